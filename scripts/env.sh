@@ -1,0 +1,11 @@
+# Sourced by the scripts: where the builds and the Wine prefix live.
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD_WIN=${BUILD_WIN:-$ROOT/build/win}
+BUILD_NATIVE=${BUILD_NATIVE:-$ROOT/build/native}
+export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/dialog-programs-wine}
+export WINEARCH=win64
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko installer prompts: the programs need neither.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver

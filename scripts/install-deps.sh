@@ -1,0 +1,22 @@
+#!/bin/sh
+# Installs what the build and the tests need on Debian 12, only what is
+# missing.  Needs root (or sudo).
+set -eu
+
+PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+ wine wine64 wine64-tools xvfb xauth x11-utils imagemagick googletest
+ clang libclang-rt-14-dev"
+
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" \
+        || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+echo "installing:$missing"
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null

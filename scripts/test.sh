@@ -1,0 +1,33 @@
+#!/bin/sh
+# Installs what is missing, builds both builds and runs every test: the
+# native sanitizer tests and fuzz runs, then the Win32 tests under Wine.
+# The last line is the summary of all of them.
+set -eu
+. "$(dirname "$0")/env.sh"
+. "$ROOT/scripts/display.sh"
+
+"$ROOT/scripts/install-deps.sh"
+"$ROOT/scripts/build.sh"
+
+start_display
+start_wine
+
+JOBS=$(nproc)
+LOGS=$(mktemp -d)
+status=0
+ctest --test-dir "$BUILD_NATIVE" -j "$JOBS" --output-on-failure | tee "$LOGS/native" || status=1
+ctest --test-dir "$BUILD_WIN" -j "$JOBS" --output-on-failure | tee "$LOGS/win" || status=1
+
+# "N% tests passed, F tests failed out of T" from each run.
+total=0; failed=0
+for log in "$LOGS/native" "$LOGS/win"; do
+    line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+    if [ -z "$line" ]; then status=1; continue; fi
+    f=$(echo "$line" | sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/')
+    t=$(echo "$line" | sed -E 's/.* failed out of ([0-9]+).*/\1/')
+    total=$((total + t)); failed=$((failed + f))
+done
+rm -rf "$LOGS"
+[ "$failed" -eq 0 ] || status=1
+echo "all: $((total - failed)) passed, $failed failed"
+exit $status
