@@ -2,7 +2,8 @@
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD_WIN=${BUILD_WIN:-$ROOT/build/win}
 BUILD_NATIVE=${BUILD_NATIVE:-$ROOT/build/native}
-export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/dialog-programs-wine}
+# One prefix per checkout, so parallel checkouts never share a Wine server.
+export WINEPREFIX=${WINEPREFIX:-$ROOT/build/wine}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko installer prompts: the programs need neither.
