@@ -1,5 +1,6 @@
 # Sourced by the scripts: where the builds and the Wine prefix live.
-ROOT=$(cd "$(dirname "$0")/.." && pwd)
+# ROOT may be given when this file is sourced from an interactive shell.
+ROOT=${ROOT:-$(cd "$(dirname "$0")/.." && pwd)}
 BUILD_WIN=${BUILD_WIN:-$ROOT/build/win}
 BUILD_NATIVE=${BUILD_NATIVE:-$ROOT/build/native}
 # One prefix per checkout, so parallel checkouts never share a Wine server.
