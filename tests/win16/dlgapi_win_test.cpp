@@ -1,0 +1,79 @@
+// The control wrappers against real controls: Win16 message numbers must
+// reach a Win32 control as the message of its own class.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "win16/dlgapi.h"
+
+namespace {
+
+using win16::CTLCLASS;
+
+class ControlsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        parent = ::CreateWindowExA(0, "STATIC", "host", WS_POPUP, 0, 0, 300, 200,
+                                   nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(parent, nullptr);
+        Child("LISTBOX", 10, LBS_NOTIFY);
+        Child("BUTTON", 11, BS_AUTOCHECKBOX);
+        Child("EDIT", 12, ES_AUTOHSCROLL);
+        Child("COMBOBOX", 13, CBS_DROPDOWNLIST);
+    }
+    void TearDown() override { ::DestroyWindow(parent); }
+
+    void Child(const char* cls, int id, DWORD style)
+    {
+        HWND child = ::CreateWindowExA(0, cls, "", WS_CHILD | WS_VISIBLE | style, 0, 0, 100,
+                                       80, parent, reinterpret_cast<HMENU>(intptr_t{id}),
+                                       ::GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(child, nullptr) << cls;
+    }
+
+    std::intptr_t Send(int id, CTLCLASS cls, unsigned message16, std::uintptr_t w, std::intptr_t l)
+    {
+        return win16::SendItemMessage(parent, id, cls, message16, w, l);
+    }
+
+    HWND parent = nullptr;
+};
+
+TEST_F(ControlsFixture, ListBoxAddSelectRead)
+{
+    Send(10, CTLCLASS::ListBox, 0x0401, 0, reinterpret_cast<std::intptr_t>("one"));  // LB_ADDSTRING
+    Send(10, CTLCLASS::ListBox, 0x0401, 0, reinterpret_cast<std::intptr_t>("two"));
+    Send(10, CTLCLASS::ListBox, 0x0407, 1, 0);                                        // LB_SETCURSEL
+    EXPECT_EQ(Send(10, CTLCLASS::ListBox, 0x0409, 0, 0), 1);                          // LB_GETCURSEL
+    EXPECT_EQ(::SendDlgItemMessageA(parent, 10, LB_GETCOUNT, 0, 0), 2);
+    Send(10, CTLCLASS::ListBox, 0x0405, 0, 0);                                        // LB_RESETCONTENT
+    EXPECT_EQ(::SendDlgItemMessageA(parent, 10, LB_GETCOUNT, 0, 0), 0);
+}
+
+TEST_F(ControlsFixture, CheckBoxAndComboBox)
+{
+    Send(11, CTLCLASS::Button, 0x0401, 1, 0);                                // BM_SETCHECK
+    EXPECT_EQ(Send(11, CTLCLASS::Button, 0x0400, 0, 0), 1);                  // BM_GETCHECK
+    Send(13, CTLCLASS::ComboBox, 0x040A, 0, reinterpret_cast<std::intptr_t>("b"));  // CB_INSERTSTRING
+    Send(13, CTLCLASS::ComboBox, 0x040A, 0, reinterpret_cast<std::intptr_t>("a"));
+    Send(13, CTLCLASS::ComboBox, 0x040E, 1, 0);                              // CB_SETCURSEL
+    EXPECT_EQ(Send(13, CTLCLASS::ComboBox, 0x0407, 0, 0), 1);                // CB_GETCURSEL
+    char text[8] = {};
+    ::SendDlgItemMessageA(parent, 13, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "b");
+}
+
+TEST_F(ControlsFixture, EditTextAndLimit)
+{
+    EXPECT_NE(win16::SetItemText(parent, 12, "hello"), 0);
+    char text[16] = {};
+    EXPECT_EQ(win16::GetItemText(parent, 12, text, sizeof text), 5);
+    EXPECT_STREQ(text, "hello");
+    Send(12, CTLCLASS::Edit, 0x0415, 3, 0);                                  // EM_LIMITTEXT
+    EXPECT_EQ(::SendDlgItemMessageA(parent, 12, EM_GETLIMITTEXT, 0, 0), 3);
+    // A number no class knows is dropped rather than sent as something else.
+    EXPECT_EQ(Send(12, CTLCLASS::Edit, 0x0500, 0, 0), 0);
+}
+
+}  // namespace
