@@ -1,0 +1,54 @@
+#ifndef TABFORM_DIALOG_DLGTEMPLATE_H
+#define TABFORM_DIALOG_DLGTEMPLATE_H
+
+#include <cstdint>
+
+#include "tabform/dialog/blockbuf.h"
+
+// The in-memory dialog template of the Windows 3.1 dialog manager as TABFORM
+// writes it: one constant 32-byte header, then one 17-byte record per
+// control, multi-byte fields little-endian.
+
+// Predefined control classes, stored as one class byte in a record.
+const uint8_t BUTTON_CLASS = 0x80;
+const uint8_t EDIT_CLASS = 0x81;
+const uint8_t STATIC_CLASS = 0x82;
+const uint8_t COMBOBOX_CLASS = 0x85;
+
+// One control record before it is written: position and size in dialog
+// units, control id, window style and class byte.  Its text is always empty
+// and it has no creation data.
+struct DLGRECORD {
+    int16_t x, y, cx, cy, id;
+    uint32_t style;
+    uint8_t classCode;
+};
+
+// The record of each kind of control, copied and filled in per control.
+const DLGRECORD OK_RECORD = { 0, 0, 0, 0, 1, 0x50010001, BUTTON_CLASS };
+const DLGRECORD CANCEL_RECORD = { 0, 0, 0, 0, 2, 0x50010000, BUTTON_CLASS };
+const DLGRECORD TAB_RECORD = { 0, 0, 0, 0, 0, 0x5000000B, BUTTON_CLASS };
+const DLGRECORD LABEL_RECORD = { 0, 0, 0, 0, 0, 0x50000000, STATIC_CLASS };
+const DLGRECORD EDIT_RECORD = { 0, 0, 0, 0, 0, 0x50810080, EDIT_CLASS };
+const DLGRECORD CHECK_RECORD = { 0, 0, 0, 0, 0, 0x50010003, BUTTON_CLASS };
+const DLGRECORD CHOICE_RECORD = { 0, 0, 0, 0, 0, 0x50010003, COMBOBOX_CLASS };
+
+// The tab-button style with WS_DISABLED: the filler right of the tab strip.
+const uint32_t FILLER_STYLE = 0x5800000B;
+
+const uint32_t DLGHEADER_SIZE = 32;
+const uint32_t DLGRECORD_SIZE = 17;
+
+// Append the constant header (count and size 0) or one control record; the
+// result is BLOCKBUF::Append's.
+uint16_t AppendHeader(BLOCKBUF& buffer);
+uint16_t AppendRecord(BLOCKBUF& buffer, const DLGRECORD& record);
+
+// Fill in the fields of the stored header.  Nothing happens while the buffer
+// does not hold a whole header.
+void SetHeaderCount(BLOCKBUF& buffer, uint8_t count);
+void SetHeaderSize(BLOCKBUF& buffer, int16_t cx, int16_t cy);
+// The stored count of control records (0 without a header).
+uint8_t HeaderCount(const BLOCKBUF& buffer);
+
+#endif
