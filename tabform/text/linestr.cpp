@@ -1,0 +1,3 @@
+#include "tabform/text/linestr.h"
+
+LINESTR::~LINESTR() = default;
