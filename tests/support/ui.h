@@ -1,0 +1,142 @@
+// Driving real programs from a test as a user would: start a program, find
+// its windows and controls, type, press keys, click, read what the controls
+// show, close, wait for the exit code, read files and pixels.
+//
+// Input is real input: key strokes and mouse buttons go through
+// ::SendInput, the mouse is placed with ::SetCursorPos at screen
+// coordinates. Under Wine in Xvfb without a window manager this reaches
+// the program as a user's input does, once its window is brought to the
+// foreground (Wine keeps foreground and focus itself and lets another
+// process set them); no posted-message fallback is needed. Only the close
+// box is a posted WM_SYSCOMMAND: without a window manager there is no
+// frame with a close box to click.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// A started program; a program still running when its PROGRAM goes out of
+// scope is terminated, so a failed test leaves no process behind.
+class PROGRAM {
+public:
+    PROGRAM() = default;
+    PROGRAM(const PROGRAM&) = delete;
+    PROGRAM& operator=(const PROGRAM&) = delete;
+    PROGRAM(PROGRAM&& other) noexcept;
+    PROGRAM& operator=(PROGRAM&& other) noexcept;
+    ~PROGRAM();
+
+    bool Started() const { return process != nullptr; }
+    DWORD Id() const { return processId; }
+    HANDLE Handle() const { return process; }
+
+    // Waits for the exit; true and the exit code in `code` when it came in time.
+    bool WaitForExit(DWORD timeoutMs, DWORD* code = nullptr);
+    void Terminate();
+
+private:
+    friend PROGRAM StartProgram(const std::string&, const std::string&,
+                                const std::string&);
+    HANDLE process = nullptr;
+    HANDLE thread = nullptr;
+    DWORD processId = 0;
+};
+
+// Starts `exe` (a Windows path) with `arguments` in the directory `workDir`
+// (empty: the test's own). Started() is false when it cannot be started.
+PROGRAM StartProgram(const std::string& exe, const std::string& workDir = "",
+                     const std::string& arguments = "");
+
+// A Unix path of the build turned into the path Wine gives it (drive Z:);
+// a Windows path is returned with its slashes turned into backslashes.
+std::string WindowsPath(const std::string& path);
+
+// The first visible top-level window of process `processId` whose class
+// and title equal `className` and `title` (null: any), polled until
+// `timeoutMs` has passed; null when none appears. The class of dialog
+// boxes is "#32770".
+HWND WaitForWindow(DWORD processId, const char* className, const char* title,
+                   DWORD timeoutMs = 10000);
+// The visible top-level windows of a process, as they are now.
+std::vector<HWND> TopLevelWindows(DWORD processId);
+// Polls until `window` is gone; true when it went within the time.
+bool WaitForWindowGone(HWND window, DWORD timeoutMs = 10000);
+
+HWND Control(HWND dialog, int id);
+
+// Polls `condition` until it holds or `timeoutMs` has passed; its last answer.
+template <class CONDITION>
+bool WaitUntil(CONDITION condition, DWORD timeoutMs = 5000)
+{
+    const DWORD start = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - start >= timeoutMs)
+            return condition();
+        ::Sleep(30);
+    }
+    return true;
+}
+
+// Lets the program that owns `window` handle what was sent to it: waits
+// until its thread answers a message, then a little more for the repaint.
+void Settle(HWND window);
+
+// Brings the top-level window of `window` to the foreground.
+void Activate(HWND window);
+
+// Mouse, real input at screen coordinates: the middle of a control, or a
+// point given in the client coordinates of a window.
+void Click(HWND control);
+void ClickAt(HWND window, int x, int y);
+void DoubleClickAt(HWND window, int x, int y);
+// Double-clicks entry `index` of a list box.
+void DoubleClickListEntry(HWND listBox, int index);
+
+// Keyboard, real input to the window that has the focus. TypeText first
+// clicks `control` so that it has the focus, then types each character of
+// `text` (ASCII) as its key strokes.
+void TypeText(HWND control, const std::string& text);
+// Types into whatever has the focus.
+void TypeKeys(const std::string& text);
+// One key stroke (down and up) of a virtual key, e.g. VK_RETURN, VK_ESCAPE,
+// VK_TAB, to the foreground window `window`.
+void PressKey(HWND window, WORD virtualKey);
+// Removes the whole text of a one-line edit control with key strokes:
+// a click into it, Home, Shift+End, Delete.
+void ClearEdit(HWND edit);
+
+// The close box: the window's own close command (WM_SYSCOMMAND SC_CLOSE),
+// which is what a click on the close box gives the window.
+void CloseWithCloseBox(HWND window);
+
+// What controls show.
+std::string Text(HWND window);
+int CheckState(HWND button);              // BST_UNCHECKED, BST_CHECKED, ...
+int ListSelection(HWND listOrCombo);      // index, or -1
+std::string ListEntry(HWND listOrCombo, int index);
+int ListCount(HWND listOrCombo);
+bool IsShown(HWND window);                // visible, and its parents too
+HWND FocusOf(HWND window);                // focus of the window's thread
+
+// The colour of the pixel at (x, y) of the client area of `window`, read
+// from the screen; CLR_INVALID when it cannot be read.
+COLORREF Pixel(HWND window, int x, int y);
+
+// Files. A fresh, empty directory named `name` in the test's working
+// directory; its full path.
+std::string ScratchDirectory(const std::string& name);
+bool WriteTextFile(const std::string& path, const std::string& text);
+std::string ReadTextFile(const std::string& path);  // empty when missing
+bool FileExists(const std::string& path);
+bool CopyOneFile(const std::string& from, const std::string& to);
+
+// The value stored under `key` in `section` of an INI file, as the
+// private-profile functions read it; `missing` when the key is absent.
+std::string IniValue(const std::string& path, const std::string& section,
+                     const std::string& key, const std::string& missing = "<absent>");
+
+}  // namespace ui

@@ -1,0 +1,444 @@
+#include "tests/support/ui.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace ui {
+
+// ---------------------------------------------------------------- programs
+
+PROGRAM::PROGRAM(PROGRAM&& other) noexcept { *this = std::move(other); }
+
+PROGRAM& PROGRAM::operator=(PROGRAM&& other) noexcept
+{
+    if (this != &other) {
+        Terminate();
+        process = other.process;
+        thread = other.thread;
+        processId = other.processId;
+        other.process = other.thread = nullptr;
+        other.processId = 0;
+    }
+    return *this;
+}
+
+PROGRAM::~PROGRAM() { Terminate(); }
+
+bool PROGRAM::WaitForExit(DWORD timeoutMs, DWORD* code)
+{
+    if (!process || ::WaitForSingleObject(process, timeoutMs) != WAIT_OBJECT_0)
+        return false;
+    if (code)
+        ::GetExitCodeProcess(process, code);
+    return true;
+}
+
+void PROGRAM::Terminate()
+{
+    if (process) {
+        if (::WaitForSingleObject(process, 0) == WAIT_TIMEOUT) {
+            ::TerminateProcess(process, 0xDEAD);
+            ::WaitForSingleObject(process, 5000);
+        }
+        ::CloseHandle(process);
+    }
+    if (thread)
+        ::CloseHandle(thread);
+    process = thread = nullptr;
+    processId = 0;
+}
+
+PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
+                     const std::string& arguments)
+{
+    PROGRAM program;
+    std::string commandLine = "\"" + exe + "\"";
+    if (!arguments.empty())
+        commandLine += " " + arguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                         nullptr, workDir.empty() ? nullptr : workDir.c_str(),
+                         &startup, &info)) {
+        program.process = info.hProcess;
+        program.thread = info.hThread;
+        program.processId = info.dwProcessId;
+    }
+    return program;
+}
+
+std::string WindowsPath(const std::string& path)
+{
+    std::string result = path;
+    for (char& c : result)
+        if (c == '/')
+            c = '\\';
+    if (!path.empty() && path[0] == '/')
+        result = "Z:" + result;
+    return result;
+}
+
+// ----------------------------------------------------------------- windows
+
+namespace {
+
+struct WINDOWSEARCH {
+    DWORD processId;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<WINDOWSEARCH*>(lParam);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && ::IsWindowVisible(window))
+        search->found.push_back(window);
+    return TRUE;
+}
+
+std::string ClassOf(HWND window)
+{
+    char name[256] = "";
+    ::GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+}  // namespace
+
+std::vector<HWND> TopLevelWindows(DWORD processId)
+{
+    WINDOWSEARCH search{processId, {}};
+    ::EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForWindow(DWORD processId, const char* className, const char* title,
+                   DWORD timeoutMs)
+{
+    const DWORD start = ::GetTickCount();
+    do {
+        for (HWND window : TopLevelWindows(processId)) {
+            if (className && ClassOf(window) != className)
+                continue;
+            if (title && Text(window) != title)
+                continue;
+            Settle(window);
+            return window;
+        }
+        ::Sleep(50);
+    } while (::GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
+
+bool WaitForWindowGone(HWND window, DWORD timeoutMs)
+{
+    const DWORD start = ::GetTickCount();
+    while (::IsWindow(window)) {
+        if (::GetTickCount() - start >= timeoutMs)
+            return false;
+        ::Sleep(50);
+    }
+    return true;
+}
+
+HWND Control(HWND dialog, int id) { return ::GetDlgItem(dialog, id); }
+
+void Settle(HWND window)
+{
+    // Input and posted messages are handled in the order they arrived, so
+    // the program has seen them once it answers; two rounds give the
+    // repaints that the first round caused their turn as well.
+    for (int round = 0; round < 2; ++round) {
+        ::Sleep(60);
+        DWORD_PTR ignored = 0;
+        ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
+    }
+}
+
+void Activate(HWND window)
+{
+    HWND top = ::GetAncestor(window, GA_ROOT);
+    if (::GetForegroundWindow() != top) {
+        ::SetForegroundWindow(top);
+        Settle(top);
+    }
+}
+
+// ------------------------------------------------------------------- mouse
+
+namespace {
+
+void SendMouse(DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ::SendInput(1, &input, sizeof input);
+}
+
+void MoveTo(HWND window, int x, int y)
+{
+    POINT point = {x, y};
+    ::ClientToScreen(window, &point);
+    ::SetCursorPos(point.x, point.y);
+}
+
+void ClickOnce()
+{
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+}  // namespace
+
+void ClickAt(HWND window, int x, int y)
+{
+    Activate(window);
+    MoveTo(window, x, y);
+    ClickOnce();
+    Settle(window);
+}
+
+void DoubleClickAt(HWND window, int x, int y)
+{
+    Activate(window);
+    MoveTo(window, x, y);
+    ClickOnce();
+    ClickOnce();
+    Settle(window);
+}
+
+void Click(HWND control)
+{
+    RECT client;
+    ::GetClientRect(control, &client);
+    ClickAt(control, (client.left + client.right) / 2, (client.top + client.bottom) / 2);
+}
+
+void DoubleClickListEntry(HWND listBox, int index)
+{
+    ::SendMessageA(listBox, LB_SETTOPINDEX, index, 0);
+    RECT entry;
+    if (::SendMessageA(listBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&entry)) == LB_ERR)
+        return;
+    DoubleClickAt(listBox, entry.left + 4, (entry.top + entry.bottom) / 2);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+namespace {
+
+void SendKey(WORD virtualKey, bool up)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(::MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    ::SendInput(1, &input, sizeof input);
+}
+
+void Stroke(WORD virtualKey, bool shift)
+{
+    if (shift)
+        SendKey(VK_SHIFT, false);
+    SendKey(virtualKey, false);
+    SendKey(virtualKey, true);
+    if (shift)
+        SendKey(VK_SHIFT, true);
+}
+
+}  // namespace
+
+void TypeKeys(const std::string& text)
+{
+    for (char c : text) {
+        const SHORT key = ::VkKeyScanA(c);
+        if (key == -1)
+            continue;
+        Stroke(LOBYTE(key), (HIBYTE(key) & 1) != 0);
+    }
+    HWND focus = ::GetForegroundWindow();
+    if (focus)
+        Settle(focus);
+}
+
+void TypeText(HWND control, const std::string& text)
+{
+    Click(control);
+    TypeKeys(text);
+    Settle(control);
+}
+
+void PressKey(HWND window, WORD virtualKey)
+{
+    Activate(window);
+    Stroke(virtualKey, false);
+    Settle(window);
+}
+
+void ClearEdit(HWND edit)
+{
+    Click(edit);
+    Stroke(VK_HOME, false);
+    Stroke(VK_END, true);
+    Stroke(VK_DELETE, false);
+    Settle(edit);
+}
+
+void CloseWithCloseBox(HWND window)
+{
+    ::PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    Settle(window);
+}
+
+// ------------------------------------------------------------ control state
+
+std::string Text(HWND window)
+{
+    // WM_GETTEXT rather than GetWindowText: the latter does not ask windows
+    // of other processes for their text.
+    const LRESULT length = ::SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const LRESULT got = ::SendMessageA(window, WM_GETTEXT, text.size(),
+                                       reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<size_t>(got));
+    return text;
+}
+
+int CheckState(HWND button) { return static_cast<int>(::SendMessageA(button, BM_GETCHECK, 0, 0)); }
+
+namespace {
+
+bool IsComboBox(HWND window) { return ClassOf(window) == "ComboBox"; }
+
+}  // namespace
+
+int ListSelection(HWND listOrCombo)
+{
+    return static_cast<int>(::SendMessageA(listOrCombo, IsComboBox(listOrCombo) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
+}
+
+int ListCount(HWND listOrCombo)
+{
+    return static_cast<int>(::SendMessageA(listOrCombo, IsComboBox(listOrCombo) ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
+}
+
+std::string ListEntry(HWND listOrCombo, int index)
+{
+    // Asked for in UTF-16: Wine hands the ANSI form of these two messages
+    // across a process boundary as UTF-16 all the same.
+    const bool combo = IsComboBox(listOrCombo);
+    const LRESULT length = ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
+    if (length < 0)
+        return std::string();
+    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT got = ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXT : LB_GETTEXT, index,
+                                       reinterpret_cast<LPARAM>(&wide[0]));
+    wide.resize(got < 0 ? 0 : static_cast<size_t>(got));
+    std::string text(wide.size() * 2 + 1, '\0');
+    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()),
+                                            &text[0], static_cast<int>(text.size()), nullptr, nullptr);
+    text.resize(bytes > 0 ? static_cast<size_t>(bytes) : 0);
+    return text;
+}
+
+bool IsShown(HWND window) { return ::IsWindowVisible(window) != FALSE; }
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
+COLORREF Pixel(HWND window, int x, int y)
+{
+    POINT point = {x, y};
+    ::ClientToScreen(window, &point);
+    HDC screen = ::GetDC(nullptr);
+    if (!screen)
+        return CLR_INVALID;
+    const COLORREF colour = ::GetPixel(screen, point.x, point.y);
+    ::ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// ------------------------------------------------------------------- files
+
+namespace {
+
+void RemoveTree(const std::string& directory)
+{
+    WIN32_FIND_DATAA entry;
+    HANDLE find = ::FindFirstFileA((directory + "\\*").c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = entry.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            const std::string path = directory + "\\" + name;
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(path);
+            else
+                ::DeleteFileA(path.c_str());
+        } while (::FindNextFileA(find, &entry));
+        ::FindClose(find);
+    }
+    ::RemoveDirectoryA(directory.c_str());
+}
+
+}  // namespace
+
+std::string ScratchDirectory(const std::string& name)
+{
+    char current[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(MAX_PATH, current);
+    const std::string directory = std::string(current) + "\\" + name;
+    RemoveTree(directory);
+    ::CreateDirectoryA(directory.c_str(), nullptr);
+    return directory;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    return static_cast<bool>(file);
+}
+
+std::string ReadTextFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool FileExists(const std::string& path)
+{
+    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool CopyOneFile(const std::string& from, const std::string& to)
+{
+    return ::CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
+}
+
+std::string IniValue(const std::string& path, const std::string& section,
+                     const std::string& key, const std::string& missing)
+{
+    std::string value(32768, '\0');
+    const DWORD length = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), missing.c_str(),
+                                                    &value[0], static_cast<DWORD>(value.size()),
+                                                    path.c_str());
+    value.resize(length);
+    return value;
+}
+
+}  // namespace ui
