@@ -1,0 +1,25 @@
+// The editors of the typed data objects.
+#include <windows.h>
+
+#include "dlglab/lib/dxcomdlg.h"
+#include "dlglab/lib/dxdatobj.h"
+#include "dlglab/lib/dxinpdlg.h"
+
+const char* ttyped_data_obj::get_new_value(HWND parent, int16_t length)
+{
+    switch (type) {
+    case tdata_string:
+        string_dialog(parent, name, name, len, static_cast<char*>(data));
+        break;
+    case tdata_file_name:
+        // The path may fill the value's array of 80 whatever len says.
+        get_file_name_dlg(parent, file_pattern, name, static_cast<char*>(data), 80);
+        break;
+    case tdata_rgb_color:
+        get_rgb_color(parent, static_cast<COLORREF*>(data));
+        break;
+    default:
+        break;
+    }
+    return get_display_str(length);
+}

@@ -1,0 +1,12 @@
+// One call that edits a caller's text buffer with the text prompt.
+#ifndef DLGLAB_LIB_DXINPDLG_H
+#define DLGLAB_LIB_DXINPDLG_H
+
+#include <windows.h>
+
+// Prompts "Enter new <name>:" under the caption, starting from the text in
+// buffer (length characters, terminator included).  1 after OK, the entry
+// then stored cut to length - 1 characters; 0 after Cancel, buffer as it was.
+int string_dialog(HWND parent, const char* caption, const char* name, int length, char* buffer);
+
+#endif

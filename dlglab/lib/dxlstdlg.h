@@ -1,0 +1,74 @@
+// List dialogs run from the resource "LIST_DIALOG": a prompt line, an
+// unsorted list box whose 0-based entry p shows position p + 1 of an
+// object_list, OK and Cancel.
+#ifndef DLGLAB_LIB_DXLSTDLG_H
+#define DLGLAB_LIB_DXLSTDLG_H
+
+#include <cstdint>
+
+#include "dlglab/lib/dxdlg.h"
+#include "dlglab/lib/dxobjlst.h"
+
+// The caller's record of what a list dialog shows.
+struct tlist_box_data {
+    object_list* list;
+    int16_t selected;  // 1-based, 0 for none
+};
+
+// Picks one entry of a list of texts.
+class tlist_dialog : public tdialog {
+public:
+    tlist_dialog(HWND parent, const char* caption, const char* prompt, tlist_box_data* list_data,
+                 int16_t initial_selection);
+
+    BOOL respond_wm_initdialog() override;
+    BOOL respond_wm_command(uint16_t id, int32_t lParam) override;
+    int exec_dialog() override;
+    ~tlist_dialog() override;
+
+    // Fills the list box from record's list and selects `selected`.
+    virtual void set_data(tlist_box_data* record);
+    // Hands the chosen position to the caller's record.
+    virtual void get_data(tlist_box_data* record);
+    // Highlights position (0 clears the highlight).
+    virtual void set_selected(int16_t position);
+    // The text shown for position, null outside the list.
+    virtual const char* get_item_string(int16_t position);
+    virtual void clear_list_box();
+
+protected:
+    enum : int16_t { list_box_id = 451, prompt_id = 452 };
+
+    // The list box's current selection as a 1-based position, 0 for none.
+    int16_t current_position();
+
+    int16_t selected;
+    tlist_box_data* list_data;  // borrowed
+    const char* prompt;         // borrowed
+};
+
+extern tlist_dialog* this_list_dialog;
+
+extern "C" INT_PTR CALLBACK TLIST_DIALOG_PROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A list of typed data objects whose entries are edited, on a
+// double-click, by each value's own editor without leaving the list.
+class tdata_list_dialog : public tlist_dialog {
+public:
+    tdata_list_dialog(HWND parent, const char* caption, const char* prompt, tlist_box_data* list_data,
+                      int16_t initial_selection)
+        : tlist_dialog(parent, caption, prompt, list_data, initial_selection)
+    {
+    }
+    ~tdata_list_dialog() override {}
+
+    BOOL respond_wm_command(uint16_t id, int32_t lParam) override;
+    int exec_dialog() override;
+    const char* get_item_string(int16_t position) override;
+};
+
+extern tdata_list_dialog* this_data_list_dialog;
+
+extern "C" INT_PTR CALLBACK TDATA_LIST_DIALOG_PROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+#endif
