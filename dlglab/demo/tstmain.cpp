@@ -9,6 +9,7 @@
 #include "dlglab/demo/tssetlst.h"
 #include "dlglab/lib/dxdatobj.h"
 #include "dlglab/lib/dxlstdlg.h"
+#include "win16/command.h"
 
 setup_record g_setup;
 tlist_box_data g_list_data;
@@ -68,7 +69,7 @@ extern "C" LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPA
         return 0;
     }
     case WM_COMMAND:
-        switch (LOWORD(wParam)) {
+        switch (win16::UnpackCommand(wParam, lParam).id) {
         case command_exit:
             ::SendMessageA(window, WM_CLOSE, 0, 0);
             return 0;

@@ -31,7 +31,7 @@ struct tdata_obj {
     int16_t id;        // the creator's number; the library never reads it
 };
 
-class ttyped_data_obj : public tdata_obj {
+class ttyped_data_obj final : public tdata_obj {
 public:
     ttyped_data_obj(const char* name, void* data, tdata_type type, uint16_t length, const char* file_pattern,
                     int16_t id)

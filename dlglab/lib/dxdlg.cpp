@@ -87,7 +87,7 @@ int tdialog::run_modal(DLGPROC procedure)
 {
     dlg_proc = MakeProcInstance(procedure, gdlg_instance);
     ::DialogBoxA(gdlg_instance, dialog_name, parent, dlg_proc);
-    FreeProcInstance(dlg_proc);
+    static_cast<void>(FreeProcInstance(dlg_proc));
     dlg_proc = nullptr;
     // The window is gone: nothing may reach its handle any more.
     hwnd = nullptr;

@@ -78,7 +78,7 @@ void tlist_dialog::set_data(tlist_box_data* record)
     for (int16_t i = 1; i <= record->list->get_count(); ++i) {
         // A null item keeps its line, empty, so positions stay aligned.
         const char* text = get_item_string(i);
-        win16::SendDlgItemMessage(hwnd, list_box_id, CTLCLASS::ListBox, lb_addstring, 0,
+        win16::SendItemMessage(hwnd, list_box_id, win16::CTLCLASS::ListBox, lb_addstring, 0,
                                   reinterpret_cast<intptr_t>(text ? text : ""));
     }
     set_selected(selected);
@@ -91,7 +91,7 @@ void tlist_dialog::get_data(tlist_box_data* record)
 
 void tlist_dialog::set_selected(int16_t position)
 {
-    win16::SendDlgItemMessage(hwnd, list_box_id, CTLCLASS::ListBox, lb_setcursel,
+    win16::SendItemMessage(hwnd, list_box_id, win16::CTLCLASS::ListBox, lb_setcursel,
                               static_cast<uintptr_t>(static_cast<intptr_t>(position - 1)), 0);
 }
 
@@ -105,14 +105,14 @@ void tlist_dialog::clear_list_box()
     // Only the running dialog's own list box: once the dialog has ended
     // its handle may already name another window.
     if (hwnd)
-        win16::SendDlgItemMessage(hwnd, list_box_id, CTLCLASS::ListBox, lb_resetcontent, 0, 0);
+        win16::SendItemMessage(hwnd, list_box_id, win16::CTLCLASS::ListBox, lb_resetcontent, 0, 0);
 }
 
 int16_t tlist_dialog::current_position()
 {
     // LB_ERR (-1) when nothing is selected gives 0.
     return static_cast<int16_t>(
-        win16::SendDlgItemMessage(hwnd, list_box_id, CTLCLASS::ListBox, lb_getcursel, 0, 0) + 1);
+        win16::SendItemMessage(hwnd, list_box_id, win16::CTLCLASS::ListBox, lb_getcursel, 0, 0) + 1);
 }
 
 BOOL tdata_list_dialog::respond_wm_command(uint16_t id, int32_t lParam)
