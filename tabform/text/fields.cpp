@@ -3,21 +3,13 @@
 #include <cstring>
 
 #include "tabform/text/decimal.h"
+#include "tabform/text/span.h"
 
 namespace {
 
 const char SEPARATOR = '|';
 const char EQUALS = '=';
 const char ESCAPE = '\\';
-
-// Sets `out` to the `length` characters at `from` (a block exactly as large
-// as appending them one by one would make it).
-void AssignSpan(DYNSTR& out, const char* from, std::size_t length)
-{
-    DYNSTR part(static_cast<int16_t>(length < INT16_MAX ? length : INT16_MAX));
-    for (std::size_t i = 0; i < length; ++i) part.AppendChar(from[i]);
-    out.Assign(part);
-}
 
 bool IsSeparator(const char* text, std::size_t i, char ch)
 {

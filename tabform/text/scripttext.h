@@ -1,0 +1,32 @@
+#ifndef TABFORM_TEXT_SCRIPTTEXT_H
+#define TABFORM_TEXT_SCRIPTTEXT_H
+
+#include <cstdint>
+
+#include "tabform/text/dynstr.h"
+#include "win16/handles.h"
+
+// The whole script read into memory once as one normalised text, handed out
+// line by line; comment lines (first character ';') are passed over.
+class SCRIPTTEXT {
+public:
+    // resourceType null: `path` is the script file; else the script is the
+    // resource `path` of that type in module `instance`.
+    SCRIPTTEXT(HINSTANCE instance, const char* path, const char* resourceType);
+    ~SCRIPTTEXT();
+    SCRIPTTEXT(const SCRIPTTEXT&) = delete;
+    SCRIPTTEXT& operator=(const SCRIPTTEXT&) = delete;
+
+    void Rewind();
+    // Copies the next line that is not a comment, without its line feed,
+    // into `out` and returns its text; null when there are no more lines.
+    const char* NextLine(DYNSTR& out);
+
+private:
+    const char* CopyLine(int16_t from, int16_t end, DYNSTR& out);
+
+    DYNSTR* text;    // the normalised script; null when nothing was read
+    int16_t cursor;  // start of the next line; -1 after the last line
+};
+
+#endif

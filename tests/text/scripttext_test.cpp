@@ -1,0 +1,119 @@
+#include "tabform/text/scripttext.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tabform/text/fields.h"
+#include "tests/text/failingheap.h"
+#include "tests/text/scriptfiles.h"
+
+namespace {
+
+TEST(ScriptTextTest, LinesOfAFile)
+{
+    struct CASE { const char* name; std::string bytes; LINES lines; };
+    const CASE cases[] = {
+        {"empty", "", {}},
+        {"white space only", "  \n\t\n \v\f \n\n", {}},
+        {"last line without line feed", "A\nEDIT|VAR=B", {"A", "EDIT|VAR=B"}},
+        {"last line a comment", "A\n;B", {"A"}},
+        {"indented, trailing blanks kept", " \t EDIT|VAR=A\n\tB  \n", {"EDIT|VAR=A", "B  "}},
+        {"continuation",
+         "EDIT|VAR=A|\\\n    LABEL=Name\nabc \\\ndef\nEDIT|LABEL=C:\\\\\n",
+         {"EDIT|VAR=A|LABEL=Name", "abc def", "EDIT|LABEL=C:\\\\"}},
+        {"comments", ";EDIT|VAR=X\n   ; note\nEDIT|LABEL=a;b\n;", {"EDIT|LABEL=a;b"}},
+        {"comment swallows its continued line", "A\n;skip \\\nEDIT|VAR=X\nB", {"A", "B"}},
+        {"only comments", ";a\n;b\n", {}},
+        {"NUL ends the text", std::string("A\nB\0C\nD", 7), {"A", "B"}},
+        {"NUL first", std::string("\0A", 2), {}},
+        {"CR LF line ends", "EDIT|VAR=A\r\n\t;c\r\nB  \r\n", {"EDIT|VAR=A", "B  "}},
+        {"continuation over CR LF", "A|\\\r\n   B\r\nC", {"A|B", "C"}},
+        {"lone CR", "A\rB\r\n\r", {"AB"}},
+        {"Ctrl-Z ends the text", "A\r\nB\x1A" "C\r\nD\r\n", {"A", "B"}},
+        {"Ctrl-Z first", "\x1A" "A\n", {}},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(FileLines(c.bytes), c.lines) << c.name;
+    }
+}
+
+TEST(ScriptTextTest, ContinuedLabelReadsWithOneBackslash)
+{
+    SCRIPTTEXT script(nullptr, WriteScriptFile("label.dlg", "EDIT|LABEL=C:\\\\\n").c_str(), nullptr);
+    DYNSTR line, label;
+    ASSERT_NE(script.NextLine(line), nullptr);
+    EXPECT_STREQ(GetField(line, "LABEL", label), "C:\\");
+}
+
+TEST(ScriptTextTest, EndOfScriptAndRewind)
+{
+    SCRIPTTEXT script(nullptr, WriteScriptFile("rewind.dlg", "A\n;c\nB\n").c_str(), nullptr);
+    DYNSTR line("kept");
+    EXPECT_STREQ(script.NextLine(line), "A");
+    EXPECT_STREQ(script.NextLine(line), "B");
+    EXPECT_EQ(line.Size(), 2);  // a line copy is exactly as large as the line
+    EXPECT_EQ(script.NextLine(line), nullptr);
+    EXPECT_EQ(script.NextLine(line), nullptr);
+    EXPECT_STREQ(line.Chars(), "B");  // out is left alone at the end
+    script.Rewind();
+    EXPECT_STREQ(script.NextLine(line), "A");
+    script.Rewind();
+    EXPECT_EQ(AllLines(script), (LINES{"A", "B"}));
+}
+
+TEST(ScriptTextTest, SizeLimit)
+{
+    // 32,766 bytes is the largest file read; one byte more gives no text.
+    std::string largest = "FIRST\n" + std::string(32766 - 6, 'x');
+    LINES lines = FileLines(largest);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "FIRST");
+    EXPECT_EQ(lines[1].size(), 32760u);
+    EXPECT_EQ(FileLines(largest + "x"), LINES{});
+    EXPECT_EQ(FileLines(largest + std::string(40000, 'y')), LINES{});
+
+    // The limit is on the file: dropped carriage returns do not count.
+    std::string crlf;
+    while (crlf.size() + 8 <= 32766) crlf += "LINE\r\n";
+    crlf += std::string(32766 - crlf.size(), 'z');
+    lines = FileLines(crlf);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "LINE");
+    EXPECT_EQ(lines.back().find_first_not_of('z'), std::string::npos);
+    EXPECT_EQ(FileLines(crlf + "\r"), LINES{});
+}
+
+TEST(ScriptTextTest, NoTextWithoutAReadableFile)
+{
+    std::filesystem::create_directory("folder.dlg");
+    const char* paths[] = {"missing.dlg", "folder.dlg", "", nullptr};
+    for (const char* path : paths) {
+        SCRIPTTEXT script(nullptr, path, nullptr);
+        DYNSTR line;
+        EXPECT_EQ(script.NextLine(line), nullptr) << (path ? path : "(null)");
+        script.Rewind();
+        EXPECT_EQ(script.NextLine(line), nullptr);
+    }
+}
+
+TEST(ScriptTextTest, FailedAllocationGivesNoText)
+{
+    std::string path = WriteScriptFile("alloc.dlg", "EDIT|VAR=A\nB\n");
+    for (int granted = 0; granted < 3; ++granted) {
+        FAILINGHEAP heap(granted);
+        SCRIPTTEXT script(nullptr, path.c_str(), nullptr);
+        DYNSTR line;  // no block either while the heap fails
+        EXPECT_EQ(script.NextLine(line), nullptr) << granted << " blocks granted";
+    }
+    // With the text read, failing line copies give empty lines, not a crash.
+    SCRIPTTEXT script(nullptr, path.c_str(), nullptr);
+    DYNSTR line;
+    FAILINGHEAP heap;
+    const char* first = script.NextLine(line);
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(first, "");
+}
+
+}  // namespace
