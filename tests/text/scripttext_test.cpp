@@ -117,3 +117,16 @@ TEST(ScriptTextTest, FailedAllocationGivesNoText)
 }
 
 }  // namespace
+
+namespace {
+
+// The path is an ANSI text, as GetModuleFileName gives it; a character from
+// 0x80 up must reach the same file for the size look-up and the read.
+TEST(ScriptTextTest, PathWithCharactersAbove0x7F)
+{
+    std::string path = WriteScriptFile("caf\xE9.dlg", "EDIT|VAR=A\n");
+    SCRIPTTEXT script(nullptr, path.c_str(), nullptr);
+    EXPECT_EQ(AllLines(script), LINES{"EDIT|VAR=A"});
+}
+
+}  // namespace
