@@ -1,0 +1,37 @@
+#ifndef TABFORM_PROFILE_PRIVATEPROFILE_H
+#define TABFORM_PROFILE_PRIVATEPROFILE_H
+
+#include <cstdint>
+
+// The system's private-profile (INI file) functions as INIPROFILE uses them,
+// with the signed 16-bit sizes and results of the Windows 3.1 interface.
+// INIPROFILE reaches the system only through the installed table, so a test
+// can install a table that watches every call before passing it on.
+class PRIVATEPROFILE {
+public:
+    virtual ~PRIVATEPROFILE();
+
+    // Copies the stored text, or `defaultText` when the key is absent, into
+    // `buffer`, cut to `size` - 1 characters; returns the characters copied.
+    virtual int16_t GetString(const char* section, const char* key, const char* defaultText,
+                              char* buffer, int16_t size, const char* path);
+
+    // The stored text read as a decimal integer (its low 16 bits), or
+    // `defaultValue` when the key is absent.
+    virtual int16_t GetInt(const char* section, const char* key, int16_t defaultValue,
+                           const char* path);
+
+    // Stores the text, creating the file and the section as needed; nonzero
+    // when stored.
+    virtual int16_t WriteString(const char* section, const char* key, const char* text,
+                                const char* path);
+};
+
+// The table in use: the system's own unless another one is installed.
+PRIVATEPROFILE& PrivateProfile();
+
+// Installs `calls` (not owned; null restores the system's) and returns the
+// table that was installed before.
+PRIVATEPROFILE* InstallPrivateProfile(PRIVATEPROFILE* calls);
+
+#endif

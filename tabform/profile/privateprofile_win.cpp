@@ -1,0 +1,48 @@
+#include "tabform/profile/privateprofile.h"
+
+#include <windows.h>
+
+PRIVATEPROFILE::~PRIVATEPROFILE() = default;
+
+int16_t PRIVATEPROFILE::GetString(const char* section, const char* key, const char* defaultText,
+                                  char* buffer, int16_t size, const char* path)
+{
+    if (size <= 0)
+        return 0;
+    // The result is below `size`, so it fits the 16-bit count.
+    return static_cast<int16_t>(::GetPrivateProfileStringA(section, key, defaultText, buffer,
+                                                           static_cast<DWORD>(size), path));
+}
+
+int16_t PRIVATEPROFILE::GetInt(const char* section, const char* key, int16_t defaultValue,
+                               const char* path)
+{
+    UINT value = ::GetPrivateProfileIntA(section, key, defaultValue, path);
+    return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFFu));
+}
+
+int16_t PRIVATEPROFILE::WriteString(const char* section, const char* key, const char* text,
+                                    const char* path)
+{
+    // A BOOL may be any nonzero value; a 16-bit cut could turn it into 0.
+    return ::WritePrivateProfileStringA(section, key, text, path) ? 1 : 0;
+}
+
+namespace {
+
+PRIVATEPROFILE systemCalls;
+PRIVATEPROFILE* installedCalls = &systemCalls;
+
+}
+
+PRIVATEPROFILE& PrivateProfile()
+{
+    return *installedCalls;
+}
+
+PRIVATEPROFILE* InstallPrivateProfile(PRIVATEPROFILE* calls)
+{
+    PRIVATEPROFILE* previous = installedCalls;
+    installedCalls = calls ? calls : &systemCalls;
+    return previous;
+}

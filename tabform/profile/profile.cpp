@@ -1,0 +1,3 @@
+#include "tabform/profile/profile.h"
+
+PROFILE::~PROFILE() = default;

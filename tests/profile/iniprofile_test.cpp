@@ -1,0 +1,247 @@
+// INIPROFILE on real INI files through the system's private-profile
+// functions.  Every read of a text passes through a watching table that
+// records the buffer size of each system call.
+
+#include "tabform/profile/iniprofile.h"
+
+#include <windows.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tabform/profile/privateprofile.h"
+#include "tabform/text/dynstr.h"
+
+namespace {
+
+// Passes every call on to the system; keeps the buffer sizes of the reads.
+class READWATCH : public PRIVATEPROFILE {
+public:
+    int16_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
+                      int16_t size, const char* path) override
+    {
+        sizes.push_back(size);
+        return PRIVATEPROFILE::GetString(section, key, defaultText, buffer, size, path);
+    }
+
+    std::vector<int16_t> sizes;
+};
+
+std::string WorkingDirectory()
+{
+    char directory[MAX_PATH];
+    DWORD length = ::GetCurrentDirectoryA(MAX_PATH, directory);
+    return std::string(directory, length);
+}
+
+// The non-empty lines of a file, without line ends.
+std::vector<std::string> FileLines(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+bool FileExists(const std::string& path)
+{
+    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void WriteFile(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Each test has an INI file of its own (the system function needs a full
+// path, or it looks in the Windows directory), absent when the test starts.
+class IniProfileTest : public testing::Test {
+protected:
+    IniProfileTest()
+        : path(WorkingDirectory() + "\\"
+               + testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini")
+    {
+        ::DeleteFileA(path.c_str());
+        previousCalls = InstallPrivateProfile(&watch);
+    }
+
+    ~IniProfileTest() override
+    {
+        InstallPrivateProfile(previousCalls);
+        ::DeleteFileA(path.c_str());
+    }
+
+    std::unique_ptr<PROFILE> Profile(const char* section = "DEFAULT")
+    {
+        return std::make_unique<INIPROFILE>(path.c_str(), section);
+    }
+
+    const std::string path;
+    READWATCH watch;
+    PRIVATEPROFILE* previousCalls;
+};
+
+TEST_F(IniProfileTest, MissingFileGivesDefaultsAndFirstWriteCreatesIt)
+{
+    auto profile = Profile();
+    DYNSTR value("abc");
+    EXPECT_STREQ("abc", profile->GetString("NAME", value));
+    EXPECT_STREQ("abc", value.Chars());
+    EXPECT_EQ(0, profile->GetInt("OPT", 0));
+    EXPECT_EQ(7, profile->GetInt("OPT", 7));
+    EXPECT_FALSE(FileExists(path));
+
+    EXPECT_NE(0, profile->WriteInt("OPT", 1));
+    EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", "OPT=1"}), FileLines(path));
+}
+
+TEST_F(IniProfileTest, MissingSectionOrKeyGivesDefaults)
+{
+    WriteFile(path, "[OTHER]\r\nNAME=other\r\nOPT=5\r\n[DEFAULT]\r\nMODE=2\r\n");
+    auto profile = Profile();
+    DYNSTR value("abc");
+    EXPECT_STREQ("abc", profile->GetString("NAME", value));
+    EXPECT_EQ(3, profile->GetInt("OPT", 3));
+    EXPECT_EQ(2, profile->GetInt("MODE", 3));
+
+    auto missing = Profile("NONE");
+    EXPECT_STREQ("abc", missing->GetString("NAME", value));
+    EXPECT_EQ(-4, missing->GetInt("MODE", -4));
+}
+
+TEST_F(IniProfileTest, NoSectionNameMeansDefault)
+{
+    EXPECT_NE(0, Profile(nullptr)->WriteString("NAME", "unnamed"));
+    EXPECT_NE(0, Profile("MAIN")->WriteString("NAME", "main"));
+    EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", "NAME=unnamed", "[MAIN]", "NAME=main"}),
+              FileLines(path));
+
+    DYNSTR value;
+    EXPECT_STREQ("unnamed", Profile("DEFAULT")->GetString("NAME", value));
+    EXPECT_STREQ("main", Profile("MAIN")->GetString("NAME", value));
+}
+
+TEST_F(IniProfileTest, ValuesOfOneDialogRoundTrip)
+{
+    auto profile = Profile(nullptr);
+    EXPECT_NE(0, profile->WriteInt("TABFORM", 1));
+    EXPECT_NE(0, profile->WriteString("NAME", "Branch office"));
+    EXPECT_NE(0, profile->WriteInt("OPT", 1));
+    EXPECT_NE(0, profile->WriteInt("MODE", 2));
+    EXPECT_NE(0, profile->WriteString("NAME", "Main office"));
+    EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", "TABFORM=1", "NAME=Main office", "OPT=1",
+                                        "MODE=2"}),
+              FileLines(path));
+
+    DYNSTR value;
+    EXPECT_STREQ("Main office", profile->GetString("NAME", value));
+    EXPECT_EQ(1, profile->GetInt("TABFORM", 0));
+    EXPECT_EQ(2, profile->GetInt("MODE", 0));
+}
+
+TEST_F(IniProfileTest, WriteIntStoresDecimalText)
+{
+    const struct {
+        int16_t value;
+        const char* line;
+    } cases[] = {
+        {-5, "N=-5"}, {0, "N=0"}, {-1, "N=-1"}, {32767, "N=32767"}, {-32768, "N=-32768"},
+    };
+    auto profile = Profile();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_NE(0, profile->WriteInt("N", c.value));
+        EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", c.line}), FileLines(path));
+        EXPECT_EQ(c.value, profile->GetInt("N", 99));
+    }
+}
+
+TEST_F(IniProfileTest, GetIntKeepsTheLow16BitsOfTheSystemsNumber)
+{
+    const struct {
+        const char* text;
+        int16_t value;
+    } cases[] = {
+        {"12", 12}, {"65535", -1}, {"70000", 4464}, {"12abc", 12},
+    };
+    auto profile = Profile();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        profile->WriteString("N", c.text);
+        EXPECT_EQ(c.value, profile->GetInt("N", 99));
+    }
+}
+
+TEST_F(IniProfileTest, FailedWriteIsReportedAsZero)
+{
+    INIPROFILE profile((WorkingDirectory() + "\\no such directory\\x.ini").c_str(), nullptr);
+    EXPECT_EQ(0, profile.WriteString("NAME", "x"));
+    EXPECT_EQ(0, profile.WriteInt("OPT", 1));
+    DYNSTR value("abc");
+    EXPECT_STREQ("abc", profile.GetString("NAME", value));
+}
+
+// The read buffer starts at 80 characters and doubles while the text may
+// have been cut (the system filled all but the terminator).  The 16-bit
+// doubling ends at 20,480; one last read uses 32,767, beyond which a value
+// is cut.
+TEST_F(IniProfileTest, ReadBufferDoublesUntilTheTextFits)
+{
+    const std::vector<int16_t> upTo20480 = {80, 160, 320, 640, 1280, 2560, 5120, 10240, 20480};
+    std::vector<int16_t> upTo32767 = upTo20480;
+    upTo32767.push_back(32767);
+    const struct {
+        int stored;
+        std::vector<int16_t> sizes;
+        int read;
+    } cases[] = {
+        {0, {80}, 0},
+        {78, {80}, 78},
+        {79, {80, 160}, 79},
+        {158, {80, 160}, 158},
+        {159, {80, 160, 320}, 159},
+        {200, {80, 160, 320}, 200},
+        {20478, upTo20480, 20478},
+        {20479, upTo32767, 20479},
+        {32766, upTo32767, 32766},
+        {40000, upTo32767, 32766},
+    };
+    auto profile = Profile();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::string stored;
+        for (int i = 0; i < c.stored; ++i)
+            stored.push_back(static_cast<char>('a' + i % 26));
+        ASSERT_NE(0, profile->WriteString("LONG", stored.c_str()));
+        watch.sizes.clear();
+
+        DYNSTR value("default");
+        const char* text = profile->GetString("LONG", value);
+        EXPECT_EQ(c.sizes, watch.sizes);
+        EXPECT_EQ(value.Chars(), text);
+        EXPECT_EQ(stored.substr(0, c.read), std::string(value.Chars()));
+        // The value takes over the last buffer, spare room and all.
+        EXPECT_EQ(c.sizes.back(), value.Capacity());
+    }
+}
+
+TEST_F(IniProfileTest, LongDefaultOfAnAbsentKeyIsReadWhole)
+{
+    const std::string preset(100, 'd');
+    DYNSTR value(preset.c_str());
+    EXPECT_EQ(preset, std::string(Profile()->GetString("NAME", value)));
+    EXPECT_EQ((std::vector<int16_t>{80, 160}), watch.sizes);
+}
+
+}
