@@ -31,18 +31,13 @@ const char* INIPROFILE::GetString(const char* key, DYNSTR& value)
 {
     for (int16_t size = FIRST_READ_SIZE;; size = NextReadSize(size)) {
         DYNSTR buffer(size);
-        if (buffer.Size() == 0)
-            break;
+        if (buffer.Size() == 0)  // no buffer: the value ends up empty
+            return value.Assign(static_cast<const char*>(nullptr)).Chars();
         int16_t read = PrivateProfile().GetString(section.Chars(), key, value.Chars(),
                                                   buffer.Chars(), size, iniPath.Chars());
-        if (read < size - 1 || size == LAST_READ_SIZE) {
-            value.Assign(buffer);
-            return value.Chars();
-        }
+        if (read < size - 1 || size == LAST_READ_SIZE)
+            return value.Assign(buffer).Chars();
     }
-    // No buffer: the value ends up empty.
-    value.Assign(static_cast<const char*>(nullptr));
-    return value.Chars();
 }
 
 int16_t INIPROFILE::WriteString(const char* key, const char* text)

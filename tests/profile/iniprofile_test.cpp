@@ -6,9 +6,9 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 
 #include "tabform/profile/privateprofile.h"
 #include "tabform/text/dynstr.h"
+#include "tabform/text/textheap.h"
 
 namespace {
 
@@ -192,10 +193,19 @@ TEST_F(IniProfileTest, FailedWriteIsReportedAsZero)
     EXPECT_STREQ("abc", profile.GetString("NAME", value));
 }
 
+std::string Letters(int length)
+{
+    std::string text;
+    for (int i = 0; i < length; ++i)
+        text.push_back(static_cast<char>('a' + i % 26));
+    return text;
+}
+
 // The read buffer starts at 80 characters and doubles while the text may
 // have been cut (the system filled all but the terminator).  The 16-bit
 // doubling ends at 20,480; one last read uses 32,767, beyond which a value
-// is cut.
+// is cut.  The file is written directly: Wine's WritePrivateProfileString
+// garbles values of 32,767 characters and more.
 TEST_F(IniProfileTest, ReadBufferDoublesUntilTheTextFits)
 {
     const std::vector<int16_t> upTo20480 = {80, 160, 320, 640, 1280, 2560, 5120, 10240, 20480};
@@ -215,22 +225,24 @@ TEST_F(IniProfileTest, ReadBufferDoublesUntilTheTextFits)
         {20478, upTo20480, 20478},
         {20479, upTo32767, 20479},
         {32766, upTo32767, 32766},
-        {40000, upTo32767, 32766},
+        {32767, upTo32767, 32766},
+        {70000, upTo32767, 32766},
     };
+    std::string file = "[DEFAULT]\r\n";
+    for (const auto& c : cases)
+        file += "L" + std::to_string(c.stored) + "=" + Letters(c.stored) + "\r\n";
+    WriteFile(path, file);
+
     auto profile = Profile();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        std::string stored;
-        for (int i = 0; i < c.stored; ++i)
-            stored.push_back(static_cast<char>('a' + i % 26));
-        ASSERT_NE(0, profile->WriteString("LONG", stored.c_str()));
         watch.sizes.clear();
-
         DYNSTR value("default");
-        const char* text = profile->GetString("LONG", value);
+        const char* text = profile->GetString(("L" + std::to_string(c.stored)).c_str(), value);
         EXPECT_EQ(c.sizes, watch.sizes);
         EXPECT_EQ(value.Chars(), text);
-        EXPECT_EQ(stored.substr(0, c.read), std::string(value.Chars()));
+        ASSERT_EQ(c.read, value.Length());
+        EXPECT_TRUE(Letters(c.read) == value.Chars());
         // The value takes over the last buffer, spare room and all.
         EXPECT_EQ(c.sizes.back(), value.Capacity());
     }
@@ -242,6 +254,26 @@ TEST_F(IniProfileTest, LongDefaultOfAnAbsentKeyIsReadWhole)
     DYNSTR value(preset.c_str());
     EXPECT_EQ(preset, std::string(Profile()->GetString("NAME", value)));
     EXPECT_EQ((std::vector<int16_t>{80, 160}), watch.sizes);
+}
+
+// Refuses the block of the first read buffer (80 characters and a
+// terminator), gives every other.
+void* NoReadBuffer(std::size_t size)
+{
+    return size == 81 ? nullptr : std::malloc(size);
+}
+
+TEST_F(IniProfileTest, ReadBufferNotAllocatedLeavesTheValueEmpty)
+{
+    auto profile = Profile();
+    profile->WriteString("NAME", "stored");
+    DYNSTR value("abc");
+    TEXTALLOCATOR previous = SetTextAllocator(NoReadBuffer);
+    const char* text = profile->GetString("NAME", value);
+    SetTextAllocator(previous);
+    EXPECT_STREQ("", text);
+    EXPECT_EQ(0, value.Length());
+    EXPECT_TRUE(watch.sizes.empty());
 }
 
 }
