@@ -1,0 +1,8 @@
+#include <windows.h>
+
+#include "tabform/dialog/modaldlg.h"
+
+void MODALDLG::DeleteControlFont()
+{
+    ::DeleteObject(controlFont);
+}

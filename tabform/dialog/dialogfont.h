@@ -1,0 +1,11 @@
+#ifndef TABFORM_DIALOG_DIALOGFONT_H
+#define TABFORM_DIALOG_DIALOGFONT_H
+
+#include <cstdint>
+
+// The font of the dialog: the template header names it, and texts are
+// measured in it (bold) so that the layout fits what the dialog shows.
+const char* const DIALOG_FONT_FACE = "MS Sans Serif";
+const int16_t DIALOG_FONT_POINTS = 8;
+
+#endif

@@ -1,0 +1,44 @@
+#ifndef TABFORM_DIALOG_DLGMETRICS_H
+#define TABFORM_DIALOG_DLGMETRICS_H
+
+#include <cstdint>
+
+// The sizes that the layout asks for, in dialog units: a horizontal unit is
+// a quarter of the dialog font's average character width, a vertical unit
+// an eighth of its height.
+class DLGMETRICS {
+public:
+    // Width of `text`; 4 more when `padded` is nonzero.
+    virtual int16_t TextWidth(const char* text, int16_t padded) = 0;
+    virtual int16_t LabelHeight() = 0;
+    virtual int16_t EditHeight() = 0;
+    virtual int16_t ButtonHeight() = 0;
+    virtual int16_t ChoiceHeight() = 0;
+    // The screen's extent.
+    virtual int16_t MaxWidth() = 0;
+    virtual int16_t MaxHeight() = 0;
+
+protected:
+    // Never deleted through this interface.
+    ~DLGMETRICS() = default;
+};
+
+// The height of one row of each kind of control.
+const int16_t LABEL_HEIGHT = 10;
+const int16_t EDIT_HEIGHT = 12;
+const int16_t BUTTON_HEIGHT = 14;
+const int16_t CHOICE_HEIGHT = 12;
+
+// The fixed heights, for every implementation of the interface.
+class STDMETRICS : public DLGMETRICS {
+public:
+    int16_t LabelHeight() override { return LABEL_HEIGHT; }
+    int16_t EditHeight() override { return EDIT_HEIGHT; }
+    int16_t ButtonHeight() override { return BUTTON_HEIGHT; }
+    int16_t ChoiceHeight() override { return CHOICE_HEIGHT; }
+
+protected:
+    ~STDMETRICS() = default;
+};
+
+#endif

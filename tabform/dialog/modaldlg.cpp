@@ -1,0 +1,213 @@
+#include "tabform/dialog/modaldlg.h"
+
+#include <cstring>
+#include <new>
+
+#include "tabform/dialog/dlgtemplate.h"
+#include "tabform/dialog/int16.h"
+#include "tabform/items/checkitem.h"
+#include "tabform/items/edititem.h"
+#include "tabform/items/radioitem.h"
+#include "tabform/text/fieldlist.h"
+#include "tabform/text/fields.h"
+
+namespace {
+
+bool KeywordIs(const LINESTR& line, const char* keyword)
+{
+    DYNSTR found;
+    GetKeyword(line, found);
+    return std::strcmp(found.Chars(), keyword) == 0;
+}
+
+} // namespace
+
+MODALDLG::MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance,
+                   const char* scriptPath, const char* dialogName, const char* resourceType,
+                   DLGMETRICS* measure, const BLOCKALLOC& templateStorage)
+    : profile(profile), instance(instance), parentWindow(parentWindow), dialogName(dialogName),
+      script(instance, scriptPath, resourceType), dialogTemplate(templateStorage), slots(),
+      tabs(nullptr), tabCount(0), itemControlCount(0), firstItemId(0), dialogWindow(nullptr),
+      controlFont(nullptr), currentTab(-1), status(NOT_FOUND), measure(measure),
+      templateStorage(templateStorage)
+{
+    script.Rewind();
+    if (!FindDefinition() || !CreateTabs())
+        return;
+    firstItemId = Int16(tabCount + 3);
+    itemControlCount = 0;
+    LoadControls();
+    BuildTemplate();
+}
+
+MODALDLG::~MODALDLG()
+{
+    delete[] tabs;
+    tabs = nullptr;
+    if (controlFont) {
+        DeleteControlFont();
+        controlFont = nullptr;
+    }
+    DeleteItems();
+    // The members go in reverse order: template, dialog line, script, name.
+}
+
+bool MODALDLG::FindDefinition()
+{
+    LINESTR line;
+    DYNSTR name;
+    while (script.NextLine(line)) {
+        if (!KeywordIs(line, "DIALOG"))
+            continue;
+        GetField(line, "VAR", name);
+        if (std::strcmp(name.Chars(), dialogName.Chars()) == 0) {
+            status = LOADED;
+            dialogLine.Assign(line);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MODALDLG::CreateTabs()
+{
+    AppendHeader(dialogTemplate);
+    FIELDLIST titles(dialogLine, "G");
+    // Keys past the last id that a tab button can have are not read.
+    tabCount = titles.Count() < MAX_TABS ? titles.Count() : MAX_TABS;
+    tabs = new (std::nothrow) TABINFO[tabCount > 0 ? tabCount : 1]();
+    if (!tabs) {
+        status = NO_MEMORY;
+        return false;
+    }
+    for (int16_t i = 0; i < tabCount; ++i) {
+        TABINFO& tab = tabs[i];
+        titles.GetItem(i, tab.title);
+        tab.tabWidth = TextWidth(tab.title.Chars(), 1);
+        tab.tabHeight = ButtonHeight();
+        tab.pageWidth = tab.tabWidth;
+        tab.pageHeight = Int16(tab.tabHeight + 4);
+        tab.itemX = 4;
+        tab.nextItemY = Int16(tab.tabHeight + 4);
+    }
+    if (tabCount == 0) {
+        TABINFO& page = tabs[0];
+        page.pageWidth = 4;
+        page.pageHeight = 4;
+        page.itemX = 4;
+        page.nextItemY = 4;
+    }
+    return true;
+}
+
+void MODALDLG::LoadControls()
+{
+    LINESTR line;
+    while (script.NextLine(line) && !KeywordIs(line, "ENDDIALOG"))
+        itemControlCount = Int16(itemControlCount + AddItem(line, Int16(firstItemId + itemControlCount)));
+}
+
+int16_t MODALDLG::AddItem(const LINESTR& line, int16_t firstId)
+{
+    DLGITEM* item = CreateItem(line);
+    if (!item)
+        return 0;
+    const int16_t page = PageOf(line);
+    const TABINFO& tab = tabs[page];
+    // The records wait aside until the item's ids are known to fit in the
+    // slots; a line whose controls would not fit is left out.
+    BLOCKBUF records(templateStorage);
+    const int16_t count = item->AddItems(firstId, records, tab.itemX, tab.nextItemY);
+    if (count <= 0 || firstId + count > SLOT_COUNT) {
+        delete item;
+        return 0;
+    }
+    // Records lost here leave the template short, which BuildTemplate finds.
+    dialogTemplate.Append(records.Data(), records.Length());
+    GrowPage(page, item->Width(), item->Height());
+    for (int16_t k = 0; k < count; ++k)
+        slots[firstId + k] = {page, item};
+    return count;
+}
+
+DLGITEM* MODALDLG::CreateItem(const LINESTR& line)
+{
+    if (KeywordIs(line, "EDIT"))
+        return new (std::nothrow) EDITITEM(line.Chars(), profile, this);
+    if (KeywordIs(line, "CHECK"))
+        return new (std::nothrow) CHECKITEM(line.Chars(), profile, this);
+    if (KeywordIs(line, "RADIO"))
+        return new (std::nothrow) RADIOITEM(line.Chars(), profile, this);
+    return nullptr;
+}
+
+int16_t MODALDLG::PageOf(const LINESTR& line) const
+{
+    if (tabCount == 0)
+        return 0;
+    int16_t page = GetIntField(line, "GROUP", 0);
+    if (page >= tabCount)
+        page = Int16(tabCount - 1);
+    if (page < 0)
+        page = 0;
+    return page;
+}
+
+void MODALDLG::GrowPage(int16_t page, int16_t width, int16_t height)
+{
+    TABINFO& tab = tabs[page];
+    const int16_t needed = Int16(width + 8);
+    if (needed > tab.pageWidth)
+        tab.pageWidth = needed;
+    tab.pageHeight = Int16(tab.pageHeight + height + 4);
+    tab.nextItemY = Int16(tab.nextItemY + height + 4);
+}
+
+void MODALDLG::DeleteItems()
+{
+    const int end = firstItemId + itemControlCount;
+    for (int id = firstItemId; id < end; ++id) {
+        DLGITEM* item = slots[id].item;
+        if (!item)
+            continue;
+        for (int later = id; later < end; ++later)
+            if (slots[later].item == item)
+                slots[later].item = nullptr;
+        delete item;
+    }
+}
+
+int16_t MODALDLG::TextWidth(const char* text, int16_t padded)
+{
+    return measure->TextWidth(text, padded);
+}
+
+int16_t MODALDLG::LabelHeight()
+{
+    return measure->LabelHeight();
+}
+
+int16_t MODALDLG::EditHeight()
+{
+    return measure->EditHeight();
+}
+
+int16_t MODALDLG::ButtonHeight()
+{
+    return measure->ButtonHeight();
+}
+
+int16_t MODALDLG::ChoiceHeight()
+{
+    return measure->ChoiceHeight();
+}
+
+int16_t MODALDLG::MaxWidth()
+{
+    return measure->MaxWidth();
+}
+
+int16_t MODALDLG::MaxHeight()
+{
+    return measure->MaxHeight();
+}

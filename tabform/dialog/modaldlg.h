@@ -1,0 +1,148 @@
+#ifndef TABFORM_DIALOG_MODALDLG_H
+#define TABFORM_DIALOG_MODALDLG_H
+
+#include <cstdint>
+
+#include "tabform/dialog/blockbuf.h"
+#include "tabform/dialog/dlgmetrics.h"
+#include "tabform/text/dynstr.h"
+#include "tabform/text/linestr.h"
+#include "tabform/text/scripttext.h"
+#include "win16/handles.h"
+
+#ifdef _WIN32
+#define TABFORM_CALLBACK __stdcall
+#else
+#define TABFORM_CALLBACK
+#endif
+
+class DLGITEM;
+class PROFILE;
+struct tagDRAWITEMSTRUCT;
+
+// The owner of one control id: the item it belongs to and its tab page.
+struct ITEMSLOT {
+    int16_t page;
+    DLGITEM* item;
+};
+
+// One tab and its page; a dialog without tabs has one implicit page.
+struct TABINFO {
+    DYNSTR title;
+    int16_t tabWidth;
+    int16_t tabHeight;
+    int16_t pageWidth;
+    int16_t pageHeight;  // from the top of the dialog, tab strip included
+    int16_t itemX;
+    int16_t nextItemY;
+};
+
+// The one dialog of the program.  Its constructor loads the definition of
+// the named dialog from the script: the tabs, one item per control line,
+// each placed on its tab page, and the complete in-memory template.  While
+// the dialog runs it answers the dialog's messages.
+//
+// Ids: 1 OK, 2 Cancel, 3 ... tabCount + 2 the tab buttons, then the item
+// controls in script order; -1 the filler right of the tab strip.
+//
+// The layout's measurements come from `measure`, which the dialog's own
+// DLGMETRICS operations forward to: the screen's metrics when the program
+// runs, fixed ones in tests.
+class MODALDLG : public DLGMETRICS {
+public:
+    // Status of the loading.
+    static const int16_t LOADED = 0;
+    static const int16_t NO_MEMORY = 2;
+    static const int16_t NOT_FOUND = 4;
+
+    // Ids 0 ... 255; the template counts its controls in one byte.
+    static const int SLOT_COUNT = 256;
+
+    // `measure` is not owned and must outlive the dialog; the template's
+    // storage comes from `templateStorage`.
+    MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance, const char* scriptPath,
+             const char* dialogName, const char* resourceType, DLGMETRICS* measure,
+             const BLOCKALLOC& templateStorage = BLOCKBUF::DefaultAllocator());
+    virtual ~MODALDLG();
+    MODALDLG(const MODALDLG&) = delete;
+    MODALDLG& operator=(const MODALDLG&) = delete;
+
+    int16_t TextWidth(const char* text, int16_t padded) override;
+    int16_t LabelHeight() override;
+    int16_t EditHeight() override;
+    int16_t ButtonHeight() override;
+    int16_t ChoiceHeight() override;
+    int16_t MaxWidth() override;
+    int16_t MaxHeight() override;
+
+    // The dialog's answer to one message; nonzero when handled.
+    virtual int16_t HandleMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
+
+    // LOADED, NO_MEMORY or NOT_FOUND.  Only a loaded dialog may be run.
+    int16_t Status() const { return status; }
+
+    // Runs the loaded dialog: 0 OK, 1 Cancel, 2 no memory for the template,
+    // 5 the dialog could not be created.
+    int16_t RunModal();
+    static intptr_t TABFORM_CALLBACK _DlgProc(HWND window, unsigned message, uintptr_t wParam,
+                                              intptr_t lParam);
+
+    // What the loading produced.
+    int16_t TabCount() const { return tabCount; }
+    int16_t FirstItemId() const { return firstItemId; }
+    int16_t ItemControlCount() const { return itemControlCount; }
+    const TABINFO& Tab(int16_t page) const { return tabs[page]; }
+    const ITEMSLOT& Slot(int id) const { return slots[id]; }
+    const BLOCKBUF& Template() const { return dialogTemplate; }
+
+private:
+    // Loading.
+    static const int16_t MAX_TABS = SLOT_COUNT - 3;
+
+    bool FindDefinition();
+    bool CreateTabs();
+    void LoadControls();
+    int16_t AddItem(const LINESTR& line, int16_t firstId);
+    DLGITEM* CreateItem(const LINESTR& line);
+    int16_t PageOf(const LINESTR& line) const;
+    void GrowPage(int16_t page, int16_t width, int16_t height);
+    void BuildTemplate();
+    void MeasurePages(int16_t& width, int16_t& height) const;
+    void AppendButtons(int16_t& width, int16_t& height);
+    int AppendTabStrip(int16_t width, bool fillerFits);
+    void DeleteItems();
+    void DeleteControlFont();
+
+    // Running.
+    void CloseDialog(int16_t result);
+    void ShowTab(int16_t page);
+    void SelectTab(int16_t page);
+    void SetControlFont();
+    void CenterDialog();
+    void DrawTab(tagDRAWITEMSTRUCT* drawItem);
+
+    PROFILE* profile;
+    HINSTANCE instance;
+    HWND parentWindow;
+    DYNSTR dialogName;
+    SCRIPTTEXT script;
+    LINESTR dialogLine;
+    BLOCKBUF dialogTemplate;
+    ITEMSLOT slots[SLOT_COUNT];
+    TABINFO* tabs;
+    int16_t tabCount;
+    int16_t itemControlCount;
+    int16_t firstItemId;
+    HWND dialogWindow;
+    HFONT controlFont;
+    int16_t currentTab;
+    int16_t status;
+    DLGMETRICS* measure;
+    BLOCKALLOC templateStorage;
+};
+
+// Gives every STATIC and BUTTON child of the dialog the font whose handle
+// is `lParam`; returns 1 to go on with the enumeration.
+int TABFORM_CALLBACK FINDCTLSENUMPROC(HWND window, intptr_t lParam);
+
+#endif

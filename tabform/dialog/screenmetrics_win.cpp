@@ -1,0 +1,77 @@
+#include "tabform/dialog/screenmetrics.h"
+
+#include "tabform/dialog/dialogfont.h"
+#include "tabform/dialog/dlgunits.h"
+
+namespace {
+
+// The average character width asked of the measuring font, in its logical
+// units; the font's own description gives the width that it really has.
+const int MEASURING_CHAR_WIDTH = 8;
+
+} // namespace
+
+const SCREENAPI& SCREENMETRICS::SystemApi()
+{
+    static const SCREENAPI system = {
+        ::CreateFontA, ::GetObjectA, ::GetDC, ::SelectObject,
+        ::DrawTextA, ::DeleteObject, ::ReleaseDC, ::GetSystemMetrics,
+    };
+    return system;
+}
+
+SCREENMETRICS::SCREENMETRICS(const SCREENAPI& api) : api(api)
+{
+}
+
+int16_t SCREENMETRICS::TextWidth(const char* text, int16_t padded)
+{
+    const int16_t fallback = FallbackTextWidth(text);
+    HFONT font = CreateMeasuringFont();
+    if (!font)
+        return fallback;
+    LOGFONTA description;
+    if (api.getObject(font, sizeof description, &description) == 0 ||
+        description.lfWidth == 0) {
+        api.deleteObject(font);
+        return fallback;
+    }
+    const int pixels = MeasurePixels(font, text);
+    api.deleteObject(font);
+    if (pixels < 0)
+        return fallback;
+    return TextUnits(static_cast<int16_t>(pixels), static_cast<int16_t>(description.lfWidth),
+                     padded);
+}
+
+HFONT SCREENMETRICS::CreateMeasuringFont()
+{
+    // A character height of the font's point size in logical units.
+    return api.createFont(-DIALOG_FONT_POINTS, MEASURING_CHAR_WIDTH, 0, 0, FW_BOLD, FALSE,
+                          FALSE, FALSE, ANSI_CHARSET, OUT_CHARACTER_PRECIS,
+                          CLIP_CHARACTER_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                          DIALOG_FONT_FACE);
+}
+
+int SCREENMETRICS::MeasurePixels(HFONT font, const char* text)
+{
+    HDC screen = api.getDC(nullptr);
+    if (!screen)
+        return -1;
+    HGDIOBJ previous = api.selectObject(screen, font);
+    RECT bounds = {0, 0, 0, 0};
+    api.drawText(screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_CENTER);
+    api.selectObject(screen, previous);
+    api.releaseDC(nullptr, screen);
+    return bounds.right - bounds.left;
+}
+
+int16_t SCREENMETRICS::MaxWidth()
+{
+    return ScreenWidthUnits(api.getSystemMetrics(SM_CXSCREEN));
+}
+
+int16_t SCREENMETRICS::MaxHeight()
+{
+    return ScreenHeightUnits(api.getSystemMetrics(SM_CYSCREEN));
+}

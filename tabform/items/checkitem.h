@@ -1,0 +1,25 @@
+#ifndef TABFORM_ITEMS_CHECKITEM_H
+#define TABFORM_ITEMS_CHECKITEM_H
+
+#include <cstdint>
+
+#include "tabform/items/dlgitem.h"
+
+class DLGMETRICS;
+
+// A "CHECK" line: one automatic check box whose text is the label.  The
+// profile stores 1 when it is checked, 0 when not.  Keys LABEL and VAR.
+class CHECKITEM : public DLGITEM {
+public:
+    CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics);
+
+    int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;
+    void Save() override;
+    void Load() override;
+
+private:
+    DLGMETRICS* metrics;
+    int16_t controlId;
+};
+
+#endif

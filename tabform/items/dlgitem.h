@@ -1,0 +1,54 @@
+#ifndef TABFORM_ITEMS_DLGITEM_H
+#define TABFORM_ITEMS_DLGITEM_H
+
+#include <cstdint>
+
+#include "tabform/text/linestr.h"
+#include "win16/handles.h"
+
+class BLOCKBUF;
+class DYNSTR;
+class PROFILE;
+
+// One control line of the dialog script as an item of the dialog: it
+// measures itself when made, appends the template records of its controls,
+// fills its controls from the profile when the dialog opens and writes
+// their state back.
+class DLGITEM {
+public:
+    DLGITEM(const char* line, PROFILE* profile);
+    virtual ~DLGITEM();
+    DLGITEM(const DLGITEM&) = delete;
+    DLGITEM& operator=(const DLGITEM&) = delete;
+
+    // Appends one record per control to `buffer`, the controls numbered from
+    // `firstId` up, the item's area from (x, y); returns how many.
+    virtual int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) = 0;
+    // A notification `code` from control `id` of the item; nonzero when
+    // handled.
+    virtual int16_t Command(int16_t id, uint16_t code);
+    // Nonzero when the item lets the dialog close with OK.
+    virtual int16_t Validate();
+    virtual void Save() = 0;
+    virtual void Load() = 0;
+
+    // Records the running dialog and loads the item's controls.
+    void Attach(HWND dialogWindow);
+
+    // The item's area in dialog units.
+    int16_t Width() const { return width; }
+    int16_t Height() const { return height; }
+
+protected:
+    // The value of field `key` of the item's line in `out`, empty when the
+    // line has none; returns its text.
+    const char* Field(const char* key, DYNSTR& out) const;
+
+    PROFILE* profile;
+    LINESTR itemLine;
+    int16_t height;
+    int16_t width;
+    HWND dialogWindow;
+};
+
+#endif

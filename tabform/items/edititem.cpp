@@ -1,0 +1,110 @@
+#include "tabform/items/edititem.h"
+
+#include "tabform/dialog/dlgmetrics.h"
+#include "tabform/dialog/dlgtemplate.h"
+#include "tabform/profile/profile.h"
+#include "tabform/text/fields.h"
+#include "win16/dlgapi.h"
+
+namespace {
+
+const unsigned EM_LIMITTEXT16 = 0x0415;
+const uint16_t EN_CHANGE16 = 0x0300;
+
+// The field is read with room for this many characters, doubled while the
+// text may have been cut, up to the most that a string can reserve.
+const int FIRST_ROOM = 100;
+const int MOST_ROOM = 0x7FFF;
+
+// The sample text whose width is the field's: `count` capital X.
+DYNSTR FieldSample(int16_t count)
+{
+    DYNSTR sample(count > 0 ? count : 0);
+    for (int16_t i = 0; i < count; ++i)
+        sample.AppendChar('X');
+    return sample;
+}
+
+} // namespace
+
+EDITITEM::EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
+    : LABELEDITEM(line, profile, metrics)
+{
+    fieldWidth = metrics->TextWidth(FieldSample(GetIntField(itemLine, "WIDTH", 8)).Chars(), 0);
+    Arrange(metrics->EditHeight());
+}
+
+EDITITEM::~EDITITEM() = default;
+
+int16_t EDITITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y)
+{
+    DLGRECORD field = EDIT_RECORD;
+    field.cy = metrics->EditHeight();
+    return AppendLabelAndField(firstId, buffer, x, y, field);
+}
+
+void EDITITEM::Load()
+{
+    ShowLabel();
+    DYNSTR key;
+    profile->GetString(Field("VAR", key), value);
+    if (!AcceptText(value.Chars()))
+        value.Assign("");
+    win16::SetItemText(dialogWindow, fieldId, value.Chars());
+    // Set after the text, so a longer stored text is shown whole and only
+    // typing is limited.
+    const int16_t limit = GetIntField(itemLine, "MAXLEN", 0);
+    if (limit != 0)
+        win16::SendItemMessage(dialogWindow, fieldId, win16::CTLCLASS::Edit, EM_LIMITTEXT16,
+                               static_cast<uint16_t>(limit), 0);
+}
+
+int16_t EDITITEM::Command(int16_t, uint16_t code)
+{
+    if (code != EN_CHANGE16)
+        return 0;
+    DYNSTR text;
+    if (!ReadField(text))
+        return 1;
+    if (AcceptText(text.Chars())) {
+        value.Assign(text);
+    } else {
+        // Raises a further EN_CHANGE at once, which reads the restored text.
+        win16::SetItemText(dialogWindow, fieldId, value.Chars());
+        win16::Beep(0);
+    }
+    return 1;
+}
+
+bool EDITITEM::ReadField(DYNSTR& text)
+{
+    for (int room = FIRST_ROOM;; room = room > MOST_ROOM / 2 ? MOST_ROOM : 2 * room) {
+        DYNSTR buffer(static_cast<int16_t>(room));
+        if (buffer.Capacity() < room)
+            return false;
+        const int count = win16::GetItemText(dialogWindow, fieldId, buffer.Chars(), room);
+        // A text that fills the largest room is taken as it was read.
+        if (count < room - 1 || room == MOST_ROOM) {
+            text.Assign(buffer);
+            return true;
+        }
+    }
+}
+
+int16_t EDITITEM::Validate()
+{
+    if (GetIntField(itemLine, "NOEMPTY", 0) == 0)
+        return 1;
+    return value.Length() != 0;
+}
+
+void EDITITEM::Save()
+{
+    DYNSTR key;
+    profile->WriteString(Field("VAR", key), value.Chars());
+}
+
+int16_t EDITITEM::AcceptText(const char*)
+{
+    return 1;
+}

@@ -1,0 +1,36 @@
+#ifndef TABFORM_ITEMS_EDITITEM_H
+#define TABFORM_ITEMS_EDITITEM_H
+
+#include <cstdint>
+
+#include "tabform/items/labeleditem.h"
+#include "tabform/text/dynstr.h"
+
+// An "EDIT" line: a label and a one-line edit field whose text the profile
+// stores as a string.  Keys LABEL, VAR, WIDTH (in capital X, default 8),
+// MAXLEN (0: no limit) and NOEMPTY (nonzero: OK refused while empty).
+class EDITITEM : public LABELEDITEM {
+public:
+    EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics);
+    ~EDITITEM() override;
+
+    int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;
+    // Follows every change of the field's text (EN_CHANGE).
+    int16_t Command(int16_t id, uint16_t code) override;
+    int16_t Validate() override;
+    void Save() override;
+    void Load() override;
+    // Nonzero when `text` may stand in the field; every text may.  The hook
+    // through which a derived item filters what is typed and what is read
+    // from the profile.
+    virtual int16_t AcceptText(const char* text);
+
+private:
+    // The whole text of the field into `text`; false when there was no
+    // memory to read it.
+    bool ReadField(DYNSTR& text);
+
+    DYNSTR value;  // the last text accepted for the field
+};
+
+#endif

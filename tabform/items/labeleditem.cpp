@@ -1,0 +1,58 @@
+#include "tabform/items/labeleditem.h"
+
+#include "tabform/dialog/dlgmetrics.h"
+#include "tabform/dialog/dlgtemplate.h"
+#include "tabform/text/dynstr.h"
+#include "win16/dlgapi.h"
+
+LABELEDITEM::LABELEDITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
+    : DLGITEM(line, profile), metrics(metrics), labelId(0), fieldId(0), labelWidth(0),
+      fieldWidth(0), sideBySide(0)
+{
+    DYNSTR label;
+    labelWidth = metrics->TextWidth(Field("LABEL", label), 0);
+}
+
+void LABELEDITEM::Arrange(int16_t rowHeight)
+{
+    // 16-bit arithmetic as the layout always had; the comparison is strict.
+    const int16_t limit = static_cast<int16_t>(static_cast<int16_t>(2 * metrics->MaxWidth()) / 3);
+    sideBySide = static_cast<int16_t>(labelWidth + fieldWidth) < limit;
+    if (sideBySide) {
+        width = static_cast<int16_t>(labelWidth + fieldWidth + 1);
+        height = rowHeight;
+    } else {
+        width = labelWidth > fieldWidth ? labelWidth : fieldWidth;
+        height = static_cast<int16_t>(metrics->LabelHeight() + rowHeight + 1);
+    }
+}
+
+int16_t LABELEDITEM::AppendLabelAndField(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y,
+                                         DLGRECORD field)
+{
+    labelId = firstId;
+    fieldId = static_cast<int16_t>(firstId + 1);
+    const int16_t labelHeight = metrics->LabelHeight();
+
+    DLGRECORD label = LABEL_RECORD;
+    label.x = x;
+    label.y = sideBySide ? static_cast<int16_t>(y + 1) : y;
+    label.cx = labelWidth;
+    label.cy = labelHeight;
+    label.id = labelId;
+
+    field.x = sideBySide ? static_cast<int16_t>(x + labelWidth + 1) : x;
+    field.y = sideBySide ? y : static_cast<int16_t>(y + labelHeight + 1);
+    field.cx = fieldWidth;
+    field.id = fieldId;
+
+    AppendRecord(buffer, label);
+    AppendRecord(buffer, field);
+    return 2;
+}
+
+void LABELEDITEM::ShowLabel()
+{
+    DYNSTR label;
+    win16::SetItemText(dialogWindow, labelId, Field("LABEL", label));
+}

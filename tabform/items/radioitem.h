@@ -1,0 +1,23 @@
+#ifndef TABFORM_ITEMS_RADIOITEM_H
+#define TABFORM_ITEMS_RADIOITEM_H
+
+#include <cstdint>
+
+#include "tabform/items/labeleditem.h"
+
+// A "RADIO" line: a label and a drop-down list of fixed choices, the values
+// of the keys R0, R1, ... up to the first missing index.  The profile
+// stores the index of the chosen entry.  Keys LABEL and VAR.
+class RADIOITEM : public LABELEDITEM {
+public:
+    RADIOITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics);
+
+    int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;
+    void Save() override;
+    void Load() override;
+
+private:
+    int16_t choiceCount;
+};
+
+#endif
