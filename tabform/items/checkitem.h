@@ -17,7 +17,7 @@ public:
     void Save() override;
     void Load() override;
 
-private:
+protected:
     DLGMETRICS* metrics;
     int16_t controlId;
 };

@@ -1,0 +1,235 @@
+// SCREENMETRICS: the GDI calls it makes, what it does when they fail, and
+// what it measures on the real screen.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tabform/dialog/screenmetrics.h"
+
+namespace {
+
+// A GDI that records the calls and answers as the test sets it up.
+struct FAKEGDI {
+    bool fontFails = false;
+    int objectResult = sizeof(LOGFONTA);
+    LONG reportedWidth = 8;
+    bool dcFails = false;
+    int pixels = 0;
+    int screenWidth = 640;
+    int screenHeight = 480;
+
+    std::vector<int> fontInts;
+    std::vector<DWORD> fontFlags;
+    std::string face;
+    int objectSize = 0;
+    std::string drawnText;
+    int drawnLength = 0;
+    RECT drawnFrom = {-1, -1, -1, -1};
+    UINT drawnFormat = 0;
+    std::vector<HGDIOBJ> selected;
+    int fontsMade = 0, fontsDeleted = 0, dcsTaken = 0, dcsReleased = 0;
+};
+
+FAKEGDI gdi;
+HFONT const FONT = reinterpret_cast<HFONT>(0x1234);
+HDC const SCREEN = reinterpret_cast<HDC>(0x5678);
+HGDIOBJ const PREVIOUS = reinterpret_cast<HGDIOBJ>(0x9ABC);
+
+HFONT WINAPI FakeCreateFont(int height, int width, int escapement, int orientation, int weight,
+                            DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
+                            DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                            DWORD pitchAndFamily, LPCSTR faceName)
+{
+    gdi.fontInts = {height, width, escapement, orientation, weight};
+    gdi.fontFlags = {italic,     underline,     strikeOut, charSet,
+                     outPrecision, clipPrecision, quality,   pitchAndFamily};
+    gdi.face = faceName;
+    if (gdi.fontFails)
+        return nullptr;
+    ++gdi.fontsMade;
+    return FONT;
+}
+
+int WINAPI FakeGetObject(HANDLE object, int size, LPVOID buffer)
+{
+    EXPECT_EQ(FONT, object);
+    gdi.objectSize = size;
+    LOGFONTA description = {};
+    description.lfHeight = -8;
+    description.lfWidth = gdi.reportedWidth;
+    std::memcpy(buffer, &description, sizeof description);
+    return gdi.objectResult;
+}
+
+HDC WINAPI FakeGetDC(HWND window)
+{
+    EXPECT_EQ(nullptr, window);
+    if (gdi.dcFails)
+        return nullptr;
+    ++gdi.dcsTaken;
+    return SCREEN;
+}
+
+HGDIOBJ WINAPI FakeSelectObject(HDC dc, HGDIOBJ object)
+{
+    EXPECT_EQ(SCREEN, dc);
+    gdi.selected.push_back(object);
+    return gdi.selected.size() % 2 == 1 ? PREVIOUS : FONT;
+}
+
+int WINAPI FakeDrawText(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format)
+{
+    EXPECT_EQ(SCREEN, dc);
+    gdi.drawnText = text;
+    gdi.drawnLength = length;
+    gdi.drawnFrom = *rect;
+    gdi.drawnFormat = format;
+    rect->right = rect->left + gdi.pixels;
+    rect->bottom = rect->top + 13;
+    return 13;
+}
+
+BOOL WINAPI FakeDeleteObject(HGDIOBJ object)
+{
+    EXPECT_EQ(FONT, object);
+    ++gdi.fontsDeleted;
+    return TRUE;
+}
+
+int WINAPI FakeReleaseDC(HWND window, HDC dc)
+{
+    EXPECT_EQ(nullptr, window);
+    EXPECT_EQ(SCREEN, dc);
+    ++gdi.dcsReleased;
+    return 1;
+}
+
+int WINAPI FakeGetSystemMetrics(int index)
+{
+    return index == SM_CXSCREEN ? gdi.screenWidth : index == SM_CYSCREEN ? gdi.screenHeight : 0;
+}
+
+const SCREENAPI FAKE_API = {FakeCreateFont, FakeGetObject,   FakeGetDC,     FakeSelectObject,
+                            FakeDrawText,   FakeDeleteObject, FakeReleaseDC, FakeGetSystemMetrics};
+
+class MeasuringThroughGdi : public testing::Test {
+protected:
+    void SetUp() override { gdi = FAKEGDI(); }
+    // Every font made is deleted, every DC taken released.
+    void TearDown() override
+    {
+        EXPECT_EQ(gdi.fontsMade, gdi.fontsDeleted);
+        EXPECT_EQ(gdi.dcsTaken, gdi.dcsReleased);
+    }
+    SCREENMETRICS metrics{FAKE_API};
+};
+
+TEST_F(MeasuringThroughGdi, AsksForTheBoldDialogFont)
+{
+    gdi.pixels = 61;
+    EXPECT_EQ(32, metrics.TextWidth("General", 0));
+    EXPECT_EQ((std::vector<int>{-8, 8, 0, 0, 700}), gdi.fontInts);
+    // Not italic, underlined or struck out; ANSI_CHARSET, OUT_CHARACTER_PRECIS,
+    // CLIP_CHARACTER_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS.
+    EXPECT_EQ((std::vector<DWORD>{0, 0, 0, 0, 2, 1, 2, 0x22}), gdi.fontFlags);
+    EXPECT_EQ("MS Sans Serif", gdi.face);
+    EXPECT_EQ(int(sizeof(LOGFONTA)), gdi.objectSize);
+}
+
+TEST_F(MeasuringThroughGdi, CalculatesTheRectangleOfOneLineInTheFont)
+{
+    gdi.pixels = 61;
+    metrics.TextWidth("General", 1);
+    EXPECT_EQ("General", gdi.drawnText);
+    EXPECT_EQ(-1, gdi.drawnLength);
+    EXPECT_EQ(0, gdi.drawnFrom.left);
+    EXPECT_EQ(0, gdi.drawnFrom.top);
+    EXPECT_EQ(0, gdi.drawnFrom.right);
+    EXPECT_EQ(0, gdi.drawnFrom.bottom);
+    EXPECT_EQ(UINT(0x0421), gdi.drawnFormat);
+    // The font is selected for the measurement and the previous one put back.
+    EXPECT_EQ((std::vector<HGDIOBJ>{FONT, PREVIOUS}), gdi.selected);
+    EXPECT_EQ(1, gdi.fontsMade);
+    EXPECT_EQ(1, gdi.dcsTaken);
+}
+
+TEST_F(MeasuringThroughGdi, ConvertsPixelsByTheDescribedAverageWidth)
+{
+    struct {
+        int pixels;
+        LONG averageWidth;
+        int16_t unpadded;
+    } const cases[] = {{0, 8, 0}, {1, 8, 2}, {61, 8, 32}, {61, 16, 16}, {100, 5, 80}};
+    for (const auto& c : cases) {
+        gdi.pixels = c.pixels;
+        gdi.reportedWidth = c.averageWidth;
+        EXPECT_EQ(c.unpadded, metrics.TextWidth("x", 0)) << c.pixels << " / " << c.averageWidth;
+        EXPECT_EQ(c.unpadded + 4, metrics.TextWidth("x", 1)) << c.pixels << " / " << c.averageWidth;
+    }
+}
+
+TEST_F(MeasuringThroughGdi, FallsBackToFourUnitsPerByteUnpadded)
+{
+    gdi.pixels = 61;
+    struct {
+        const char* what;
+        void (*breakIt)();
+    } const failures[] = {
+        {"font not created", [] { gdi.fontFails = true; }},
+        {"font not described", [] { gdi.objectResult = 0; }},
+        {"font without average width", [] { gdi.reportedWidth = 0; }},
+        {"no screen device context", [] { gdi.dcFails = true; }},
+    };
+    for (const auto& failure : failures) {
+        SetUp();
+        failure.breakIt();
+        EXPECT_EQ(20, metrics.TextWidth("Hello", 0)) << failure.what;
+        EXPECT_EQ(20, metrics.TextWidth("Hello", 1)) << failure.what;
+        EXPECT_EQ(0, metrics.TextWidth("", 1)) << failure.what;
+        EXPECT_EQ(gdi.fontsMade, gdi.fontsDeleted) << failure.what;
+        EXPECT_EQ(gdi.dcsTaken, gdi.dcsReleased) << failure.what;
+    }
+}
+
+TEST_F(MeasuringThroughGdi, LimitsComeFromTheScreenSize)
+{
+    const int sizes[][4] = {{640, 480, 320, 240}, {800, 600, 400, 300}, {1024, 768, 512, 384}};
+    for (const auto& size : sizes) {
+        gdi.screenWidth = size[0];
+        gdi.screenHeight = size[1];
+        EXPECT_EQ(size[2], metrics.MaxWidth());
+        EXPECT_EQ(size[3], metrics.MaxHeight());
+    }
+}
+
+TEST(ScreenMetrics, HeightsAreFixed)
+{
+    SCREENMETRICS metrics;
+    EXPECT_EQ(10, metrics.LabelHeight());
+    EXPECT_EQ(12, metrics.EditHeight());
+    EXPECT_EQ(14, metrics.ButtonHeight());
+    EXPECT_EQ(12, metrics.ChoiceHeight());
+}
+
+TEST(ScreenMetrics, MeasuresOnTheRealScreen)
+{
+    SCREENMETRICS metrics;
+    EXPECT_EQ(0, metrics.TextWidth("", 0));
+    EXPECT_EQ(4, metrics.TextWidth("", 1));
+    int16_t previous = 0;
+    for (const char* text : {"i", "Name:", "Enable option", "WWWWWWWWWWWWWWWWWWWW"}) {
+        const int16_t w = metrics.TextWidth(text, 0);
+        EXPECT_EQ(0, w % 2) << text;
+        EXPECT_GT(w, previous) << text;
+        EXPECT_EQ(w + 4, metrics.TextWidth(text, 1)) << text;
+        previous = w;
+    }
+    EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN) * 4 / 8, metrics.MaxWidth());
+    EXPECT_EQ(::GetSystemMetrics(SM_CYSCREEN) * 8 / 16, metrics.MaxHeight());
+}
+
+} // namespace

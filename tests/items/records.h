@@ -1,0 +1,55 @@
+// The control records of a dialog template, read back for tests.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "tabform/dialog/blockbuf.h"
+#include "tabform/dialog/dlgtemplate.h"
+
+struct RECORD {
+    int16_t x, y, cx, cy, id;
+    uint32_t style;
+    uint8_t classCode;
+
+    bool operator==(const RECORD& o) const
+    {
+        return x == o.x && y == o.y && cx == o.cx && cy == o.cy && id == o.id &&
+               style == o.style && classCode == o.classCode;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const RECORD& r)
+{
+    return out << "{x " << r.x << ", y " << r.y << ", cx " << r.cx << ", cy " << r.cy << ", id "
+               << r.id << ", style 0x" << std::hex << r.style << ", class 0x" << int(r.classCode)
+               << std::dec << "}";
+}
+
+inline int16_t WordAt(const unsigned char* at)
+{
+    return static_cast<int16_t>(at[0] | (at[1] << 8));
+}
+
+inline RECORD RecordAt(const unsigned char* at)
+{
+    const uint32_t style = uint32_t(at[10]) | uint32_t(at[11]) << 8 | uint32_t(at[12]) << 16 |
+                           uint32_t(at[13]) << 24;
+    return {WordAt(at), WordAt(at + 2), WordAt(at + 4), WordAt(at + 6), WordAt(at + 8), style,
+            at[14]};
+}
+
+// The records from byte `offset` of `buffer` to its end; each must carry an
+// empty text and no creation data.
+inline std::vector<RECORD> RecordsOf(const BLOCKBUF& buffer, uint32_t offset = 0)
+{
+    std::vector<RECORD> records;
+    for (uint32_t at = offset; at + DLGRECORD_SIZE <= buffer.Length(); at += DLGRECORD_SIZE) {
+        const unsigned char* bytes = buffer.Data() + at;
+        if (bytes[15] != 0 || bytes[16] != 0)
+            break;
+        records.push_back(RecordAt(bytes));
+    }
+    return records;
+}
