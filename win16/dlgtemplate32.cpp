@@ -119,9 +119,15 @@ public:
         Word(value);
     }
 
-    void AlignToLong()
+    void Bytes(const unsigned char* run, size_t count)
     {
-        while (out.size() % 4 != 0)
+        out.insert(out.end(), run, run + count);
+    }
+
+    // Zero bytes up to the next multiple of boundary.
+    void Align(size_t boundary)
+    {
+        while (out.size() % boundary != 0)
             out.push_back(0);
     }
 };
@@ -163,9 +169,8 @@ void CopyCreationData(READER& in, WRITER& out)
     if (!in.ok)
         return;
     out.Word(static_cast<uint16_t>(count + count % 2));
-    out.out.insert(out.out.end(), data, data + count);
-    if (count % 2)
-        out.out.push_back(0);
+    out.Bytes(data, count);
+    out.Align(2);
 }
 
 // x, y, cx, cy: four WORDs in both forms.
@@ -192,7 +197,7 @@ void CopyControl(READER& in, WRITER& out)
     const BOX box = ReadBox(in);
     const uint16_t id = in.Word();
     const uint32_t style = in.Long();
-    out.AlignToLong();
+    out.Align(4);
     out.Long(style);
     out.Long(0);  // extended style
     WriteBox(out, box);

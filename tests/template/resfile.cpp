@@ -41,6 +41,10 @@ struct CURSOR {
     long NameOrOrdinal(size_t charSize)
     {
         const uint32_t mark = charSize == 1 ? 0xFF : 0xFFFF;
+        if (!Has(charSize)) {
+            ok = false;
+            return -1;
+        }
         if (Little(charSize) == mark)
             return static_cast<long>(Little(2));
         pos -= charSize;
@@ -50,60 +54,79 @@ struct CURSOR {
     }
 };
 
-} // namespace
+// One resource of the file: its type and name (ordinals, or -1 for strings),
+// where its data lies and where the next resource starts.
+struct ENTRY {
+    long type, name;
+    size_t data, size, next;
+};
 
-// Entry: type, name, WORD memory flags, DWORD size, data.  wrc writes an
-// extra 12-byte header with a size of 4 before each dialog's real header;
-// an entry whose data starts with a header for the same resource is that
-// one and is stepped over.
-DIALOGRESOURCES ReadDialogs16(const std::string& path)
+// A 16-bit entry: type, name, WORD memory flags, DWORD size, data.  wrc
+// writes an extra 12-byte header with a size of 4 before each dialog's real
+// header; an entry whose data starts with a header for the same resource is
+// that one and is stepped over.
+bool ReadEntry16(CURSOR& at, ENTRY& entry)
+{
+    const size_t start = at.pos;
+    entry.type = at.NameOrOrdinal(1);
+    entry.name = at.NameOrOrdinal(1);
+    at.Little(2);
+    entry.size = at.Little(4);
+    entry.data = at.pos;
+    entry.next = entry.data + entry.size;
+    if (!at.Has(entry.size))
+        return false;
+    const size_t identity = entry.data - start - 4;
+    const bool repeated = entry.size < identity + 4 && at.Has(identity)
+        && std::equal(at.bytes.begin() + start, at.bytes.begin() + start + identity, at.bytes.begin() + entry.data);
+    if (repeated) {
+        entry.type = -1;
+        entry.next = entry.data;
+    }
+    return true;
+}
+
+// A Win32 entry: DWORD data size, DWORD header size, type, name (WCHAR),
+// the rest of the header, the data; the next entry starts at the next
+// DWORD boundary.
+bool ReadEntry32(CURSOR& at, ENTRY& entry)
+{
+    const size_t start = at.pos;
+    entry.size = at.Little(4);
+    const uint32_t headerSize = at.Little(4);
+    entry.type = at.NameOrOrdinal(2);
+    entry.name = at.NameOrOrdinal(2);
+    at.pos = start;
+    if (!at.Has(headerSize) || at.bytes.size() - start - headerSize < entry.size)
+        return false;
+    entry.data = start + headerSize;
+    entry.next = (entry.data + entry.size + 3) & ~static_cast<size_t>(3);
+    return true;
+}
+
+DIALOGRESOURCES ReadDialogs(const std::string& path, bool (*readEntry)(CURSOR&, ENTRY&))
 {
     const RESBYTES bytes = ReadFile(path);
     DIALOGRESOURCES dialogs;
     CURSOR at{ bytes, 0, true };
-    while (at.ok && at.pos < bytes.size()) {
-        const size_t entry = at.pos;
-        const long type = at.NameOrOrdinal(1);
-        const long name = at.NameOrOrdinal(1);
-        at.Little(2);
-        const uint32_t size = at.Little(4);
-        const size_t headerSize = at.pos - entry;
-        if (!at.Has(size))
-            break;
-        const size_t identity = headerSize - 4;
-        const bool repeated = size < headerSize && at.Has(identity)
-            && std::equal(bytes.begin() + entry, bytes.begin() + entry + identity,
-                          bytes.begin() + at.pos);
-        if (repeated)
-            continue;
-        if (type == RT_DIALOG_TYPE && name >= 0)
-            dialogs[static_cast<uint16_t>(name)] = RESBYTES(bytes.begin() + at.pos, bytes.begin() + at.pos + size);
-        at.pos += size;
+    ENTRY entry;
+    while (at.pos < bytes.size() && readEntry(at, entry)) {
+        if (entry.type == RT_DIALOG_TYPE && entry.name >= 0)
+            dialogs[static_cast<uint16_t>(entry.name)] =
+                RESBYTES(bytes.begin() + entry.data, bytes.begin() + entry.data + entry.size);
+        at.pos = entry.next;
     }
     return dialogs;
 }
 
-// Entry: DWORD data size, DWORD header size, type, name (WCHAR), then the
-// rest of the header; the data follows the header, and the next entry
-// starts at the next DWORD boundary.
+} // namespace
+
+DIALOGRESOURCES ReadDialogs16(const std::string& path)
+{
+    return ReadDialogs(path, ReadEntry16);
+}
+
 DIALOGRESOURCES ReadDialogs32(const std::string& path)
 {
-    const RESBYTES bytes = ReadFile(path);
-    DIALOGRESOURCES dialogs;
-    CURSOR at{ bytes, 0, true };
-    while (at.ok && at.pos < bytes.size()) {
-        const size_t entry = at.pos;
-        const uint32_t dataSize = at.Little(4);
-        const uint32_t headerSize = at.Little(4);
-        const long type = at.NameOrOrdinal(2);
-        const long name = at.NameOrOrdinal(2);
-        at.pos = entry;
-        if (!at.ok || !at.Has(headerSize) || bytes.size() - entry - headerSize < dataSize)
-            break;
-        const size_t data = entry + headerSize;
-        if (type == RT_DIALOG_TYPE && name >= 0)
-            dialogs[static_cast<uint16_t>(name)] = RESBYTES(bytes.begin() + data, bytes.begin() + data + dataSize);
-        at.pos = (data + dataSize + 3) & ~static_cast<size_t>(3);
-    }
-    return dialogs;
+    return ReadDialogs(path, ReadEntry32);
 }
