@@ -105,6 +105,9 @@ void TypeKeys(const std::string& text);
 // One key stroke (down and up) of a virtual key, e.g. VK_RETURN, VK_ESCAPE,
 // VK_TAB, to the foreground window `window`.
 void PressKey(HWND window, WORD virtualKey);
+// One key stroke of a virtual key with Alt held down, e.g. 'F' for the
+// menu with the mnemonic F, to the foreground window `window`.
+void PressAltKey(HWND window, WORD virtualKey);
 // Removes the whole text of a one-line edit control with key strokes:
 // a click into it, Home, Shift+End, Delete.
 void ClearEdit(HWND edit);

@@ -280,6 +280,15 @@ void PressKey(HWND window, WORD virtualKey)
     Settle(window);
 }
 
+void PressAltKey(HWND window, WORD virtualKey)
+{
+    Activate(window);
+    SendKey(VK_MENU, false);
+    Stroke(virtualKey, false);
+    SendKey(VK_MENU, true);
+    Settle(window);
+}
+
 void ClearEdit(HWND edit)
 {
     Click(edit);

@@ -1,0 +1,333 @@
+// The demonstration program driven as a user drives it: its main window,
+// the menu, the data list dialog and the three editors.
+#include "tests/support/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int LIST_ID = 451, LIST_PROMPT_ID = 452;
+const int EDIT_ID = 200, PROMPT_ID = 201;
+const int FILE_TYPES_ID = 1136;  // the File Open dialog's file types
+const int BASIC_COLORS_ID = 720, CUSTOM_COLORS_ID = 721, DEFINE_CUSTOM_ID = 719;  // Colour dialog
+const int FILE_ENTRY = 0, STRING_ENTRY = 1, COLOR_ENTRY = 2;
+
+const char* const INITIAL_LINES[] = {
+    "Input File Name: filename.dat", "String Data: Rectangle", "Rect Color: RGB(255,0,0)"};
+
+class DlglabUi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        directory = ui::ScratchDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        program = ui::StartProgram(ui::WindowsPath(DLGLAB_EXE), directory);
+        ASSERT_TRUE(program.Started());
+        main = ui::WaitForWindow(program.Id(), "DataListDlg", "Data Object List Dialog Test");
+        ASSERT_NE(nullptr, main) << "the main window did not open";
+    }
+
+    // Dialog, Dialog from the menu, by its mnemonics.
+    HWND OpenListDialog()
+    {
+        ui::PressAltKey(main, 'D');
+        ui::TypeKeys("d");
+        HWND dialog = ui::WaitForWindow(program.Id(), "#32770", "Test Data List Dialog");
+        EXPECT_NE(nullptr, dialog) << "the list dialog did not open";
+        return dialog;
+    }
+
+    // Double-clicks an entry of the list dialog and waits for the editor.
+    HWND OpenEditor(HWND list_dialog, int entry, const char* title)
+    {
+        ui::DoubleClickListEntry(ui::Control(list_dialog, LIST_ID), entry);
+        HWND editor = ui::WaitForWindow(program.Id(), "#32770", title);
+        EXPECT_NE(nullptr, editor) << "no editor titled " << title;
+        return editor;
+    }
+
+    static std::vector<std::string> Lines(HWND list_dialog)
+    {
+        HWND list = ui::Control(list_dialog, LIST_ID);
+        std::vector<std::string> lines;
+        for (int i = 0; i < ui::ListCount(list); ++i)
+            lines.push_back(ui::ListEntry(list, i));
+        return lines;
+    }
+
+    static std::string Line(HWND list_dialog, int entry) { return ui::ListEntry(ui::Control(list_dialog, LIST_ID), entry); }
+
+    // After an editor closed: the list dialog still open, the entry still
+    // selected and the list box focused.
+    static void ExpectListBackOn(HWND list_dialog, int entry)
+    {
+        HWND list = ui::Control(list_dialog, LIST_ID);
+        EXPECT_TRUE(ui::IsShown(list_dialog));
+        EXPECT_EQ(3, ui::ListCount(list));
+        EXPECT_EQ(entry, ui::ListSelection(list));
+        EXPECT_EQ(list, ui::FocusOf(list_dialog));
+    }
+
+    void CloseWithOk(HWND dialog)
+    {
+        ui::Click(ui::Control(dialog, IDOK));
+        EXPECT_TRUE(ui::WaitForWindowGone(dialog));
+    }
+
+    std::string directory;
+    ui::PROGRAM program;
+    HWND main = nullptr;
+};
+
+// The File Open dialog's file name field.
+HWND FileNameField(HWND file_open)
+{
+    HWND box = ::FindWindowExA(file_open, nullptr, "ComboBoxEx32", nullptr);
+    return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit", nullptr);
+}
+
+// Where the main window paints, from the system font that its paint
+// context starts with.
+struct LAYOUT {
+    int x_width, line_height;
+};
+
+LAYOUT MainWindowLayout()
+{
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ old = ::SelectObject(screen, ::GetStockObject(SYSTEM_FONT));
+    SIZE x_size;
+    ::GetTextExtentPoint32A(screen, "X", 1, &x_size);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(nullptr, screen);
+    return {x_size.cx, static_cast<int>(static_cast<float>(x_size.cy) * 1.5f)};
+}
+
+// The colour the rectangle shows; CLR_INVALID unless its whole area and
+// nothing around it has that colour (corners inside, one pixel outside
+// each side white).
+COLORREF RectangleColour(HWND main)
+{
+    const LAYOUT layout = MainWindowLayout();
+    const int left = 5 * layout.x_width, right = 15 * layout.x_width;
+    const int top = 5 * layout.line_height, bottom = 7 * layout.line_height;
+    const COLORREF inside = ui::Pixel(main, left, top);
+    const POINT corners[] = {{right - 1, top}, {left, bottom - 1}, {right - 1, bottom - 1}, {(left + right) / 2, (top + bottom) / 2}};
+    for (const POINT& p : corners)
+        if (ui::Pixel(main, p.x, p.y) != inside)
+            return CLR_INVALID;
+    const POINT outside[] = {{left - 1, top}, {right, top}, {left, top - 1}, {left, bottom}};
+    for (const POINT& p : outside)
+        if (ui::Pixel(main, p.x, p.y) != RGB(255, 255, 255))
+            return CLR_INVALID;
+    return inside;
+}
+
+TEST_F(DlglabUi, MainWindowCoversTheScreenWithTheRedRectangleBelowTheLines)
+{
+    RECT outer;
+    ::GetWindowRect(main, &outer);
+    EXPECT_EQ(0, outer.left);
+    EXPECT_EQ(0, outer.top);
+    EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN), outer.right);
+    EXPECT_EQ(::GetSystemMetrics(SM_CYSCREEN), outer.bottom);
+    ui::Settle(main);
+    EXPECT_EQ(RGB(255, 0, 0), RectangleColour(main));
+}
+
+TEST_F(DlglabUi, DialogShowsTheLinesWithTheFirstSelectedEveryTime)
+{
+    for (int round = 0; round < 2; ++round) {
+        HWND dialog = OpenListDialog();
+        ASSERT_NE(nullptr, dialog);
+        EXPECT_EQ("Select Item:", ui::Text(ui::Control(dialog, LIST_PROMPT_ID)));
+        EXPECT_EQ(std::vector<std::string>(std::begin(INITIAL_LINES), std::end(INITIAL_LINES)), Lines(dialog));
+        HWND list = ui::Control(dialog, LIST_ID);
+        EXPECT_EQ(0, ui::ListSelection(list)) << "round " << round;
+        // A single click only moves the selection.
+        RECT entry;
+        ::SendMessageA(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&entry));
+        ui::ClickAt(list, entry.left + 4, (entry.top + entry.bottom) / 2);
+        EXPECT_EQ(2, ui::ListSelection(list));
+        EXPECT_TRUE(ui::IsShown(dialog));
+        if (round == 0) {
+            ui::Click(ui::Control(dialog, IDCANCEL));
+            EXPECT_TRUE(ui::WaitForWindowGone(dialog));
+        } else {
+            CloseWithOk(dialog);
+        }
+    }
+    EXPECT_FALSE(program.WaitForExit(0));
+}
+
+TEST_F(DlglabUi, StringEditShowsTheNewLineInPlace)
+{
+    HWND dialog = OpenListDialog();
+    ASSERT_NE(nullptr, dialog);
+    HWND prompt = OpenEditor(dialog, STRING_ENTRY, "String Data");
+    ASSERT_NE(nullptr, prompt);
+    HWND edit = ui::Control(prompt, EDIT_ID);
+    EXPECT_EQ("Rectangle", ui::Text(edit));
+    EXPECT_EQ(edit, ui::FocusOf(prompt));
+    EXPECT_EQ("Enter new String Data:", ui::Text(ui::Control(prompt, PROMPT_ID)));
+
+    ui::ClearEdit(edit);
+    ui::TypeText(edit, "Square");
+    CloseWithOk(prompt);
+    EXPECT_EQ("String Data: Square", Line(dialog, STRING_ENTRY));
+    EXPECT_EQ(INITIAL_LINES[FILE_ENTRY], Line(dialog, FILE_ENTRY));
+    ExpectListBackOn(dialog, STRING_ENTRY);
+
+    // The value itself changed: the next prompt starts from it.
+    prompt = OpenEditor(dialog, STRING_ENTRY, "String Data");
+    ASSERT_NE(nullptr, prompt);
+    EXPECT_EQ("Square", ui::Text(ui::Control(prompt, EDIT_ID)));
+    ui::PressKey(prompt, VK_ESCAPE);
+    EXPECT_TRUE(ui::WaitForWindowGone(prompt));
+}
+
+TEST_F(DlglabUi, StringCancelKeepsTheValue)
+{
+    HWND dialog = OpenListDialog();
+    ASSERT_NE(nullptr, dialog);
+    HWND prompt = OpenEditor(dialog, STRING_ENTRY, "String Data");
+    ASSERT_NE(nullptr, prompt);
+    ui::TypeText(ui::Control(prompt, EDIT_ID), "Changed");
+    ui::Click(ui::Control(prompt, IDCANCEL));
+    EXPECT_TRUE(ui::WaitForWindowGone(prompt));
+    EXPECT_EQ(INITIAL_LINES[STRING_ENTRY], Line(dialog, STRING_ENTRY));
+    ExpectListBackOn(dialog, STRING_ENTRY);
+
+    prompt = OpenEditor(dialog, STRING_ENTRY, "String Data");
+    ASSERT_NE(nullptr, prompt);
+    EXPECT_EQ("Rectangle", ui::Text(ui::Control(prompt, EDIT_ID)));
+    ui::PressKey(prompt, VK_ESCAPE);
+    EXPECT_TRUE(ui::WaitForWindowGone(prompt));
+}
+
+TEST_F(DlglabUi, LongTextIsCutToTheValuesLength)
+{
+    HWND dialog = OpenListDialog();
+    ASSERT_NE(nullptr, dialog);
+    HWND prompt = OpenEditor(dialog, STRING_ENTRY, "String Data");
+    ASSERT_NE(nullptr, prompt);
+    HWND edit = ui::Control(prompt, EDIT_ID);
+    std::string sixty;
+    for (int i = 0; i < 60; ++i)
+        sixty += static_cast<char>('a' + i % 26);
+    ui::ClearEdit(edit);
+    ui::TypeText(edit, sixty);
+    ASSERT_EQ(sixty, ui::Text(edit));
+    CloseWithOk(prompt);
+    // The text's array holds 40 characters with the terminator.
+    EXPECT_EQ("String Data: " + sixty.substr(0, 39), Line(dialog, STRING_ENTRY));
+}
+
+TEST_F(DlglabUi, FileOpenStartsOnThePatternAndCancelKeepsTheLine)
+{
+    HWND dialog = OpenListDialog();
+    ASSERT_NE(nullptr, dialog);
+    HWND file_open = OpenEditor(dialog, FILE_ENTRY, "Input File Name");
+    ASSERT_NE(nullptr, file_open);
+    // The pattern is the initial file name and the one filter offered.
+    HWND name = FileNameField(file_open);
+    EXPECT_TRUE(ui::WaitUntil([&] { return ui::Text(name) == "*.DAT"; })) << ui::Text(name);
+    HWND types = ui::Control(file_open, FILE_TYPES_ID);
+    EXPECT_EQ(1, ui::ListCount(types));
+    EXPECT_EQ("*.DAT", ui::ListEntry(types, ui::ListSelection(types)));
+    ui::Click(ui::Control(file_open, IDCANCEL));
+    EXPECT_TRUE(ui::WaitForWindowGone(file_open));
+    EXPECT_EQ(INITIAL_LINES[FILE_ENTRY], Line(dialog, FILE_ENTRY));
+    ExpectListBackOn(dialog, FILE_ENTRY);
+}
+
+TEST_F(DlglabUi, FileOpenStoresTheFullPathWithTheDefaultExtension)
+{
+    const std::string chosen = directory + "\\PICKED.DAT";
+    ASSERT_TRUE(ui::WriteTextFile(chosen, "x"));
+    HWND dialog = OpenListDialog();
+    ASSERT_NE(nullptr, dialog);
+    HWND file_open = OpenEditor(dialog, FILE_ENTRY, "Input File Name");
+    ASSERT_NE(nullptr, file_open);
+    HWND name = FileNameField(file_open);
+    ASSERT_NE(nullptr, name);
+    ui::ClearEdit(name);
+    // Typed without its extension, in the program's directory where the
+    // dialog starts: the dialog adds "DAT" and gives the full path.
+    ui::TypeText(name, "PICKED");
+    ui::PressKey(file_open, VK_RETURN);
+    EXPECT_TRUE(ui::WaitForWindowGone(file_open));
+    EXPECT_EQ(("Input File Name: " + chosen).substr(0, 78), Line(dialog, FILE_ENTRY));
+    ExpectListBackOn(dialog, FILE_ENTRY);
+}
+
+// "Rect Color: RGB(r,g,b)" as a colour; CLR_INVALID when it is not.
+COLORREF LineColour(const std::string& line)
+{
+    unsigned red, green, blue;
+    if (std::sscanf(line.c_str(), "Rect Color: RGB(%u,%u,%u)", &red, &green, &blue) != 3)
+        return CLR_INVALID;
+    return RGB(red, green, blue);
+}
+
+TEST_F(DlglabUi, ColourChosenChangesTheLineAndTheRectangle)
+{
+    HWND dialog = OpenListDialog();
+    ASSERT_NE(nullptr, dialog);
+    HWND colour = OpenEditor(dialog, COLOR_ENTRY, "Color");
+    ASSERT_NE(nullptr, colour);
+    EXPECT_FALSE(::IsWindowEnabled(ui::Control(colour, DEFINE_CUSTOM_ID)));
+    // The first custom colour cell is white.
+    HWND custom = ui::Control(colour, CUSTOM_COLORS_ID);
+    RECT area;
+    ::GetClientRect(custom, &area);
+    EXPECT_EQ(RGB(255, 255, 255), ui::Pixel(custom, area.right / 16, area.bottom / 4));
+
+    // The first basic colour, then OK.
+    HWND basic = ui::Control(colour, BASIC_COLORS_ID);
+    ::GetClientRect(basic, &area);
+    ui::ClickAt(basic, area.right / 16, area.bottom / 12);
+    CloseWithOk(colour);
+    const COLORREF chosen = LineColour(Line(dialog, COLOR_ENTRY));
+    ASSERT_NE(CLR_INVALID, chosen) << Line(dialog, COLOR_ENTRY);
+    EXPECT_NE(RGB(255, 0, 0), chosen);
+    ExpectListBackOn(dialog, COLOR_ENTRY);
+
+    CloseWithOk(dialog);
+    ui::Settle(main);
+    EXPECT_EQ(chosen, RectangleColour(main));
+}
+
+TEST_F(DlglabUi, ColourCancelKeepsTheLine)
+{
+    HWND dialog = OpenListDialog();
+    ASSERT_NE(nullptr, dialog);
+    HWND colour = OpenEditor(dialog, COLOR_ENTRY, "Color");
+    ASSERT_NE(nullptr, colour);
+    ui::PressKey(colour, VK_ESCAPE);
+    EXPECT_TRUE(ui::WaitForWindowGone(colour));
+    EXPECT_EQ(INITIAL_LINES[COLOR_ENTRY], Line(dialog, COLOR_ENTRY));
+    ExpectListBackOn(dialog, COLOR_ENTRY);
+}
+
+TEST_F(DlglabUi, OtherCommandsDoNothing)
+{
+    ::PostMessageA(main, WM_COMMAND, 152, 0);
+    ui::Settle(main);
+    EXPECT_EQ(1u, ui::TopLevelWindows(program.Id()).size());
+    EXPECT_FALSE(program.WaitForExit(0));
+}
+
+TEST_F(DlglabUi, FileExitEndsWithExitCodeZero)
+{
+    ui::PressAltKey(main, 'F');
+    ui::TypeKeys("x");
+    DWORD code = 1;
+    ASSERT_TRUE(program.WaitForExit(10000, &code));
+    EXPECT_EQ(0u, code);
+}
+
+}  // namespace
