@@ -12,20 +12,12 @@
 
 #include "tabform/dialog/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
+#include "tests/items/casename.h"
 #include "tests/items/fixedmetrics.h"
 #include "tests/items/memprofile.h"
 #include "tests/items/records.h"
 
 namespace {
-
-const uint32_t LABEL_STYLE = 0x50000000;
-const uint32_t EDIT_STYLE = 0x50810080;
-const uint32_t CHECK_STYLE = 0x50010003;
-const uint32_t CHOICE_STYLE = 0x50010003;
-const uint32_t OK_STYLE = 0x50010001;
-const uint32_t CANCEL_STYLE = 0x50010000;
-const uint32_t TAB_STYLE = 0x5000000B;
-const uint32_t FILLER_STYLE_BITS = 0x5800000B;
 
 const char COMPLETE[] =
     "; settings\n"
@@ -46,11 +38,7 @@ std::string Repeat(const std::string& line, int times)
 // A file of its own for each test's script.
 std::string ScriptPath()
 {
-    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name + ".dlg";
+    return NameOf(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dlg";
 }
 
 class Loading : public testing::Test {
@@ -165,13 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         SEARCHCASE{"first of two", "DIALOG|VAR=TABFORM|G0=A\nDIALOG|VAR=TABFORM|G0=A|G1=B|G2=C\n", 0, 1},
         SEARCHCASE{"tabs up to the first gap", "DIALOG|VAR=TABFORM|G0=A|G2=C\n", 0, 1},
         SEARCHCASE{"no tabs", "DIALOG|VAR=TABFORM\n", 0, 0}),
-    [](const testing::TestParamInfo<SEARCHCASE>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    CaseName<SEARCHCASE>);
 
 TEST_F(Loading, MissingScriptFindsNothing)
 {
@@ -351,13 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {52, 22, 28, 14, 2, CANCEL_STYLE, 0x80},
                   {0, 0, 8, 14, 3, TAB_STYLE, 0x80},
                   {8, 0, 80, 14, -1, FILLER_STYLE_BITS, 0x80}}}),
-    [](const testing::TestParamInfo<SIZECASE>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    CaseName<SIZECASE>);
 
 // Blocks of the heap not yet freed, counted through the sanitizer's hooks.
 long liveBlocks = 0;

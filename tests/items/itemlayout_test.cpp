@@ -7,16 +7,13 @@
 #include "tabform/items/checkitem.h"
 #include "tabform/items/edititem.h"
 #include "tabform/items/radioitem.h"
+#include "tests/items/casename.h"
 #include "tests/items/fixedmetrics.h"
 #include "tests/items/memprofile.h"
 #include "tests/items/records.h"
 
 namespace {
 
-const uint32_t LABEL_STYLE = 0x50000000;
-const uint32_t EDIT_STYLE = 0x50810080;
-const uint32_t CHECK_STYLE = 0x50010003;
-const uint32_t CHOICE_STYLE = 0x50010003;
 
 std::unique_ptr<DLGITEM> MakeItem(const std::string& line, FIXEDMETRICS& metrics,
                                   MEMPROFILE& profile)
@@ -91,13 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{4, 19, 100, 10, 7, LABEL_STYLE, 0x82}, {105, 18, 112, 20, 8, CHOICE_STYLE, 0x85}}},
         LAYOUTCASE{"choice list at the limit", "RADIO|LABEL=Label100|R0=Choice93", 320, 113, 23,
                    {{4, 18, 100, 10, 7, LABEL_STYLE, 0x82}, {4, 29, 113, 20, 8, CHOICE_STYLE, 0x85}}}),
-    [](const testing::TestParamInfo<LAYOUTCASE>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    CaseName<LAYOUTCASE>);
 
 TEST(ItemMeasure, MeasuresLabelFieldSampleAndEveryChoice)
 {

@@ -8,6 +8,16 @@
 #include "tabform/dialog/blockbuf.h"
 #include "tabform/dialog/dlgtemplate.h"
 
+// The styles of the records, as numbers.
+const uint32_t LABEL_STYLE = 0x50000000;
+const uint32_t EDIT_STYLE = 0x50810080;
+const uint32_t CHECK_STYLE = 0x50010003;
+const uint32_t CHOICE_STYLE = 0x50010003;
+const uint32_t OK_STYLE = 0x50010001;
+const uint32_t CANCEL_STYLE = 0x50010000;
+const uint32_t TAB_STYLE = 0x5000000B;
+const uint32_t FILLER_STYLE_BITS = 0x5800000B;
+
 struct RECORD {
     int16_t x, y, cx, cy, id;
     uint32_t style;
