@@ -1,5 +1,6 @@
 // The dialog box run for real from a 16-bit template in a global block.
 #include "win16/dialogbox16.h"
+#include "tabform/dialog/dlgtemplate.h"
 #include "tests/template/fields.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 
 namespace {
 
-// The controls of the test dialog, written into its template and looked
-// up again once it runs.
+// A control as written into a template and looked up again once the
+// dialog runs.
 struct CONTROLDEF {
     int id;
     int x, y, cx, cy;
@@ -19,12 +20,12 @@ struct CONTROLDEF {
     const char* text;
 };
 
-const CONTROLDEF CONTROLS[] = {
+const std::vector<CONTROLDEF> CONTROLS = {
     { IDOK, 8, 60, 50, 14, 0x50010001, "Button", "OK" },        // BS_DEFPUSHBUTTON
     { 100, 10, 20, 100, 12, 0x50810080, "Edit", "abc" },         // border, ES_AUTOHSCROLL
     { 101, 10, 4, 60, 8, 0x50000002, "Static", "Named:" },       // SS_RIGHT, class by name
 };
-const size_t CONTROL_COUNT = sizeof CONTROLS / sizeof CONTROLS[0];
+const size_t CONTROL_COUNT = CONTROLS.size();
 
 struct CONTROLSEEN {
     bool found = false;
@@ -35,10 +36,13 @@ struct CONTROLSEEN {
 };
 
 struct DIALOGSEEN {
+    explicit DIALOGSEEN(const std::vector<CONTROLDEF>& expected) : expected(expected) {}
+
+    const std::vector<CONTROLDEF>& expected;
     bool initialised = false;
     intptr_t lParam = 0;
     std::string caption, faceName;
-    CONTROLSEEN controls[CONTROL_COUNT];
+    std::vector<CONTROLSEEN> controls;
 };
 
 DIALOGSEEN* seen;
@@ -81,14 +85,17 @@ INT_PTR CALLBACK RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         LOGFONTA font = {};
         ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(dialog, WM_GETFONT, 0, 0)), sizeof font, &font);
         seen->faceName = font.lfFaceName;
-        for (size_t i = 0; i < CONTROL_COUNT; ++i)
-            seen->controls[i] = Look(dialog, CONTROLS[i]);
+        for (const CONTROLDEF& def : seen->expected)
+            seen->controls.push_back(Look(dialog, def));
         ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
         return TRUE;
     }
     case WM_COMMAND:
-        // A result other than the command's id shows it came from here.
-        ::EndDialog(dialog, 40 + LOWORD(wParam));
+        // Controls notify as well; only the posted OK ends the dialog, with a
+        // result other than the command's id to show it came from here.
+        if (LOWORD(wParam) != IDOK)
+            return FALSE;
+        ::EndDialog(dialog, 40 + IDOK);
         return TRUE;
     }
     return FALSE;
@@ -139,24 +146,76 @@ std::string Text(const RECT& r)
            std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
-TEST(DialogBoxIndirectParam16, RunsTheDialogWithItsControlsAsWritten)
+// Each control of the dialog with its class, text and style as written,
+// and, when placed, where it was written.
+void ExpectControls(const DIALOGSEEN& observed, bool placed)
 {
-    DIALOGSEEN observed;
-    EXPECT_EQ(RunDialog16(Template16("Static"), observed), 40 + IDOK);
-    ASSERT_TRUE(observed.initialised);
-    EXPECT_EQ(observed.lParam, 0x5A5A);
-    EXPECT_EQ(observed.caption, "Sixteen");
-    EXPECT_EQ(observed.faceName, "MS Sans Serif");
-    for (size_t i = 0; i < CONTROL_COUNT; ++i) {
-        const CONTROLDEF& def = CONTROLS[i];
+    ASSERT_EQ(observed.controls.size(), observed.expected.size());
+    for (size_t i = 0; i < observed.expected.size(); ++i) {
+        const CONTROLDEF& def = observed.expected[i];
         const CONTROLSEEN& control = observed.controls[i];
         SCOPED_TRACE(def.id);
         ASSERT_TRUE(control.found);
         EXPECT_EQ(control.className, def.className);
         EXPECT_EQ(control.text, def.text);
         EXPECT_EQ(control.style, def.style);
-        EXPECT_EQ(Text(control.rectangle), Text(control.written));
+        if (placed) {
+            EXPECT_EQ(Text(control.rectangle), Text(control.written));
+        }
     }
+}
+
+TEST(DialogBoxIndirectParam16, RunsTheDialogWithItsControlsAsWritten)
+{
+    DIALOGSEEN observed(CONTROLS);
+    EXPECT_EQ(RunDialog16(Template16("Static"), observed), 40 + IDOK);
+    ASSERT_TRUE(observed.initialised);
+    EXPECT_EQ(observed.lParam, 0x5A5A);
+    EXPECT_EQ(observed.caption, "Sixteen");
+    EXPECT_EQ(observed.faceName, "MS Sans Serif");
+    ExpectControls(observed, true);
+}
+
+// A template as TABFORM writes it, with one control of each kind.
+TEST(DialogBoxIndirectParam16, RunsATemplateOfTheProgramsOwnFormat)
+{
+    struct KIND {
+        DLGRECORD record;
+        const char* className;
+    };
+    DLGRECORD filler = TAB_RECORD;
+    filler.style = FILLER_STYLE;
+    const KIND kinds[] = {
+        { LABEL_RECORD, "Static" }, { EDIT_RECORD, "Edit" }, { CHECK_RECORD, "Button" },
+        { CHOICE_RECORD, "ComboBox" }, { OK_RECORD, "Button" }, { CANCEL_RECORD, "Button" },
+        { TAB_RECORD, "Button" }, { filler, "Button" },
+    };
+    BLOCKBUF buffer;
+    ASSERT_EQ(AppendHeader(buffer), 1);
+    std::vector<CONTROLDEF> written;
+    int16_t y = 0;
+    for (const KIND& kind : kinds) {
+        DLGRECORD record = kind.record;
+        record.id = record.id ? record.id : static_cast<int16_t>(10 + written.size());
+        record.x = 4;
+        record.y = y += 16;
+        record.cx = 60;
+        record.cy = 14;
+        ASSERT_EQ(AppendRecord(buffer, record), 1);
+        written.push_back({ record.id, record.x, record.y, record.cx, record.cy,
+                            static_cast<LONG>(record.style), kind.className, "" });
+    }
+    SetHeaderCount(buffer, static_cast<uint8_t>(written.size()));
+    SetHeaderSize(buffer, 100, y + 20);
+
+    DIALOGSEEN observed(written);
+    EXPECT_EQ(RunDialog16(std::vector<unsigned char>(buffer.Data(), buffer.Data() + buffer.Length()), observed),
+              40 + IDOK);
+    ASSERT_TRUE(observed.initialised);
+    EXPECT_EQ(observed.caption, "");
+    EXPECT_EQ(observed.faceName, "MS Sans Serif");
+    // A drop-down list is as high as its closed field, not as written.
+    ExpectControls(observed, false);
 }
 
 TEST(DialogBoxIndirectParam16, RefusesWhatItCannotRun)
@@ -175,7 +234,7 @@ TEST(DialogBoxIndirectParam16, RefusesWhatItCannotRun)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DIALOGSEEN observed;
+        DIALOGSEEN observed(CONTROLS);
         EXPECT_EQ(RunDialog16(c.bytes, observed), -1);
         EXPECT_FALSE(observed.initialised);
     }
