@@ -15,7 +15,7 @@ struct BLOCKALLOC {
 // bytes in use, so it is reallocated seldom while a template is written.
 class BLOCKBUF {
 public:
-    static const uint32_t GROWTH_STEP = 60000;
+    static constexpr uint32_t GROWTH_STEP = 60000;
 
     explicit BLOCKBUF(const BLOCKALLOC& allocator = DefaultAllocator());
     ~BLOCKBUF();

@@ -1,5 +1,7 @@
 // The conversion of the compiler's 16-bit dialog resources against its
-// Win32 dialog resources of the same dialogs (dialogs.rc).
+// Win32 dialog resources of the same dialogs (dialogs.rc).  The compiler
+// cannot give a 16-bit control creation data, so that part of the
+// conversion is checked against hand-written bytes (dlgtemplate32_test.cpp).
 #include "tests/template/resfile.h"
 #include "win16/dlgtemplate32.h"
 #include "tests/template/samebytes.h"
