@@ -1,0 +1,272 @@
+// The library's dialogs run in this test program, from the demonstration
+// program's resources, and driven from a second thread as a user would.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "dlglab/lib/dxdlg.h"
+#include "dlglab/lib/dxinpdlg.h"
+#include "dlglab/lib/dxlstdlg.h"
+#include "dlglab/lib/dxobjlst.h"
+#include "tests/support/ui.h"
+
+namespace {
+
+const int LIST_ID = 451, LIST_PROMPT_ID = 452, EDIT_ID = 200;
+const int MESSAGE_TEXT_ID = 0xFFFF;  // the static of a message box
+
+HWND WaitForDialog(const char* title)
+{
+    HWND dialog = ui::WaitForWindow(::GetCurrentProcessId(), "#32770", title);
+    EXPECT_NE(nullptr, dialog) << "no dialog titled " << title;
+    return dialog;
+}
+
+// Runs `run` (which opens a modal dialog on this thread) while `drive`
+// works the dialog from another thread; run's result.
+int RunDriven(const std::function<int()>& run, const std::function<void()>& drive)
+{
+    std::thread driver(drive);
+    const int result = run();
+    driver.join();
+    return result;
+}
+
+void EndWith(HWND dialog, int button)
+{
+    if (!dialog)
+        return;
+    ui::Click(ui::Control(dialog, button));
+    EXPECT_TRUE(ui::WaitForWindowGone(dialog));
+}
+
+class LibraryDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { gdlg_instance = ::GetModuleHandleA(nullptr); }
+    void TearDown() override { gdlg_instance = nullptr; }
+};
+
+// A message box of this program: its text and icon are checked, then it
+// is closed with OK.
+void ExpectMessageBox(const char* caption, const char* text, LPCSTR icon)
+{
+    HWND box = WaitForDialog(caption);
+    if (!box)
+        return;
+    EXPECT_EQ(text, ui::Text(ui::Control(box, MESSAGE_TEXT_ID)));
+    HWND shown_icon = ::FindWindowExA(box, nullptr, "Static", nullptr);
+    bool found = false;
+    for (; shown_icon; shown_icon = ::FindWindowExA(box, shown_icon, "Static", nullptr))
+        found = found || reinterpret_cast<HICON>(::SendMessageA(shown_icon, STM_GETICON, 0, 0)) ==
+                             ::LoadIconA(nullptr, icon);
+    EXPECT_TRUE(found) << "the message box shows another icon";
+    EXPECT_EQ(nullptr, ::GetWindow(box, GW_OWNER));
+    EndWith(box, IDOK);
+    // Nothing opens behind it.
+    ::Sleep(300);
+    EXPECT_TRUE(ui::TopLevelWindows(::GetCurrentProcessId()).empty());
+}
+
+TEST(InstanceGuard, EveryClassWarnsAndReturnsZeroWithoutTheInstance)
+{
+    ASSERT_EQ(nullptr, gdlg_instance);
+    object_list entries(1);
+    tlist_box_data record = {&entries, 0};
+    char buffer[41] = "unchanged";
+    const std::function<int()> runs[] = {
+        [] { return tdialog(nullptr, "LIST_DIALOG", "").exec_dialog(); },
+        [] { return tinput_dialog(nullptr, "Title", "Prompt", "text").exec_dialog(); },
+        [&] { return tlist_dialog(nullptr, "Title", "Prompt", &record, 1).exec_dialog(); },
+        [&] { return tdata_list_dialog(nullptr, "Title", "Prompt", &record, 1).exec_dialog(); },
+        [&] { return string_dialog(nullptr, "Title", "value", sizeof buffer, buffer); },
+    };
+    for (const auto& run : runs) {
+        EXPECT_EQ(0, RunDriven(run, [] {
+            ExpectMessageBox("DEDED", "gdlg_instance not set.", IDI_EXCLAMATION);
+        }));
+    }
+    EXPECT_STREQ("unchanged", buffer);
+    EXPECT_EQ(0, record.selected);
+}
+
+TEST(ObjectListFailure, TellsTheUserAndRefusesItems)
+{
+    object_list* list = nullptr;
+    RunDriven([&] { list = new object_list(-1); return 0; },
+              [] { ExpectMessageBox("Object List", "Memory allocation failed in constructor.", IDI_HAND); });
+    char item = 'x';
+    EXPECT_EQ(0, list->get_count());
+    EXPECT_EQ(0, list->add_item(&item));
+    delete list;
+}
+
+TEST_F(LibraryDialogs, PlainDialogKeepsItsCaptionAndIsCentred)
+{
+    tdialog dialog(nullptr, "LIST_DIALOG", "Not shown");
+    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+        HWND window = WaitForDialog("SETUP PARAMETERS");
+        if (!window)
+            return;
+        RECT outer;
+        ::GetWindowRect(window, &outer);
+        EXPECT_EQ((::GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2, outer.left);
+        EXPECT_EQ((::GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2, outer.top);
+        // Another control's command leaves it open.
+        ui::DoubleClickAt(ui::Control(window, LIST_ID), 5, 5);
+        EXPECT_TRUE(ui::IsShown(window));
+        ui::PressKey(window, VK_RETURN);
+        EXPECT_TRUE(ui::WaitForWindowGone(window));
+    });
+    EXPECT_EQ(1, result);
+    EXPECT_EQ(nullptr, this_dialog);
+    EXPECT_EQ(0, RunDriven([&] { return dialog.exec_dialog(); },
+                           [] { ui::PressKey(WaitForDialog("SETUP PARAMETERS"), VK_ESCAPE); }));
+}
+
+class ListDialog : public LibraryDialogs {
+protected:
+    void SetUp() override
+    {
+        LibraryDialogs::SetUp();
+        // Out of alphabetical order: the list box must not sort them.
+        for (const char* text : {"pear", "apple", "fig"})
+            entries.add_item(const_cast<char*>(text));
+    }
+
+    object_list entries{5};
+    tlist_box_data record = {&entries, 0};
+};
+
+TEST_F(ListDialog, OpensWithCaptionPromptEntriesAndInitialSelection)
+{
+    tlist_dialog dialog(nullptr, "Fruit", "Pick one:", &record, 2);
+    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [&] {
+        HWND window = WaitForDialog("Fruit");
+        if (!window)
+            return;
+        HWND list = ui::Control(window, LIST_ID);
+        EXPECT_EQ("Pick one:", ui::Text(ui::Control(window, LIST_PROMPT_ID)));
+        EXPECT_EQ(3, ui::ListCount(list));
+        EXPECT_EQ("pear", ui::ListEntry(list, 0));
+        EXPECT_EQ("apple", ui::ListEntry(list, 1));
+        EXPECT_EQ("fig", ui::ListEntry(list, 2));
+        EXPECT_EQ(1, ui::ListSelection(list));
+        EXPECT_EQ(2, record.selected);
+        EndWith(window, IDCANCEL);
+    });
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(nullptr, this_list_dialog);
+    // Cancel keeps the constructor's selection.
+    record.selected = 0;
+    dialog.get_data(&record);
+    EXPECT_EQ(2, record.selected);
+}
+
+TEST_F(ListDialog, DoubleClickEndsLikeOkWithThatPosition)
+{
+    tlist_dialog dialog(nullptr, "Fruit", "Pick one:", &record, 1);
+    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+        HWND window = WaitForDialog("Fruit");
+        if (!window)
+            return;
+        HWND list = ui::Control(window, LIST_ID);
+        RECT entry;
+        ::SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&entry));
+        ui::ClickAt(list, entry.left + 4, (entry.top + entry.bottom) / 2);
+        EXPECT_TRUE(ui::IsShown(window)) << "a single click ended the dialog";
+        ui::DoubleClickListEntry(list, 2);
+        EXPECT_TRUE(ui::WaitForWindowGone(window));
+    });
+    EXPECT_EQ(1, result);
+    dialog.get_data(&record);
+    EXPECT_EQ(3, record.selected);
+}
+
+TEST_F(ListDialog, OkWithoutSelectionGivesZero)
+{
+    struct Case {
+        int16_t initial;
+        bool empty;
+    };
+    // An empty list, and a selection beyond the entries: nothing highlighted.
+    for (const Case& c : {Case{1, true}, Case{7, false}, Case{0, false}}) {
+        object_list none(1);
+        tlist_box_data empty_record = {&none, 0};
+        tlist_dialog dialog(nullptr, "Fruit", "Pick one:", c.empty ? &empty_record : &record, c.initial);
+        const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+            HWND window = WaitForDialog("Fruit");
+            if (!window)
+                return;
+            EXPECT_EQ(-1, ui::ListSelection(ui::Control(window, LIST_ID)));
+            EndWith(window, IDOK);
+        });
+        EXPECT_EQ(1, result) << "initial " << c.initial;
+        tlist_box_data out = {nullptr, 9};
+        dialog.get_data(&out);
+        EXPECT_EQ(0, out.selected) << "initial " << c.initial;
+    }
+}
+
+TEST_F(LibraryDialogs, StringDialogCutsToSeventyNineThenToTheBuffer)
+{
+    struct Case {
+        int length;
+        std::string typed;
+        std::string expected;
+    };
+    const std::string ninety(90, 'q');
+    const Case cases[] = {
+        {80, ninety, std::string(79, 'q')},
+        {40, std::string(60, 'r'), std::string(39, 'r')},
+        {20, "", ""},
+    };
+    for (const Case& c : cases) {
+        char buffer[80] = "start";
+        const int result = RunDriven([&] { return string_dialog(nullptr, "Caption", "thing", c.length, buffer); },
+                                     [&] {
+                                         HWND window = WaitForDialog("Caption");
+                                         if (!window)
+                                             return;
+                                         HWND edit = ui::Control(window, EDIT_ID);
+                                         EXPECT_EQ("start", ui::Text(edit));
+                                         ui::ClearEdit(edit);
+                                         if (!c.typed.empty())
+                                             ui::TypeText(edit, c.typed);
+                                         EndWith(window, IDOK);
+                                     });
+        EXPECT_EQ(1, result);
+        EXPECT_EQ(c.expected, std::string(buffer)) << "length " << c.length;
+        EXPECT_EQ(nullptr, this_input_dialog);
+    }
+}
+
+TEST_F(LibraryDialogs, InputDialogReadsAtMostSeventyNineCharacters)
+{
+    tinput_dialog dialog(nullptr, "Caption", "Prompt:", std::string(100, 'i').c_str());
+    EXPECT_EQ(std::string(80, 'i'), dialog.text);
+    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+        HWND window = WaitForDialog("Caption");
+        if (!window)
+            return;
+        EXPECT_EQ("Prompt:", ui::Text(ui::Control(window, 201)));
+        HWND edit = ui::Control(window, EDIT_ID);
+        ui::ClearEdit(edit);
+        ui::TypeText(edit, std::string(90, 'o'));
+        EndWith(window, IDOK);
+    });
+    EXPECT_EQ(1, result);
+    EXPECT_EQ(std::string(79, 'o'), dialog.text);
+}
+
+TEST_F(LibraryDialogs, StringDialogOkUnchangedWritesTheSameText)
+{
+    char buffer[12] = "same";
+    const int result = RunDriven([&] { return string_dialog(nullptr, "Caption", "thing", sizeof buffer, buffer); },
+                                 [] { ui::PressKey(WaitForDialog("Caption"), VK_RETURN); });
+    EXPECT_EQ(1, result);
+    EXPECT_STREQ("same", buffer);
+}
+
+}  // namespace
