@@ -1,0 +1,46 @@
+// Runs of the real tabform.exe on hostile files: each in a scratch
+// directory of its own that holds a copy of the program, since TABFORM
+// reads TABFORM.DLG and TABFORM.INI from its own directory.
+#pragma once
+
+#include "tests/support/ui.h"
+
+#include <functional>
+#include <string>
+
+namespace hostile {
+
+class TABFORMDIR {
+public:
+    // A fresh directory in the test's working directory, named after the
+    // running test, with a copy of the program built beside the test.
+    TABFORMDIR();
+
+    std::string File(const std::string& name) const { return directory + "\\" + name; }
+    std::string Script() const { return File("TABFORM.DLG"); }
+    std::string Ini() const { return File("TABFORM.INI"); }
+    bool Copied() const { return copied; }
+
+    ui::PROGRAM Start() const;
+
+private:
+    std::string directory;
+    bool copied;
+};
+
+// The dialog of a started program; null when the program ended, or none came
+// within the time.
+HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs = 20000);
+
+struct OUTCOME {
+    bool dialogShown = false;
+    bool exited = false;
+    DWORD exitCode = 0;
+};
+
+// Starts the program in `dir` and, when its dialog opens, lets `inspect`
+// look at it and then presses Enter, which is OK; waits for the exit.
+OUTCOME RunClosingWithOk(const TABFORMDIR& dir,
+                         const std::function<void(HWND dialog)>& inspect = nullptr);
+
+}  // namespace hostile
