@@ -71,6 +71,16 @@ protected:
         EXPECT_EQ(list, ui::FocusOf(list_dialog));
     }
 
+    // The text prompt of String Data opens on `text`; Escape closes it.
+    void ExpectPromptStartsWith(HWND list_dialog, const std::string& text)
+    {
+        HWND prompt = OpenEditor(list_dialog, STRING_ENTRY, "String Data");
+        ASSERT_NE(nullptr, prompt);
+        EXPECT_EQ(text, ui::Text(ui::Control(prompt, EDIT_ID)));
+        ui::PressKey(prompt, VK_ESCAPE);
+        EXPECT_TRUE(ui::WaitForWindowGone(prompt));
+    }
+
     void CloseWithOk(HWND dialog)
     {
         ui::Click(ui::Control(dialog, IDOK));
@@ -182,11 +192,7 @@ TEST_F(DlglabUi, StringEditShowsTheNewLineInPlace)
     ExpectListBackOn(dialog, STRING_ENTRY);
 
     // The value itself changed: the next prompt starts from it.
-    prompt = OpenEditor(dialog, STRING_ENTRY, "String Data");
-    ASSERT_NE(nullptr, prompt);
-    EXPECT_EQ("Square", ui::Text(ui::Control(prompt, EDIT_ID)));
-    ui::PressKey(prompt, VK_ESCAPE);
-    EXPECT_TRUE(ui::WaitForWindowGone(prompt));
+    ExpectPromptStartsWith(dialog, "Square");
 }
 
 TEST_F(DlglabUi, StringCancelKeepsTheValue)
@@ -201,11 +207,7 @@ TEST_F(DlglabUi, StringCancelKeepsTheValue)
     EXPECT_EQ(INITIAL_LINES[STRING_ENTRY], Line(dialog, STRING_ENTRY));
     ExpectListBackOn(dialog, STRING_ENTRY);
 
-    prompt = OpenEditor(dialog, STRING_ENTRY, "String Data");
-    ASSERT_NE(nullptr, prompt);
-    EXPECT_EQ("Rectangle", ui::Text(ui::Control(prompt, EDIT_ID)));
-    ui::PressKey(prompt, VK_ESCAPE);
-    EXPECT_TRUE(ui::WaitForWindowGone(prompt));
+    ExpectPromptStartsWith(dialog, "Rectangle");
 }
 
 TEST_F(DlglabUi, LongTextIsCutToTheValuesLength)
