@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "dlglab/lib/dxdatobj.h"
 #include "dlglab/lib/dxdlg.h"
 #include "dlglab/lib/dxinpdlg.h"
 #include "dlglab/lib/dxlstdlg.h"
@@ -207,6 +208,40 @@ TEST_F(ListDialog, OkWithoutSelectionGivesZero)
         dialog.get_data(&out);
         EXPECT_EQ(0, out.selected) << "initial " << c.initial;
     }
+}
+
+TEST_F(LibraryDialogs, DataListDoubleClickWithoutSelectionOpensNoEditor)
+{
+    char text[41] = "Rectangle";
+    ttyped_data_obj value("String Data", text, tdata_string, 40, "", 1);
+    object_list values(1);
+    values.add_item(&value);
+    tlist_box_data record = {&values, 5};
+    tdata_list_dialog dialog(nullptr, "Values", "Select Item:", &record, 0);
+    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [&] {
+        HWND window = WaitForDialog("Values");
+        if (!window)
+            return;
+        HWND list = ui::Control(window, LIST_ID);
+        EXPECT_EQ(-1, ui::ListSelection(list));
+        // The list box's notification as it comes with no entry selected.
+        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(LIST_ID, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+        ui::Settle(window);
+        EXPECT_EQ(1u, ui::TopLevelWindows(::GetCurrentProcessId()).size()) << "an editor opened";
+        EXPECT_TRUE(ui::IsShown(window));
+        // A real double-click selects the entry and edits it.
+        ui::DoubleClickListEntry(list, 0);
+        HWND prompt = WaitForDialog("String Data");
+        if (prompt)
+            ui::PressKey(prompt, VK_ESCAPE);
+        EXPECT_TRUE(ui::WaitForWindowGone(prompt));
+        EXPECT_EQ(0, ui::ListSelection(list));
+        EndWith(window, IDCANCEL);
+    });
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(1, record.selected);
+    EXPECT_STREQ("Rectangle", text);
+    EXPECT_EQ(nullptr, this_data_list_dialog);
 }
 
 TEST_F(LibraryDialogs, StringDialogCutsToSeventyNineThenToTheBuffer)
