@@ -150,7 +150,23 @@ const char* const SMALL_SCRIPT =
     "RADIO|VAR=MODE|LABEL=Mode|R0=x|R1=y\n"
     "ENDDIALOG\n";
 
-TEST(HostileProfile, ReadOnlyFileIsReadAndLeftAsItWas)
+// Whether the private-profile functions leave a read-only file alone: Wine
+// run by root writes it all the same, as root may write any file.
+bool PlatformKeepsReadOnlyFiles(const TABFORMDIR& dir)
+{
+    const std::string probe = dir.File("PROBE.INI");
+    ui::WriteTextFile(probe, "[S]\r\nK=old\r\n");
+    ::SetFileAttributesA(probe.c_str(), FILE_ATTRIBUTE_READONLY);
+    ::WritePrivateProfileStringA("S", "K", "new", probe.c_str());
+    const bool kept = ui::IniValue(probe, "S", "K") == "old";
+    ::SetFileAttributesA(probe.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return kept;
+}
+
+// The dialog shows what the file holds; on OK the file is left as it was
+// where the platform refuses to write it, and holds exactly the new values
+// where it does not.
+TEST(HostileProfile, ReadOnlyFileIsReadAndNeverHalfWritten)
 {
     TABFORMDIR dir;
     ASSERT_TRUE(dir.Copied());
@@ -169,7 +185,13 @@ TEST(HostileProfile, ReadOnlyFileIsReadAndLeftAsItWas)
     ::SetFileAttributesA(dir.Ini().c_str(), FILE_ATTRIBUTE_NORMAL);
     ExpectCleanExit(outcome);
     EXPECT_EQ(name, "stored");
-    EXPECT_EQ(after, ini);
+    if (PlatformKeepsReadOnlyFiles(dir)) {
+        EXPECT_EQ(after, ini);
+    } else {
+        EXPECT_EQ(Value(dir, "NAME"), "changed");
+        for (const char* key : {"TABFORM", "OPT", "MODE"})
+            EXPECT_EQ(Value(dir, key), "1") << key;
+    }
 }
 
 TEST(HostileProfile, DirectoryWhereTheFileShouldBe)

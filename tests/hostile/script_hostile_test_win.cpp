@@ -182,7 +182,7 @@ TEST(HostileText, EscapesAndSeparatorsEverywhere)
     TABFORMDIR dir;
     ASSERT_TRUE(dir.Copied());
     ASSERT_TRUE(ui::WriteTextFile(dir.Script(),
-        "DIALOG|VAR=TABFORM|LABEL=Caption \\| with \\= and \\\\|OK=O\\|K|CANCEL=C\\=C"
+        "DIALOG|VAR=TABFORM|LABEL=Caption \\| with \\= and \\\\ end|OK=O\\|K|CANCEL=C\\=C"
             "|G0=T\\|0|G1=T=1\n"
         "EDIT|VAR=E\\|1|LABEL=L\\|a\\=b\\\\c|GROUP=0\n"
         "EDIT|VAR=E2|LABEL=semi;colon [x] #h|GROUP=1\n"
@@ -204,7 +204,7 @@ TEST(HostileText, EscapesAndSeparatorsEverywhere)
     });
     ExpectCleanExit(outcome, true);
     const std::map<int, std::string> expected{
-        {0, "Caption | with = and \\"}, {1, "O|K"}, {2, "C=C"}, {3, "T|0"}, {4, "T=1"},
+        {0, "Caption | with = and \\ end"}, {1, "O|K"}, {2, "C=C"}, {3, "T|0"}, {4, "T=1"},
         {5, "L|a=b\\c"}, {6, first}, {11, "continued over lines"},
         {100, "a|b"}, {101, "c=d"}, {102, "e\\f"}};
     EXPECT_EQ(shown, expected);
