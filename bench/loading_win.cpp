@@ -1,7 +1,8 @@
 // Loading time: the dialog object constructed and destroyed again and
 // again with the screen's metrics, as the program loads its dialog, for
 // the sample script, a script at the size limit, and scripts of 10, 50 and
-// 250 item controls; per load and per control, and how it grows.
+// 250 item controls; per load and per control, and how it grows.  Also the
+// time of measuring one text, which is most of the loading.
 //
 //   bench_loading SAMPLE_SCRIPT SCRATCH_DIRECTORY
 #include <windows.h>
@@ -27,9 +28,16 @@ struct LOADCASE {
 };
 
 struct FIGURES {
-    double perLoad;  // milliseconds, the median of the loads
-    int itemControls;
-    int templateControls;
+    std::vector<double> loads;  // milliseconds each
+    int itemControls = -1;      // -1: the dialog did not load
+    int templateControls = -1;
+
+    double Median() const
+    {
+        std::vector<double> sorted = loads;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
 };
 
 double Now()
@@ -40,25 +48,49 @@ double Now()
     return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// Loads until at least `budgetMs` have passed (and at least five times).
-FIGURES Measure(const LOADCASE& script, PROFILE& profile, SCREENMETRICS& metrics, double budgetMs)
+// One load of `script`, timed, added to `figures`; false when it did not load.
+bool LoadOnce(const LOADCASE& script, PROFILE& profile, SCREENMETRICS& metrics, FIGURES& figures)
 {
-    FIGURES figures = {0, -1, -1};
-    std::vector<double> loads;
+    const double before = Now();
+    MODALDLG dialog(&profile, nullptr, ::GetModuleHandleA(nullptr), script.path.c_str(),
+                    "TABFORM", nullptr, &metrics);
+    figures.loads.push_back(Now() - before);
+    if (dialog.Status() != MODALDLG::LOADED)
+        return false;
+    figures.itemControls = dialog.ItemControlCount();
+    figures.templateControls = HeaderCount(dialog.Template());
+    return true;
+}
+
+// Rounds of one load of every script, until `budgetMs` have passed (and at
+// least five rounds), so that a slow spell of the machine falls on all.
+bool Measure(const std::vector<LOADCASE>& scripts, PROFILE& profile, SCREENMETRICS& metrics,
+             double budgetMs, std::vector<FIGURES>& figures)
+{
+    figures.assign(scripts.size(), FIGURES());
     const double start = Now();
-    while (loads.size() < 5 || Now() - start < budgetMs) {
+    for (int round = 0; round < 5 || Now() - start < budgetMs; ++round)
+        for (size_t i = 0; i < scripts.size(); ++i)
+            if (!LoadOnce(scripts[i], profile, metrics, figures[i])) {
+                std::fprintf(stderr, "%s: the dialog did not load\n", scripts[i].name.c_str());
+                return false;
+            }
+    return true;
+}
+
+// Microseconds per TextWidth of a text of `length` characters, the median
+// of a few hundred calls: the one platform call per text of the loading.
+double MeasureText(SCREENMETRICS& metrics, size_t length)
+{
+    const std::string text(length, 'x');
+    std::vector<double> calls;
+    for (int call = 0; call < 300; ++call) {
         const double before = Now();
-        MODALDLG dialog(&profile, nullptr, ::GetModuleHandleA(nullptr), script.path.c_str(),
-                        "TABFORM", nullptr, &metrics);
-        loads.push_back(Now() - before);
-        if (dialog.Status() != MODALDLG::LOADED)
-            return figures;
-        figures.itemControls = dialog.ItemControlCount();
-        figures.templateControls = HeaderCount(dialog.Template());
+        metrics.TextWidth(text.c_str(), 0);
+        calls.push_back(1000.0 * (Now() - before));
     }
-    std::sort(loads.begin(), loads.end());
-    figures.perLoad = loads[loads.size() / 2];
-    return figures;
+    std::sort(calls.begin(), calls.end());
+    return calls[calls.size() / 2];
 }
 
 LOADCASE Generated(const std::string& directory, const std::string& name, const std::string& text)
@@ -103,26 +135,24 @@ int main(int argc, char** argv)
 
     INIPROFILE profile((directory + "\\BENCH.INI").c_str(), nullptr);
     SCREENMETRICS metrics;
-    std::printf("loading (dialog object made and freed, screen metrics), median per load\n");
+    std::vector<FIGURES> results;
+    if (!Measure(scripts, profile, metrics, 10000, results))
+        return 1;
+    std::printf("loading (dialog object made and freed, screen metrics), median of %u loads\n",
+                static_cast<unsigned>(results[0].loads.size()));
     std::printf("  %-12s %7s %9s %9s %10s %12s\n", "script", "bytes", "item ctl", "template",
                 "ms/load", "us/control");
-    std::vector<FIGURES> results;
-    for (const LOADCASE& script : scripts) {
-        const FIGURES figures = Measure(script, profile, metrics, 1500);
-        if (figures.itemControls < 0) {
-            std::fprintf(stderr, "%s: the dialog did not load\n", script.name.c_str());
-            return 1;
-        }
-        results.push_back(figures);
-        std::printf("  %-12s %7u %9d %9d %10.3f %12.1f\n", script.name.c_str(),
-                    static_cast<unsigned>(script.bytes), figures.itemControls,
-                    figures.templateControls, figures.perLoad,
-                    1000.0 * figures.perLoad / figures.templateControls);
-    }
+    for (size_t i = 0; i < scripts.size(); ++i)
+        std::printf("  %-12s %7u %9d %9d %10.3f %12.1f\n", scripts[i].name.c_str(),
+                    static_cast<unsigned>(scripts[i].bytes), results[i].itemControls,
+                    results[i].templateControls, results[i].Median(),
+                    1000.0 * results[i].Median() / results[i].templateControls);
+    std::printf("  one text measured: %.0f us for 8 characters, %.0f us for 128\n",
+                MeasureText(metrics, 8), MeasureText(metrics, 128));
     // The growth figures are the last three rows.
     const FIGURES* grown = &results[results.size() - 3];
     std::printf("  growth 10 -> 50 -> 250 item controls: load time x%.2f, then x%.2f"
                 " (controls x5, x5)\n",
-                grown[1].perLoad / grown[0].perLoad, grown[2].perLoad / grown[1].perLoad);
+                grown[1].Median() / grown[0].Median(), grown[2].Median() / grown[1].Median());
     return 0;
 }
