@@ -21,11 +21,14 @@ int16_t NextReadSize(int16_t size)
 }
 
 INIPROFILE::INIPROFILE(const char* path, const char* section)
-    : iniPath(path), section(section ? section : "DEFAULT")
+    : iniPath(path), section(section ? section : "DEFAULT"), heldDialog(nullptr)
 {
 }
 
-INIPROFILE::~INIPROFILE() = default;
+INIPROFILE::~INIPROFILE()
+{
+    ReleaseHeldDialog();
+}
 
 const char* INIPROFILE::GetString(const char* key, DYNSTR& value)
 {

@@ -1,0 +1,150 @@
+// The running dialog's answers to its messages: initialisation, commands
+// of the items, the buttons and the tabs, closing with OK or Cancel.
+#include <windows.h>
+
+#include "tabform/dialog/dlgitems.h"
+#include "tabform/dialog/dlglink.h"
+#include "tabform/dialog/modaldlg.h"
+#include "tabform/dialog/tabdraw.h"
+#include "tabform/items/dlgitem.h"
+#include "tabform/profile/profile.h"
+#include "tabform/text/fields.h"
+#include "win16/command.h"
+#include "win16/dlgapi.h"
+
+namespace {
+
+const int TAB_ID_BASE = 3;
+
+// Control ids are 16-bit: a page whose button id overflows them names the
+// control that a Win16 dialog would have found under the same 16 bits.
+int TabButtonId(int16_t page)
+{
+    return static_cast<uint16_t>(page + TAB_ID_BASE);
+}
+
+void RepaintControl(HWND dialog, int id)
+{
+    HWND control = ::GetDlgItem(dialog, id);
+    if (control)
+        ::InvalidateRect(control, nullptr, TRUE);
+}
+
+// The caption, the texts of OK and Cancel (empty when their keys are
+// absent) and the titles of the tab buttons, which DrawTab reads back.
+void SetTexts(const MODALDLG& dialog, HWND window, const DYNSTR& dialogLine)
+{
+    DYNSTR text;
+    GetField(dialogLine, "LABEL", text);
+    ::SetWindowTextA(window, text.Chars());
+    GetField(dialogLine, "OK", text);
+    win16::SetItemText(window, IDOK, text.Chars());
+    GetField(dialogLine, "CANCEL", text);
+    win16::SetItemText(window, IDCANCEL, text.Chars());
+    for (int16_t i = 0; i < dialog.TabCount(); ++i)
+        win16::SetItemText(window, TabButtonId(i), dialog.Tab(i).title.Chars());
+}
+
+// The item that owns control `id`, or null for the dialog's own controls.
+DLGITEM* ItemOf(const MODALDLG& dialog, int id)
+{
+    const bool itemId = id >= dialog.FirstItemId() &&
+                        id < dialog.FirstItemId() + dialog.ItemControlCount() &&
+                        id < MODALDLG::SLOT_COUNT;
+    return itemId ? dialog.Slot(id).item : nullptr;
+}
+
+}  // namespace
+
+int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    switch (message) {
+    case WM_DRAWITEM:
+        DrawTab(reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+        return 1;
+    case WM_INITDIALOG:
+        SetControlFont();
+        SetTexts(*this, dialogWindow, dialogLine);
+        ForEachItem(*this, [this](DLGITEM* item, int) {
+            item->Attach(dialogWindow);
+            return true;
+        });
+        currentTab = -1;
+        ShowTab(profile->GetInt(dialogName.Chars(), 0));
+        CenterDialog();
+        return 1;
+    case WM_COMMAND: {
+        // Win32 packs the code beside the id in wParam; the handlers take
+        // the two apart as Win16 gave them.
+        const win16::COMMAND16 command = win16::UnpackCommand(wParam, lParam);
+        const int id = command.id;
+        if (DLGITEM* item = ItemOf(*this, id))
+            return item->Command(static_cast<int16_t>(id), command.code);
+        if (id == IDOK)
+            CloseDialog(0);
+        else if (id == IDCANCEL)
+            CloseDialog(1);
+        else if (id >= TAB_ID_BASE && id <= tabCount + 2)
+            SelectTab(static_cast<int16_t>(id - TAB_ID_BASE));
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+void MODALDLG::CloseDialog(int16_t result)
+{
+    if (result == 0) {
+        int refusedId = 0;
+        const bool valid = ForEachItem(*this, [&refusedId](DLGITEM* item, int id) {
+            refusedId = id;
+            return item->Validate() != 0;
+        });
+        if (!valid) {
+            ShowTab(slots[refusedId].page);
+            ::SetFocus(::GetDlgItem(dialogWindow, refusedId));
+            return;
+        }
+        ForEachItem(*this, [](DLGITEM* item, int) {
+            item->Save();
+            return true;
+        });
+        profile->WriteInt(dialogName.Chars(), currentTab);
+    }
+    UnlinkDialog(dialogWindow);
+    ::EndDialog(dialogWindow, result);
+}
+
+void MODALDLG::SelectTab(int16_t page)
+{
+    if (page == currentTab || tabCount == 0)
+        return;
+    const int16_t old = currentTab;
+    currentTab = page;
+    RepaintControl(dialogWindow, TabButtonId(page));
+    RepaintControl(dialogWindow, TabButtonId(old));
+    for (int id = firstItemId; id < firstItemId + itemControlCount && id < SLOT_COUNT; ++id)
+        ::ShowWindow(::GetDlgItem(dialogWindow, id), slots[id].page == currentTab ? SW_RESTORE : SW_HIDE);
+}
+
+void MODALDLG::ShowTab(int16_t page)
+{
+    SelectTab(page);
+    ::InvalidateRect(dialogWindow, nullptr, TRUE);
+}
+
+void MODALDLG::CenterDialog()
+{
+    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    RECT frame;
+    ::GetWindowRect(dialogWindow, &frame);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    ::MoveWindow(dialogWindow, (screenWidth - width) / 2, (screenHeight - height) / 2, width, height, FALSE);
+}
+
+void MODALDLG::DrawTab(tagDRAWITEMSTRUCT* drawItem)
+{
+    DrawTabButton(*drawItem, currentTab);
+}

@@ -1,0 +1,366 @@
+// TABFORM run for real, in a directory of its own with a script and maybe
+// a profile, and used as a user would: typing, clicking tabs, OK, Cancel,
+// Esc and the close box; then the profile it leaves is read back.
+#include "tests/support/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Three tabs (ids 3, 4, 5), so the items start at id 6:
+//   NAME  label 6, field 7   page 0  MAXLEN 8, NOEMPTY
+//   OPT   check box 8        page 0
+//   CITY  label 9, field 10  page 1
+//   MODE  label 11, list 12  page 1
+//   NOTE  label 13, field 14 page 2  NOEMPTY
+const char SCRIPT[] =
+    "; the form of the tests\n"
+    "DIALOG|VAR=TABFORM|LABEL=Test Form|OK=OK|CANCEL=Cancel|\\\n"
+    "    G0=First|G1=Second|G2=Third\n"
+    "EDIT|VAR=NAME|LABEL=Name:|WIDTH=20|MAXLEN=8|NOEMPTY=1|GROUP=0\n"
+    "CHECK|VAR=OPT|LABEL=Option|GROUP=0\n"
+    "EDIT|VAR=CITY|LABEL=City:|WIDTH=40|GROUP=1\n"
+    "RADIO|VAR=MODE|LABEL=Mode:|R0=Fast|R1=Safe|R2=Off|GROUP=1\n"
+    "EDIT|VAR=NOTE|LABEL=Note:|WIDTH=30|NOEMPTY=1|GROUP=2\n"
+    "ENDDIALOG\n";
+
+const int TAB_FIRST = 3, TAB_SECOND = 4, TAB_THIRD = 5;
+const int NAME_LABEL = 6, NAME_FIELD = 7, OPT_CHECK = 8, CITY_FIELD = 10, MODE_LIST = 12;
+const int NOTE_LABEL = 13, NOTE_FIELD = 14;
+const int FIRST_ITEM = 6, LAST_ITEM = 14;
+
+// A profile in which both fields that must not be empty are filled in.
+const char FILLED_PROFILE[] = "[DEFAULT]\r\nNAME=Ann\r\nNOTE=n\r\n";
+
+class TabformUi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        for (char& c : name)
+            if (c == '/')
+                c = '-';
+        directory = ui::ScratchDirectory(name);
+        exe = directory + "\\tabform.exe";
+        ASSERT_TRUE(ui::CopyOneFile(ui::WindowsPath(TABFORM_EXE), exe));
+    }
+
+    std::string Path(const char* file) const { return directory + "\\" + file; }
+    void WriteScript(const std::string& text = SCRIPT) { ui::WriteTextFile(Path("TABFORM.DLG"), text); }
+    void WriteProfile(const std::string& text) { ui::WriteTextFile(Path("TABFORM.INI"), text); }
+    std::string Profile() const { return ui::ReadTextFile(Path("TABFORM.INI")); }
+    std::string Value(const char* key) const { return ui::IniValue(Path("TABFORM.INI"), "DEFAULT", key); }
+
+    // Starts the program from another directory than its own: it must find
+    // its files beside itself.
+    void Open()
+    {
+        program = ui::StartProgram(exe, ui::ScratchDirectory("elsewhere"));
+        ASSERT_TRUE(program.Started());
+        dialog = ui::WaitForWindow(program.Id(), "#32770", "Test Form");
+        ASSERT_NE(dialog, nullptr) << "the dialog did not open";
+    }
+
+    // The program ends by itself, with exit code 0 whatever happened.
+    void ExpectEnded()
+    {
+        DWORD code = 99;
+        ASSERT_TRUE(program.WaitForExit(10000, &code)) << "the program did not end";
+        EXPECT_EQ(code, 0u);
+    }
+
+    void ExpectStillOpen()
+    {
+        ui::Settle(dialog);
+        ASSERT_TRUE(::IsWindow(dialog)) << "the dialog closed";
+        EXPECT_FALSE(program.WaitForExit(0));
+    }
+
+    HWND Item(int id) const { return ui::Control(dialog, id); }
+    void ClickTab(int id) { ui::Click(Item(id)); }
+    void PressOk() { ui::Click(Item(IDOK)); }
+
+    // Which item controls are shown, as a string of 0 and 1 from id 6 on.
+    std::string ShownItems() const
+    {
+        std::string shown;
+        for (int id = FIRST_ITEM; id <= LAST_ITEM; ++id)
+            shown += ui::IsShown(Item(id)) ? '1' : '0';
+        return shown;
+    }
+
+    std::string directory, exe;
+    ui::PROGRAM program;
+    HWND dialog = nullptr;
+};
+
+const std::string PAGE_0 = "111000000", PAGE_1 = "000111100", PAGE_2 = "000000011";
+const std::string ALL_PAGES = "111111111", NO_PAGE = "000000000";
+
+TEST_F(TabformUi, FirstRunStartsEmptyOnTheFirstPageAndOkWritesEveryValue)
+{
+    WriteScript();
+    Open();
+    EXPECT_EQ(ui::Text(dialog), "Test Form");
+    EXPECT_EQ(ui::Text(Item(IDOK)), "OK");
+    EXPECT_EQ(ui::Text(Item(IDCANCEL)), "Cancel");
+    EXPECT_EQ(ui::Text(Item(TAB_SECOND)), "Second");
+    EXPECT_EQ(ui::Text(Item(NAME_LABEL)), "Name:");
+    EXPECT_EQ(ShownItems(), PAGE_0);
+    EXPECT_EQ(ui::Text(Item(NAME_FIELD)), "");
+    EXPECT_EQ(ui::CheckState(Item(OPT_CHECK)), BST_UNCHECKED);
+    EXPECT_EQ(ui::ListSelection(Item(MODE_LIST)), 0);
+    EXPECT_EQ(ui::ListEntry(Item(MODE_LIST), 2), "Off");
+
+    ui::TypeText(Item(NAME_FIELD), "Alice");
+    ui::Click(Item(OPT_CHECK));
+    ClickTab(TAB_THIRD);
+    EXPECT_EQ(ShownItems(), PAGE_2);
+    ui::TypeText(Item(NOTE_FIELD), "A note");
+    ClickTab(TAB_SECOND);
+    EXPECT_EQ(ShownItems(), PAGE_1);
+    ui::TypeText(Item(CITY_FIELD), "Paris");
+    PressOk();
+    ExpectEnded();
+
+    EXPECT_EQ(Value("NAME"), "Alice");
+    EXPECT_EQ(Value("OPT"), "1");
+    EXPECT_EQ(Value("CITY"), "Paris");
+    EXPECT_EQ(Value("MODE"), "0");
+    EXPECT_EQ(Value("NOTE"), "A note");
+    EXPECT_EQ(Value("TABFORM"), "1") << "the page shown at OK";
+}
+
+TEST_F(TabformUi, NextRunShowsTheStoredValuesOnTheStoredPageAndCancelWritesNothing)
+{
+    WriteScript();
+    const std::string stored =
+        "[DEFAULT]\r\nTABFORM=2\r\nNAME=Bob\r\nOPT=1\r\nCITY=Rome\r\nMODE=2\r\nNOTE=kept\r\n";
+    WriteProfile(stored);
+    Open();
+    EXPECT_EQ(ShownItems(), PAGE_2);
+    EXPECT_EQ(ui::Text(Item(NAME_FIELD)), "Bob");
+    EXPECT_EQ(ui::CheckState(Item(OPT_CHECK)), BST_CHECKED);
+    EXPECT_EQ(ui::Text(Item(CITY_FIELD)), "Rome");
+    EXPECT_EQ(ui::ListSelection(Item(MODE_LIST)), 2);
+    EXPECT_EQ(ui::Text(Item(NOTE_FIELD)), "kept");
+
+    ui::TypeText(Item(NOTE_FIELD), " changed");
+    ClickTab(TAB_FIRST);
+    ui::Click(Item(IDCANCEL));
+    ExpectEnded();
+    EXPECT_EQ(Profile(), stored);
+}
+
+struct CANCELLING {
+    const char* name;
+    void (*cancel)(HWND dialog);
+};
+
+class TabformCancel : public TabformUi, public ::testing::WithParamInterface<CANCELLING> {};
+
+TEST_P(TabformCancel, EndsTheDialogWithoutWriting)
+{
+    WriteScript();
+    Open();
+    ui::TypeText(Item(NAME_FIELD), "typed");
+    GetParam().cancel(dialog);
+    ExpectEnded();
+    EXPECT_FALSE(ui::FileExists(Path("TABFORM.INI"))) << Profile();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TabformCancel,
+    ::testing::Values(CANCELLING{"CancelButton", [](HWND d) { ui::Click(ui::Control(d, IDCANCEL)); }},
+                      CANCELLING{"Escape", [](HWND d) { ui::PressKey(d, VK_ESCAPE); }},
+                      CANCELLING{"CloseBox", [](HWND d) { ui::CloseWithCloseBox(d); }}),
+    [](const ::testing::TestParamInfo<CANCELLING>& info) { return std::string(info.param.name); });
+
+TEST_F(TabformUi, EmptyRequiredFieldsKeepTheDialogOpenOnTheirPagesInScriptOrder)
+{
+    WriteScript();
+    WriteProfile("[DEFAULT]\r\nTABFORM=1\r\n");
+    const std::string before = Profile();
+    Open();
+    EXPECT_EQ(ShownItems(), PAGE_1);
+
+    // NAME (page 0) and NOTE (page 2) are both empty: the earlier one wins.
+    PressOk();
+    ExpectStillOpen();
+    EXPECT_EQ(ShownItems(), PAGE_0);
+    EXPECT_EQ(ui::FocusOf(dialog), Item(NAME_LABEL)) << "focus on the item's first control";
+    EXPECT_EQ(Profile(), before) << "nothing written, the page included";
+
+    // Typing goes to the field, not to the label that has the focus.
+    ui::TypeText(Item(NAME_FIELD), "Carol");
+    PressOk();
+    ExpectStillOpen();
+    EXPECT_EQ(ShownItems(), PAGE_2);
+    EXPECT_EQ(ui::FocusOf(dialog), Item(NOTE_LABEL));
+    EXPECT_EQ(Profile(), before);
+
+    ui::TypeText(Item(NOTE_FIELD), "done");
+    PressOk();
+    ExpectEnded();
+    EXPECT_EQ(Value("NAME"), "Carol");
+    EXPECT_EQ(Value("NOTE"), "done");
+    EXPECT_EQ(Value("TABFORM"), "2");
+}
+
+TEST_F(TabformUi, MaxLenLimitsTypingButALongerStoredValueShowsWhole)
+{
+    WriteScript();
+    WriteProfile("[DEFAULT]\r\nNAME=Longer than 8\r\nNOTE=n\r\n");
+    Open();
+    HWND name = Item(NAME_FIELD);
+    EXPECT_EQ(ui::Text(name), "Longer than 8");
+    ui::TypeText(name, "x");
+    EXPECT_EQ(ui::Text(name), "Longer than 8") << "no room to type into";
+
+    ui::ClearEdit(name);
+    ui::TypeKeys("abcdefghijk");
+    EXPECT_EQ(ui::Text(name), "abcdefgh");
+    PressOk();
+    ExpectEnded();
+    EXPECT_EQ(Value("NAME"), "abcdefgh");
+}
+
+TEST_F(TabformUi, ALongFieldTextIsSavedWhole)
+{
+    WriteScript();
+    WriteProfile(FILLED_PROFILE);
+    Open();
+    std::string text;
+    for (char c = 'a'; c < 'a' + 15; ++c)
+        text += std::string("Long text") + c;
+    ASSERT_EQ(text.size(), 150u);
+    ClickTab(TAB_SECOND);
+    ui::TypeText(Item(CITY_FIELD), text);
+    ASSERT_TRUE(ui::WaitUntil([&] { return ui::Text(Item(CITY_FIELD)).size() == text.size(); }));
+    PressOk();
+    ExpectEnded();
+    EXPECT_EQ(Value("CITY"), text);
+}
+
+struct STOREDPAGE {
+    const char* name;
+    const char* stored;
+    std::string shown;
+};
+
+class TabformStoredPage : public TabformUi, public ::testing::WithParamInterface<STOREDPAGE> {};
+
+// A stored page that names no tab selects none: -1 leaves every page's
+// controls visible, any other shows none, and OK writes the page back
+// unchanged; a click on a tab then shows its page as usual.
+TEST_P(TabformStoredPage, NamingNoTabShowsNoSinglePage)
+{
+    WriteScript();
+    WriteProfile(std::string(FILLED_PROFILE) + "TABFORM=" + GetParam().stored + "\r\n");
+    Open();
+    EXPECT_EQ(ShownItems(), GetParam().shown);
+    PressOk();
+    ExpectEnded();
+    EXPECT_EQ(Value("TABFORM"), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TabformStoredPage,
+    ::testing::Values(STOREDPAGE{"MinusOne", "-1", ALL_PAGES}, STOREDPAGE{"TabCount", "3", NO_PAGE},
+                      STOREDPAGE{"Beyond", "40", NO_PAGE}, STOREDPAGE{"BelowMinusOne", "-2", NO_PAGE}),
+    [](const ::testing::TestParamInfo<STOREDPAGE>& info) { return std::string(info.param.name); });
+
+TEST_F(TabformUi, AClickOnATabShowsItsPageAfterAStoredPageOutOfRange)
+{
+    WriteScript();
+    WriteProfile(std::string(FILLED_PROFILE) + "TABFORM=-1\r\n");
+    Open();
+    ClickTab(TAB_SECOND);
+    EXPECT_EQ(ShownItems(), PAGE_1);
+    ClickTab(TAB_SECOND);
+    EXPECT_EQ(ShownItems(), PAGE_1) << "the current tab clicked again changes nothing";
+    PressOk();
+    ExpectEnded();
+    EXPECT_EQ(Value("TABFORM"), "1");
+}
+
+struct NODIALOG {
+    const char* name;
+    const char* script;  // null: no script file
+};
+
+class TabformNoDialog : public TabformUi, public ::testing::WithParamInterface<NODIALOG> {};
+
+TEST_P(TabformNoDialog, ShowsNothingAndEndsWithZero)
+{
+    if (GetParam().script)
+        WriteScript(GetParam().script);
+    program = ui::StartProgram(exe, directory);
+    ASSERT_TRUE(program.Started());
+    ExpectEnded();
+    EXPECT_FALSE(ui::FileExists(Path("TABFORM.INI")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, TabformNoDialog,
+    ::testing::Values(NODIALOG{"NoScript", nullptr},
+                      NODIALOG{"OtherDialog", "DIALOG|VAR=OTHER|LABEL=Other\nEDIT|VAR=X\nENDDIALOG\n"},
+                      NODIALOG{"NameInOtherCase", "DIALOG|VAR=tabform|LABEL=Lower\nENDDIALOG\n"}),
+    [](const ::testing::TestParamInfo<NODIALOG>& info) { return std::string(info.param.name); });
+
+TEST_F(TabformUi, DialogWithoutTabsShowsEveryControlAndStoresMinusOne)
+{
+    WriteScript("DIALOG|VAR=TABFORM|LABEL=Test Form|OK=Save|CANCEL=Close\n"
+                "EDIT|VAR=A|LABEL=A:\n"
+                "CHECK|VAR=B|LABEL=B\n"
+                "ENDDIALOG\n");
+    Open();
+    // No tabs: the items start at id 3.
+    EXPECT_TRUE(ui::IsShown(Item(3)));
+    EXPECT_TRUE(ui::IsShown(Item(4)));
+    EXPECT_TRUE(ui::IsShown(Item(5)));
+    EXPECT_EQ(ui::Text(Item(IDOK)), "Save");
+    ui::TypeText(Item(4), "value");
+    ui::PressKey(dialog, VK_RETURN);
+    ExpectEnded();
+    EXPECT_EQ(Value("A"), "value");
+    EXPECT_EQ(Value("B"), "0");
+    EXPECT_EQ(Value("TABFORM"), "-1");
+}
+
+TEST_F(TabformUi, DialogStandsInTheMiddleOfTheScreen)
+{
+    WriteScript();
+    Open();
+    RECT frame;
+    ::GetWindowRect(dialog, &frame);
+    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN), screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    EXPECT_EQ(frame.left, (screenWidth - (frame.right - frame.left)) / 2);
+    EXPECT_EQ(frame.top, (screenHeight - (frame.bottom - frame.top)) / 2);
+}
+
+TEST_F(TabformUi, CurrentTabIsDrawnOpenTowardsItsPage)
+{
+    WriteScript();
+    Open();
+    // Just above the bottom edge of the strip, in the middle of a tab: the
+    // current tab is open there (grey), the others are closed (black).
+    auto edgeColour = [this](int id) {
+        RECT r;
+        ::GetClientRect(Item(id), &r);
+        POINT p = {(r.left + r.right) / 2, r.bottom - 2};
+        ::MapWindowPoints(Item(id), dialog, &p, 1);
+        return ui::Pixel(dialog, p.x, p.y);
+    };
+    EXPECT_EQ(edgeColour(TAB_FIRST), RGB(192, 192, 192));
+    EXPECT_EQ(edgeColour(TAB_SECOND), RGB(0, 0, 0));
+    ClickTab(TAB_SECOND);
+    ui::Settle(dialog);
+    EXPECT_EQ(edgeColour(TAB_FIRST), RGB(0, 0, 0));
+    EXPECT_EQ(edgeColour(TAB_SECOND), RGB(192, 192, 192));
+}
+
+}  // namespace
