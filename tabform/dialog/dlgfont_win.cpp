@@ -25,8 +25,7 @@ void MODALDLG::SetControlFont()
         return;
     // The whole handle goes in lParam: a Win32 handle does not fit its low
     // 16 bits.
-    ::EnumChildWindows(dialogWindow, reinterpret_cast<WNDENUMPROC>(FINDCTLSENUMPROC),
-                       reinterpret_cast<LPARAM>(font));
+    ::EnumChildWindows(dialogWindow, FINDCTLSENUMPROC, reinterpret_cast<LPARAM>(font));
     controlFont = font;
 }
 

@@ -15,7 +15,12 @@ int16_t MODALDLG::RunModal()
     HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
     if (!block)
         return 2;
-    std::memcpy(::GlobalLock(block), dialogTemplate.Data(), size);
+    void* bytes = ::GlobalLock(block);
+    if (!bytes) {
+        ::GlobalFree(block);
+        return 2;
+    }
+    std::memcpy(bytes, dialogTemplate.Data(), size);
     ::GlobalUnlock(block);
     // A procedure instance is the procedure itself on Win32: there is no
     // data segment to bind, so nothing is made or freed for it.
