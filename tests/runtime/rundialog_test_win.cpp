@@ -73,4 +73,51 @@ TEST_F(RunDialogTest, ADialogEndedWithCancelOrOkRunsAgain)
     EXPECT_EQ(ui::IniValue(profilePath, "DEFAULT", "TABFORM"), "-1");
 }
 
+int FontWeight(HWND control)
+{
+    LOGFONTA font = {};
+    HFONT handle = reinterpret_cast<HFONT>(::SendMessageA(control, WM_GETFONT, 0, 0));
+    return ::GetObjectA(handle, sizeof font, &font) ? static_cast<int>(font.lfWeight) : -1;
+}
+
+// What the running dialog carries, seen from inside its own process: the
+// link to its object in the properties "a" and "b", the normal-weight
+// control font on labels and buttons only, the caption and button texts.
+TEST_F(RunDialogTest, TheRunningDialogCarriesItsLinkAndItsControlFont)
+{
+    ui::WriteTextFile(scriptPath, "DIALOG|VAR=TABFORM|LABEL=Run|CANCEL=Stop|G0=Only\n"
+                                  "EDIT|VAR=E|LABEL=Label\nENDDIALOG\n");
+    INIPROFILE profile(profilePath.c_str(), nullptr);
+    bool linked = false;
+    HFONT dialogFont = nullptr, labelFont = nullptr, editFont = nullptr, tabFont = nullptr;
+    int labelWeight = 0;
+    std::string okText = "?", cancelText;
+    std::thread look([&] {
+        HWND dialog = ui::WaitForWindow(::GetCurrentProcessId(), "#32770", "Run");
+        if (!dialog)
+            return;
+        const uintptr_t high = reinterpret_cast<uintptr_t>(::GetPropA(dialog, "a"));
+        const uintptr_t low = reinterpret_cast<uintptr_t>(::GetPropA(dialog, "b"));
+        linked = ((static_cast<uint64_t>(high) << 32) | low) != 0 && high <= 0xFFFFFFFFu && low <= 0xFFFFFFFFu;
+        dialogFont = reinterpret_cast<HFONT>(::SendMessageA(dialog, WM_GETFONT, 0, 0));
+        // One tab: the label is id 4, the field 5.
+        labelFont = reinterpret_cast<HFONT>(::SendMessageA(ui::Control(dialog, 4), WM_GETFONT, 0, 0));
+        editFont = reinterpret_cast<HFONT>(::SendMessageA(ui::Control(dialog, 5), WM_GETFONT, 0, 0));
+        tabFont = reinterpret_cast<HFONT>(::SendMessageA(ui::Control(dialog, 3), WM_GETFONT, 0, 0));
+        labelWeight = FontWeight(ui::Control(dialog, 4));
+        okText = ui::Text(ui::Control(dialog, IDOK));
+        cancelText = ui::Text(ui::Control(dialog, IDCANCEL));
+        ui::PressKey(dialog, VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(profile), 1);
+    look.join();
+    EXPECT_TRUE(linked);
+    EXPECT_EQ(labelWeight, FW_NORMAL);
+    EXPECT_NE(labelFont, dialogFont);
+    EXPECT_EQ(tabFont, labelFont);
+    EXPECT_EQ(editFont, dialogFont) << "edit fields keep the dialog's own font";
+    EXPECT_EQ(okText, "") << "an absent OK key gives the empty text";
+    EXPECT_EQ(cancelText, "Stop");
+}
+
 }  // namespace
