@@ -31,6 +31,22 @@ void ExpectProfile(const TABFORMDIR& dir, const std::map<std::string, std::strin
             << "key " << entry.first.substr(0, 40);
 }
 
+// An INI file holding the values of `values` that are not ABSENT.
+std::string ProfileText(const std::map<std::string, std::string>& values)
+{
+    std::string ini = "[DEFAULT]\r\n";
+    for (const auto& entry : values)
+        if (entry.second != ABSENT)
+            ini += entry.first + "=" + entry.second + "\r\n";
+    return ini;
+}
+
+template <class CASE>
+std::string CaseName(const ::testing::TestParamInfo<CASE>& info)
+{
+    return info.param.name;
+}
+
 int ChildCount(HWND dialog)
 {
     int count = 0;
@@ -153,10 +169,7 @@ TEST_P(LongLine, IsTakenWholeAndLosesNoValue)
     TABFORMDIR dir;
     ASSERT_TRUE(dir.Copied());
     ASSERT_TRUE(ui::WriteTextFile(dir.Script(), GetParam().script));
-    std::string ini = "[DEFAULT]\r\n";
-    for (const auto& entry : GetParam().profile)
-        ini += entry.first + "=" + entry.second + "\r\n";
-    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), ini));
+    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), ProfileText(GetParam().profile)));
 
     std::string shown;
     const OUTCOME outcome = hostile::RunClosingWithOk(dir, [&](HWND dialog) {
@@ -169,9 +182,7 @@ TEST_P(LongLine, IsTakenWholeAndLosesNoValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, LongLine, ::testing::ValuesIn(LongCases()),
-                         [](const ::testing::TestParamInfo<LONGCASE>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName<LONGCASE>);
 
 // ----------------------------------------------- escapes and separators
 
@@ -282,12 +293,8 @@ TEST_P(BinaryGarbage, EndsCleanlyAndKeepsTheValues)
     TABFORMDIR dir;
     ASSERT_TRUE(dir.Copied());
     ASSERT_TRUE(ui::WriteTextFile(dir.Script(), GetParam().script));
-    std::string ini = "[DEFAULT]\r\n";
-    for (const auto& entry : GetParam().expected)
-        if (entry.second != ABSENT)
-            ini += entry.first + "=" + entry.second + "\r\n";
     if (GetParam().opens) {
-        ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), ini));
+        ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), ProfileText(GetParam().expected)));
     }
 
     ExpectCleanExit(hostile::RunClosingWithOk(dir), GetParam().opens);
@@ -298,9 +305,7 @@ TEST_P(BinaryGarbage, EndsCleanlyAndKeepsTheValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, BinaryGarbage, ::testing::ValuesIn(GarbageCases()),
-                         [](const ::testing::TestParamInfo<GARBAGECASE>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName<GARBAGECASE>);
 
 // ------------------------------------------- a directory for the script
 
