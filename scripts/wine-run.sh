@@ -1,4 +1,14 @@
 #!/bin/sh
 # Runs one Win32 executable under Wine (the cross build's test emulator).
+#
+# Wine starts its desktop and services on demand, as children of the first
+# program that needs them, and they inherit that program's output.  Writing
+# to a file instead of the caller's pipe keeps a service that lives on from
+# holding the pipe open, so the caller sees the end when the program ends.
 . "$(dirname "$0")/env.sh"
-exec "$WINE" "$@"
+out=$(mktemp)
+"$WINE" "$@" >"$out" 2>&1 </dev/null
+rc=$?
+cat "$out"
+rm -f "$out"
+exit $rc
