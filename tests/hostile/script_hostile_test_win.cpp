@@ -102,6 +102,57 @@ TEST_P(ScriptSize, LimitSizeScriptOfThreeHundredControlLines)
 INSTANTIATE_TEST_SUITE_P(Hostile, ScriptSize,
                          ::testing::Values(SIZECASE{32766, true}, SIZECASE{32767, false}));
 
+// More tabs than there are ids for tab buttons, and fields whose numbers
+// are far outside what a dialog can show: the dialog opens with what fits,
+// and every stored value comes back.
+TEST(HostileText, NumbersPastEveryLimit)
+{
+    TABFORMDIR dir;
+    ASSERT_TRUE(dir.Copied());
+    std::string choices;
+    for (int i = 0; i < 100; ++i)
+        choices += "|R" + std::to_string(i) + "=choice " + std::to_string(i);
+    ASSERT_TRUE(ui::WriteTextFile(dir.Script(),
+        "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=A|G1=B\n"
+        "EDIT|VAR=WIDEST|WIDTH=32767|MAXLEN=70000|GROUP=99999\n"
+        "EDIT|VAR=NARROWEST|WIDTH=-32768|MAXLEN=-1|GROUP=-99999\n"
+        "RADIO|VAR=MANY|LABEL=Many" + choices + "\n"
+        "CHECK|VAR=FAR|LABEL=Far|GROUP=4294967297\n"
+        "ENDDIALOG\n"));
+    const std::map<std::string, std::string> values{
+        {"WIDEST", "w"}, {"NARROWEST", "n"}, {"MANY", "99"}, {"FAR", "1"}, {"TABFORM", "1"}};
+    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), ProfileText(values)));
+    int choiceCount = 0;
+    const OUTCOME outcome = hostile::RunClosingWithOk(dir, [&](HWND dialog) {
+        choiceCount = ui::ListCount(ui::Control(dialog, 10));
+    });
+    ExpectCleanExit(outcome, true);
+    EXPECT_EQ(choiceCount, 100);
+    ExpectProfile(dir, values);
+}
+
+TEST(HostileText, MoreTabsThanTabIds)
+{
+    TABFORMDIR dir;
+    ASSERT_TRUE(dir.Copied());
+    std::string tabs;
+    for (int i = 0; i < 300; ++i)
+        tabs += "|G" + std::to_string(i) + "=" + std::to_string(i);
+    ASSERT_TRUE(ui::WriteTextFile(dir.Script(), "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel" + tabs
+                                                     + "\nEDIT|VAR=E|LABEL=e\nENDDIALOG\n"));
+    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), ProfileText({{"E", "kept"}, {"TABFORM", "252"}})));
+    int children = 0;
+    std::string lastTab;
+    const OUTCOME outcome = hostile::RunClosingWithOk(dir, [&](HWND dialog) {
+        children = ChildCount(dialog);
+        lastTab = ui::Text(ui::Control(dialog, 255));
+    });
+    ExpectCleanExit(outcome, true);
+    EXPECT_EQ(children, 255) << "OK, Cancel and 253 tabs";
+    EXPECT_EQ(lastTab, "252");
+    ExpectProfile(dir, {{"E", "kept"}, {"TABFORM", "252"}});
+}
+
 // ------------------------------------------------------------- long lines
 
 std::string Pattern(size_t length)
