@@ -7,8 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include <unistd.h>
-
+#include "fuzz/scratchscript.h"
 #include "tabform/text/asciichar.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
@@ -16,21 +15,6 @@
 #include "tabform/text/scripttext.h"
 
 namespace {
-
-std::string scriptPath;
-
-void Require(bool condition)
-{
-    if (!condition) __builtin_trap();
-}
-
-void WriteScript(const uint8_t* data, size_t size)
-{
-    std::FILE* file = std::fopen(scriptPath.c_str(), "wb");
-    Require(file != nullptr);
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-}
 
 bool EndsInBackslash(const DYNSTR& text)
 {
@@ -75,17 +59,10 @@ void TakeApart(const DYNSTR& line)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    scriptPath = "/tmp/script_fuzz." + std::to_string(getpid()) + ".dlg";
-    std::atexit([] { std::remove(scriptPath.c_str()); });
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    WriteScript(data, size);
-    SCRIPTTEXT script(nullptr, scriptPath.c_str(), nullptr);
+    static const SCRATCHSCRIPT scratch("script_fuzz");
+    SCRIPTTEXT script(nullptr, scratch.Write(data, size), nullptr);
     LINESTR line;
     for (int pass = 0; pass < 2; ++pass) {
         while (const char* text = script.NextLine(line)) {

@@ -19,8 +19,7 @@
 #include <set>
 #include <string>
 
-#include <unistd.h>
-
+#include "fuzz/scratchscript.h"
 #include "tabform/dialog/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/items/dlgitem.h"
@@ -31,21 +30,6 @@
 #include "win16/dlgtemplate32.h"
 
 namespace {
-
-std::string scriptPath;
-
-void Require(bool condition)
-{
-    if (!condition) __builtin_trap();
-}
-
-void WriteScript(const uint8_t* data, size_t size)
-{
-    std::FILE* file = std::fopen(scriptPath.c_str(), "wb");
-    Require(file != nullptr);
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-}
 
 // ------------------------------------------------- allocations that fail
 
@@ -186,15 +170,9 @@ void Load(FAULT fault, const char* path)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    scriptPath = "/tmp/loading_fuzz." + std::to_string(getpid()) + ".dlg";
-    std::atexit([] { std::remove(scriptPath.c_str()); });
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const SCRATCHSCRIPT scratch("loading_fuzz");
     FAULT fault = NO_FAULT;
     if (size >= 2 && (data[0] == TEMPLATE_FAULT || data[0] == TEXT_FAULT)) {
         fault = static_cast<FAULT>(data[0]);
@@ -202,7 +180,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         data += 2;
         size -= 2;
     }
-    WriteScript(data, size);
-    Load(fault, scriptPath.c_str());
+    Load(fault, scratch.Write(data, size));
     return 0;
 }
