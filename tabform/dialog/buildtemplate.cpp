@@ -62,7 +62,8 @@ void MODALDLG::AppendButtons(int16_t& width, int16_t& height)
     width = std::max(width, Int16(2 * bw + 32));
 
     // One gap left of OK, two between the buttons, one and the rest right.
-    const int16_t gap = Int16((width - 2 * bw) / 4);
+    // The difference wraps in 16 bits before it is divided.
+    const int16_t gap = Int16(Int16(width - 2 * bw) / 4);
     ok.x = gap;
     cancel.x = Int16(3 * gap + bw);
     AppendRecord(dialogTemplate, ok);

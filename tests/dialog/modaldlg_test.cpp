@@ -299,7 +299,7 @@ TEST_P(DialogSize, ArrangesButtonsTabsAndFiller)
 {
     const SIZECASE& c = GetParam();
     // OK padded 16 and Cancel padded 32 give buttons 56 wide.
-    metrics.Give("ok", 12).Give("cancel", 28).Give("S", 140).Give("W", 125);
+    metrics.Give("ok", 12).Give("cancel", 28).Give("S", 140).Give("W", 125).Give("huge", 20000);
     const auto dialog = Load(c.script);
     ASSERT_EQ(0, dialog->Status());
     EXPECT_EQ(c.own, OwnRecords(*dialog));
@@ -332,7 +332,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{8, 22, 28, 14, 1, OK_STYLE, 0x80},
                   {52, 22, 28, 14, 2, CANCEL_STYLE, 0x80},
                   {0, 0, 8, 14, 3, TAB_STYLE, 0x80},
-                  {8, 0, 80, 14, -1, FILLER_STYLE_BITS, 0x80}}}),
+                  {8, 0, 80, 14, -1, FILLER_STYLE_BITS, 0x80}}},
+        // Buttons 20028 wide: twice that wraps in 16 bits, and so does the
+        // page width less both buttons before the gap is divided from it.
+        SIZECASE{"button row wraps in 16 bits", "DIALOG|VAR=TABFORM|OK=huge\nENDDIALOG\n", 4, 40,
+                 {{6371, 8, 20028, 14, 1, OK_STYLE, 0x80},
+                  {-26395, 8, 20028, 14, 2, CANCEL_STYLE, 0x80}}}),
     CaseName<SIZECASE>);
 
 // Blocks of the heap not yet freed, counted through the sanitizer's hooks.
