@@ -2,10 +2,12 @@
 // program's resources, and driven from a second thread as a user would.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
 
+#include "dlglab/lib/dxcomdlg.h"
 #include "dlglab/lib/dxdatobj.h"
 #include "dlglab/lib/dxdlg.h"
 #include "dlglab/lib/dxinpdlg.h"
@@ -302,6 +304,44 @@ TEST_F(LibraryDialogs, StringDialogOkUnchangedWritesTheSameText)
                                  [] { ui::PressKey(WaitForDialog("Caption"), VK_RETURN); });
     EXPECT_EQ(1, result);
     EXPECT_STREQ("same", buffer);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LibraryDialogs, CancelledEditorsLeaveTheValueByteForByte)
+{
+    // Text, and behind its terminator what an earlier value left.
+    char value[80];
+    std::memset(value, 'z', sizeof value);
+    std::memcpy(value, "filename.dat", 13);
+    COLORREF* colour = reinterpret_cast<COLORREF*>(value + 60);
+    *colour = 0x7F123456;
+    char before[sizeof value];
+    std::memcpy(before, value, sizeof value);
+
+    struct Case {
+        const char* title;  // of the editor that opens
+        std::function<int()> run;
+    };
+    const Case cases[] = {
+        {"Caption", [&] { return string_dialog(nullptr, "Caption", "thing", 40, value); }},
+        // An empty title leaves the File Open dialog its own.
+        {"Open", [&] { return get_file_name_dlg(nullptr, "*.DAT", "", value, 80); }},
+        {"Color", [&] { return get_rgb_color(nullptr, colour); }},
+    };
+    for (const Case& c : cases) {
+        const int result = RunDriven(c.run, [&] {
+            HWND editor = WaitForDialog(c.title);
+            if (!editor)
+                return;
+            ui::TypeKeys("new");
+            EndWith(editor, IDCANCEL);
+        });
+        EXPECT_EQ(0, result) << c.title;
+        EXPECT_EQ(0, std::memcmp(before, value, sizeof value)) << c.title;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,7 @@ HWND FileNameField(HWND file_open)
 // Where the main window paints, from the system font that its paint
 // context starts with.
 struct LAYOUT {
-    int x_width, line_height;
+    int x_width, x_height, line_height;
 };
 
 LAYOUT MainWindowLayout()
@@ -113,8 +114,53 @@ LAYOUT MainWindowLayout()
     ::GetTextExtentPoint32A(screen, "X", 1, &x_size);
     ::SelectObject(screen, old);
     ::ReleaseDC(nullptr, screen);
-    return {x_size.cx, static_cast<int>(static_cast<float>(x_size.cy) * 1.5f)};
+    return {x_size.cx, x_size.cy, static_cast<int>(static_cast<float>(x_size.cy) * 1.5f)};
 }
+
+// The top left of a window's client area as the screen shows it, read in
+// one piece: which pixels are not white.
+class INK {
+public:
+    INK(HWND window, int width, int height) : width(width), height(height), pixels(width * height)
+    {
+        POINT origin = {0, 0};
+        ::ClientToScreen(window, &origin);
+        HDC screen = ::GetDC(nullptr);
+        HDC memory = ::CreateCompatibleDC(screen);
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;  // top row first
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP bitmap = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = ::SelectObject(memory, bitmap);
+        ::BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+        ::GdiFlush();
+        std::memcpy(pixels.data(), bits, pixels.size() * sizeof(DWORD));
+        ::SelectObject(memory, old);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(memory);
+        ::ReleaseDC(nullptr, screen);
+    }
+
+    // The leftmost column with ink in rows top to bottom - 1; -1 for none.
+    int LeftmostIn(int top, int bottom) const
+    {
+        int leftmost = -1;
+        for (int y = top; y < bottom && y < height; ++y)
+            for (int x = 0; x < width && (leftmost < 0 || x < leftmost); ++x)
+                if ((pixels[y * width + x] & 0x00FFFFFF) != 0x00FFFFFF)
+                    leftmost = x;
+        return leftmost;
+    }
+
+private:
+    int width, height;
+    std::vector<DWORD> pixels;
+};
 
 // The colour the rectangle shows; CLR_INVALID unless its whole area and
 // nothing around it has that colour (corners inside, one pixel outside
@@ -146,6 +192,22 @@ TEST_F(DlglabUi, MainWindowCoversTheScreenWithTheRedRectangleBelowTheLines)
     EXPECT_EQ(::GetSystemMetrics(SM_CYSCREEN), outer.bottom);
     ui::Settle(main);
     EXPECT_EQ(RGB(255, 0, 0), RectangleColour(main));
+}
+
+TEST_F(DlglabUi, LinesStartFiveXWidthsInEveryLineHeightFromTheSecond)
+{
+    ui::Settle(main);
+    const LAYOUT layout = MainWindowLayout();
+    const int left = 5 * layout.x_width;
+    const INK ink(main, left + 40 * layout.x_width, 4 * layout.line_height);
+    EXPECT_EQ(-1, ink.LeftmostIn(0, layout.line_height)) << "ink above the first line";
+    for (int line = 1; line <= 3; ++line) {
+        const int top = line * layout.line_height;
+        const int leftmost = ink.LeftmostIn(top, top + layout.x_height);
+        EXPECT_GE(leftmost, left) << "line " << line;
+        EXPECT_LT(leftmost, left + layout.x_width) << "line " << line;
+        EXPECT_EQ(-1, ink.LeftmostIn(top + layout.x_height, top + layout.line_height)) << "below line " << line;
+    }
 }
 
 TEST_F(DlglabUi, DialogShowsTheLinesWithTheFirstSelectedEveryTime)
@@ -187,8 +249,8 @@ TEST_F(DlglabUi, StringEditShowsTheNewLineInPlace)
     ui::ClearEdit(edit);
     ui::TypeText(edit, "Square");
     CloseWithOk(prompt);
-    EXPECT_EQ("String Data: Square", Line(dialog, STRING_ENTRY));
-    EXPECT_EQ(INITIAL_LINES[FILE_ENTRY], Line(dialog, FILE_ENTRY));
+    EXPECT_EQ((std::vector<std::string>{INITIAL_LINES[FILE_ENTRY], "String Data: Square", INITIAL_LINES[COLOR_ENTRY]}),
+              Lines(dialog));
     ExpectListBackOn(dialog, STRING_ENTRY);
 
     // The value itself changed: the next prompt starts from it.
