@@ -226,6 +226,13 @@ TEST_F(DlglabUi, DialogShowsTheLinesWithTheFirstSelectedEveryTime)
         EXPECT_EQ(2, ui::ListSelection(list));
         EXPECT_TRUE(ui::IsShown(dialog));
         if (round == 0) {
+            // An edit makes the colour the selected entry of the program's
+            // record; the next opening still starts on the first.
+            HWND colour = OpenEditor(dialog, COLOR_ENTRY, "Color");
+            ASSERT_NE(nullptr, colour);
+            ui::PressKey(colour, VK_ESCAPE);
+            EXPECT_TRUE(ui::WaitForWindowGone(colour));
+            ExpectListBackOn(dialog, COLOR_ENTRY);
             ui::Click(ui::Control(dialog, IDCANCEL));
             EXPECT_TRUE(ui::WaitForWindowGone(dialog));
         } else {
@@ -371,6 +378,11 @@ TEST_F(DlglabUi, ColourCancelKeepsTheLine)
     ASSERT_NE(nullptr, dialog);
     HWND colour = OpenEditor(dialog, COLOR_ENTRY, "Color");
     ASSERT_NE(nullptr, colour);
+    // It opens on the current colour: red.
+    const int RGB_FIELD_IDS[] = {706, 707, 708};
+    const char* const RED[] = {"255", "0", "0"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(RED[i], ui::Text(ui::Control(colour, RGB_FIELD_IDS[i]))) << "field " << RGB_FIELD_IDS[i];
     ui::PressKey(colour, VK_ESCAPE);
     EXPECT_TRUE(ui::WaitForWindowGone(colour));
     EXPECT_EQ(INITIAL_LINES[COLOR_ENTRY], Line(dialog, COLOR_ENTRY));
