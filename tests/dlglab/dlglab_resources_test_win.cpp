@@ -206,6 +206,35 @@ TEST_F(Resources, MenuFoundByTheNameTheProgramUses)
     ::DestroyMenu(menu);
 }
 
+// A resource type or name as text: "#n" for a number.
+std::string ResourceName(LPCSTR name_or_number)
+{
+    if (IS_INTRESOURCE(name_or_number))
+        return "#" + std::to_string(reinterpret_cast<uintptr_t>(name_or_number));
+    return name_or_number;
+}
+
+BOOL CALLBACK CollectName(HMODULE, LPCSTR type, LPSTR name, LONG_PTR names)
+{
+    reinterpret_cast<std::vector<std::string>*>(names)->push_back(ResourceName(type) + "/" + ResourceName(name));
+    return TRUE;
+}
+
+BOOL CALLBACK CollectType(HMODULE module, LPSTR type, LONG_PTR names)
+{
+    ::EnumResourceNamesA(module, type, CollectName, names);
+    return TRUE;
+}
+
+TEST_F(Resources, NothingButTheMenuAndTheTwoDialogs)
+{
+    std::vector<std::string> names;
+    ::EnumResourceTypesA(module, CollectType, reinterpret_cast<LONG_PTR>(&names));
+    const std::string menu = ResourceName(RT_MENU), dialog = ResourceName(RT_DIALOG);
+    EXPECT_EQ((std::vector<std::string>{menu + "/DIALOGTESTMENU", dialog + "/INPUT_DIALOG", dialog + "/LIST_DIALOG"}),
+              names);
+}
+
 TEST_F(Resources, ExportsByNameAndOrdinal)
 {
     const char* const names[] = {"TINPUT_DIALOG_PROC", "TDIALOG_PROC", "TDATA_LIST_DIALOG_PROC",

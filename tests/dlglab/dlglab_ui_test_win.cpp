@@ -327,7 +327,9 @@ TEST_F(DlglabUi, FileOpenStoresTheFullPathWithTheDefaultExtension)
     ASSERT_NE(nullptr, name);
     ui::ClearEdit(name);
     // Typed without its extension, in the program's directory where the
-    // dialog starts: the dialog adds "DAT" and gives the full path.
+    // dialog starts: the dialog adds "DAT" and gives the full path.  (Wine
+    // takes the extension from the filter first, so this shows the path,
+    // not which of filter and default extension gave "DAT".)
     ui::TypeText(name, "PICKED");
     ui::PressKey(file_open, VK_RETURN);
     EXPECT_TRUE(ui::WaitForWindowGone(file_open));
