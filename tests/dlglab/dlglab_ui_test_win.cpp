@@ -369,7 +369,9 @@ TEST_F(DlglabUi, ColourChosenChangesTheLineAndTheRectangle)
     EXPECT_NE(RGB(255, 0, 0), chosen);
     ExpectListBackOn(dialog, COLOR_ENTRY);
 
-    CloseWithOk(dialog);
+    // Cancel of the list does not undo the edit; the window repaints.
+    ui::Click(ui::Control(dialog, IDCANCEL));
+    EXPECT_TRUE(ui::WaitForWindowGone(dialog));
     ui::Settle(main);
     EXPECT_EQ(chosen, RectangleColour(main));
 }
