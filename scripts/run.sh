@@ -21,12 +21,6 @@ case $program in
 esac
 
 "$ROOT/scripts/install-deps.sh"
-# xdotool finds and closes the window; it is needed here only.
-dpkg-query -W -f='${Status}' xdotool 2>/dev/null | grep -q "install ok installed" || {
-    SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-    $SUDO apt-get install -y -qq --no-install-recommends xdotool >/dev/null
-}
-
 cmake -S "$ROOT" -B "$BUILD_WIN" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$BUILD_WIN" --target "$program"
