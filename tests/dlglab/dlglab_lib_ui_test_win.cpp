@@ -124,8 +124,13 @@ TEST_F(LibraryDialogs, PlainDialogKeepsItsCaptionAndIsCentred)
     });
     EXPECT_EQ(1, result);
     EXPECT_EQ(nullptr, this_dialog);
+    // The global gets back whatever it named before the run.
+    tdialog earlier(nullptr, "LIST_DIALOG", "");
+    this_dialog = &earlier;
     EXPECT_EQ(0, RunDriven([&] { return dialog.exec_dialog(); },
                            [] { ui::PressKey(WaitForDialog("SETUP PARAMETERS"), VK_ESCAPE); }));
+    EXPECT_EQ(&earlier, this_dialog);
+    this_dialog = nullptr;
 }
 
 class ListDialog : public LibraryDialogs {
