@@ -18,17 +18,14 @@ const uint32_t CANCEL_STYLE = 0x50010000;
 const uint32_t TAB_STYLE = 0x5000000B;
 const uint32_t FILLER_STYLE_BITS = 0x5800000B;
 
-struct RECORD {
-    int16_t x, y, cx, cy, id;
-    uint32_t style;
-    uint8_t classCode;
+// A record read back is compared field by field with the one expected.
+using RECORD = DLGRECORD;
 
-    bool operator==(const RECORD& o) const
-    {
-        return x == o.x && y == o.y && cx == o.cx && cy == o.cy && id == o.id &&
-               style == o.style && classCode == o.classCode;
-    }
-};
+inline bool operator==(const RECORD& a, const RECORD& b)
+{
+    return a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy && a.id == b.id &&
+           a.style == b.style && a.classCode == b.classCode;
+}
 
 inline std::ostream& operator<<(std::ostream& out, const RECORD& r)
 {
