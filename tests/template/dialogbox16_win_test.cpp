@@ -32,7 +32,7 @@ struct CONTROLSEEN {
     std::string className, text;
     LONG style = 0;
     RECT rectangle = {};   // in the dialog's client coordinates
-    RECT written = {};     // the template's dialog units mapped to pixels
+    RECT written = {};     // where the dialog manager places the template's units
 };
 
 struct DIALOGSEEN {
@@ -70,8 +70,12 @@ CONTROLSEEN Look(HWND dialog, const CONTROLDEF& def)
     control.style = ::GetWindowLongA(window, GWL_STYLE) | (clientEdge ? WS_BORDER : 0);
     ::GetWindowRect(window, &control.rectangle);
     ::MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&control.rectangle), 2);
-    control.written = { def.x, def.y, def.x + def.cx, def.y + def.cy };
-    ::MapDialogRect(dialog, &control.written);
+    // The dialog manager converts a control's origin and its size each on
+    // its own, rounding both: mapping the whole rectangle at once can round
+    // its right or bottom edge differently under another font.
+    RECT units = { def.x, def.y, def.cx, def.cy };
+    ::MapDialogRect(dialog, &units);
+    control.written = { units.left, units.top, units.left + units.right, units.top + units.bottom };
     return control;
 }
 
