@@ -12,10 +12,10 @@
 
 #include "tabform/dialog/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
-#include "tests/items/casename.h"
-#include "tests/items/fixedmetrics.h"
-#include "tests/items/memprofile.h"
-#include "tests/items/records.h"
+#include "tests/support/casename.h"
+#include "tests/support/fixedmetrics.h"
+#include "tests/support/memprofile.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ std::string Repeat(const std::string& line, int times)
 // A file of its own for each test's script.
 std::string ScriptPath()
 {
-    return NameOf(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dlg";
+    return RunningTestName() + ".dlg";
 }
 
 class Loading : public testing::Test {

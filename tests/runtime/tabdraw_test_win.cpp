@@ -2,6 +2,7 @@
 // for pixel: outline, highlight and title of the current tab, of another
 // tab and of the filler, and the two cases that draw nothing.
 #include "tabform/dialog/tabdraw.h"
+#include "tests/support/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +193,7 @@ TEST_F(TabDrawing, FillerIsTheBottomEdgeOfTheStripAndShowsNoText)
 }
 
 struct DRAWCASE {
-    const char* name;
+    const char* what;
     UINT action, state;
     bool drawn;
 };
@@ -220,6 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DRAWCASE{"LostFocus", ODA_FOCUS, 0, false},
                       DRAWCASE{"Pressed", ODA_SELECT, ODS_SELECTED, false},
                       DRAWCASE{"PressedWhole", ODA_DRAWENTIRE, ODS_SELECTED | ODS_FOCUS, false}),
-    [](const ::testing::TestParamInfo<DRAWCASE>& info) { return std::string(info.param.name); });
+    CaseName<DRAWCASE>);
 
 }  // namespace
