@@ -1,7 +1,8 @@
 // Two copies of TABFORM started from one directory and closed with OK at
-// nearly the same moment: they write one INI file key by key without any
-// locking.  The file must stay well formed, and every key must hold a
-// value that one of the two wrote.
+// nearly the same moment: both write one INI file key by key, and the
+// program's lock on that file is what keeps one copy's rewrite of the file
+// from tearing the other's.  The file must stay well formed, and every key
+// must hold a value that one of the two wrote.
 #include "tests/hostile/inifile.h"
 #include "tests/hostile/tabformrun.h"
 
