@@ -2,6 +2,7 @@
 // program's resources, and driven from a second thread as a user would.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -27,12 +28,18 @@ HWND WaitForDialog(const char* title)
     return dialog;
 }
 
+// Set once the `run` of RunDriven has returned, so that its driver can
+// tell a run that ended from one that is about to open something.
+std::atomic<bool> run_returned{false};
+
 // Runs `run` (which opens a modal dialog on this thread) while `drive`
 // works the dialog from another thread; run's result.
 int RunDriven(const std::function<int()>& run, const std::function<void()>& drive)
 {
+    run_returned = false;
     std::thread driver(drive);
     const int result = run();
+    run_returned = true;
     driver.join();
     return result;
 }
@@ -67,9 +74,13 @@ void ExpectMessageBox(const char* caption, const char* text, LPCSTR icon)
     EXPECT_TRUE(found) << "the message box shows another icon";
     EXPECT_EQ(nullptr, ::GetWindow(box, GW_OWNER));
     EndWith(box, IDOK);
-    // Nothing opens behind it.
-    ::Sleep(300);
-    EXPECT_TRUE(ui::TopLevelWindows(::GetCurrentProcessId()).empty());
+    // Nothing opens behind it: the run returns with no window of its own.
+    const auto opened = [] { return ui::TopLevelWindows(::GetCurrentProcessId()); };
+    ui::WaitUntil([&] { return run_returned || !opened().empty(); });
+    for (HWND window : opened()) {
+        ADD_FAILURE() << "a window opened behind the message box: " << ui::Text(window);
+        ::PostMessageA(window, WM_CLOSE, 0, 0);
+    }
 }
 
 TEST(InstanceGuard, EveryClassWarnsAndReturnsZeroWithoutTheInstance)

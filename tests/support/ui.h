@@ -82,7 +82,8 @@ bool WaitUntil(CONDITION condition, DWORD timeoutMs = 5000)
 }
 
 // Lets the program that owns `window` handle what was sent to it: waits
-// until its thread answers a message, then a little more for the repaint.
+// until its thread has handled the input and messages that came before and
+// has repainted what they changed.
 void Settle(HWND window);
 
 // Brings the top-level window of `window` to the foreground.

@@ -1,6 +1,5 @@
 #include "tests/support/ui.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -146,16 +145,53 @@ bool WaitForWindowGone(HWND window, DWORD timeoutMs)
 
 HWND Control(HWND dialog, int id) { return ::GetDlgItem(dialog, id); }
 
+namespace {
+
+BOOL CALLBACK FindUnpainted(HWND window, LPARAM lParam)
+{
+    if (::IsWindowVisible(window) && ::GetUpdateRect(window, nullptr, FALSE)) {
+        *reinterpret_cast<bool*>(lParam) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK FindUnpaintedTree(HWND window, LPARAM lParam)
+{
+    FindUnpainted(window, lParam);
+    if (!*reinterpret_cast<bool*>(lParam) && ::IsWindowVisible(window))
+        ::EnumChildWindows(window, FindUnpainted, lParam);
+    return !*reinterpret_cast<bool*>(lParam);
+}
+
+// Whether a visible window of `thread`, top-level or inside one, still
+// waits to be painted.
+bool WaitsForPaint(DWORD thread)
+{
+    bool unpainted = false;
+    ::EnumThreadWindows(thread, FindUnpaintedTree, reinterpret_cast<LPARAM>(&unpainted));
+    return unpainted;
+}
+
+}  // namespace
+
 void Settle(HWND window)
 {
-    // Input and posted messages are handled in the order they arrived, so
-    // the program has seen them once it answers; two rounds give the
-    // repaints that the first round caused their turn as well.
-    for (int round = 0; round < 2; ++round) {
-        ::Sleep(60);
-        DWORD_PTR ignored = 0;
-        ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
-    }
+    // A thread is given WM_PAINT only once no sent, posted or input message
+    // waits for it.  One pixel of the window is marked for repainting after
+    // the program has answered a message; once no window of its thread
+    // waits for paint, everything that came before has been handled and
+    // the repaints it caused are done as well.
+    HWND top = ::GetAncestor(window, GA_ROOT);
+    DWORD_PTR ignored = 0;
+    if (!top || !::SendMessageTimeoutA(top, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored))
+        return;
+    if (!::IsWindowVisible(top))
+        return;
+    const DWORD thread = ::GetWindowThreadProcessId(top, nullptr);
+    RECT corner = {0, 0, 1, 1};
+    ::RedrawWindow(top, &corner, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    WaitUntil([&] { return !::IsWindow(top) || !WaitsForPaint(thread); }, 3000);
 }
 
 void Activate(HWND window)
