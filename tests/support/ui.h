@@ -48,6 +48,8 @@ private:
 
 // Starts `exe` (a Windows path) with `arguments` in the directory `workDir`
 // (empty: the test's own). Started() is false when it cannot be started.
+// What the common dialogs remember between runs is forgotten first: the
+// File Open dialog opens in `workDir`, whatever an earlier run chose.
 PROGRAM StartProgram(const std::string& exe, const std::string& workDir = "",
                      const std::string& arguments = "");
 

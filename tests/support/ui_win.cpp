@@ -48,9 +48,23 @@ void PROGRAM::Terminate()
     processId = 0;
 }
 
+namespace {
+
+// The File Open dialog keeps the folder it last chose a file in, per
+// program, and opens there the next time instead of in the working
+// directory.  The tests share one prefix, so that memory is wiped before
+// each program starts.
+void ForgetFileDialogFolders()
+{
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
+}
+
+}  // namespace
+
 PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
                      const std::string& arguments)
 {
+    ForgetFileDialogFolders();
     PROGRAM program;
     std::string commandLine = "\"" + exe + "\"";
     if (!arguments.empty())
