@@ -54,7 +54,11 @@ void EndWith(HWND dialog, int button)
 
 class LibraryDialogs : public ::testing::Test {
 protected:
-    void SetUp() override { gdlg_instance = ::GetModuleHandleA(nullptr); }
+    void SetUp() override
+    {
+        gdlg_instance = ::GetModuleHandleA(nullptr);
+        ui::ForgetFileDialogFolders();
+    }
     void TearDown() override { gdlg_instance = nullptr; }
 };
 
@@ -183,6 +187,24 @@ TEST_F(ListDialog, OpensWithCaptionPromptEntriesAndInitialSelection)
     EXPECT_EQ(2, record.selected);
 }
 
+TEST_F(ListDialog, CancelKeepsTheSelectionAfterTheHighlightMoved)
+{
+    tlist_dialog dialog(nullptr, "Fruit", "Pick one:", &record, 1);
+    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+        HWND window = WaitForDialog("Fruit");
+        if (!window)
+            return;
+        HWND list = ui::Control(window, LIST_ID);
+        ui::ClickListEntry(list, 2);
+        EXPECT_EQ(2, ui::ListSelection(list)) << "the highlight did not move";
+        EndWith(window, IDCANCEL);
+    });
+    EXPECT_EQ(0, result);
+    record.selected = 0;
+    dialog.get_data(&record);
+    EXPECT_EQ(1, record.selected);
+}
+
 TEST_F(ListDialog, DoubleClickEndsLikeOkWithThatPosition)
 {
     tlist_dialog dialog(nullptr, "Fruit", "Pick one:", &record, 1);
@@ -191,9 +213,7 @@ TEST_F(ListDialog, DoubleClickEndsLikeOkWithThatPosition)
         if (!window)
             return;
         HWND list = ui::Control(window, LIST_ID);
-        RECT entry;
-        ::SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&entry));
-        ui::ClickAt(list, entry.left + 4, (entry.top + entry.bottom) / 2);
+        ui::ClickListEntry(list, 1);
         EXPECT_TRUE(ui::IsShown(window)) << "a single click ended the dialog";
         ui::DoubleClickListEntry(list, 2);
         EXPECT_TRUE(ui::WaitForWindowGone(window));
@@ -311,6 +331,42 @@ TEST_F(LibraryDialogs, InputDialogReadsAtMostSeventyNineCharacters)
     });
     EXPECT_EQ(1, result);
     EXPECT_EQ(std::string(79, 'o'), dialog.text);
+}
+
+TEST_F(LibraryDialogs, InputDialogCancelKeepsTheInitialText)
+{
+    tinput_dialog dialog(nullptr, "Caption", "Prompt:", "initial");
+    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+        HWND window = WaitForDialog("Caption");
+        if (!window)
+            return;
+        ui::TypeKeys("typed");
+        EXPECT_NE("initial", ui::Text(ui::Control(window, EDIT_ID))) << "nothing was typed";
+        EndWith(window, IDCANCEL);
+    });
+    EXPECT_EQ(0, result);
+    EXPECT_STREQ("initial", dialog.text);
+}
+
+// The file name editor of a value whose length is given as 12: the chosen
+// path fills the value's array of 80, cut to 79 characters.
+TEST_F(LibraryDialogs, FileEditorStoresUpTo79CharactersWhateverTheValuesLength)
+{
+    for (const std::string& name : {std::string("FileEditor"), "FileEditor" + std::string(80, 'd')}) {
+        const std::string chosen = ui::ScratchDirectory(name) + "\\PICKED.DAT";
+        ASSERT_TRUE(ui::WriteTextFile(chosen, "x"));
+        char value[81] = "filename.dat";
+        ttyped_data_obj file("Input File Name", value, tdata_file_name, 12, "*.DAT", 1);
+        RunDriven([&] { file.get_new_value(nullptr, 80); return 0; }, [&] {
+            HWND window = WaitForDialog("Input File Name");
+            if (!window)
+                return;
+            ui::TypeKeys(chosen);
+            ui::PressKey(window, VK_RETURN);
+            EXPECT_TRUE(ui::WaitForWindowGone(window));
+        });
+        EXPECT_EQ(chosen.substr(0, 79), std::string(value)) << name;
+    }
 }
 
 TEST_F(LibraryDialogs, StringDialogOkUnchangedWritesTheSameText)

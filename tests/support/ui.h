@@ -48,10 +48,15 @@ private:
 
 // Starts `exe` (a Windows path) with `arguments` in the directory `workDir`
 // (empty: the test's own). Started() is false when it cannot be started.
-// What the common dialogs remember between runs is forgotten first: the
-// File Open dialog opens in `workDir`, whatever an earlier run chose.
+// The File Open dialog's memory is forgotten first (ForgetFileDialogFolders).
 PROGRAM StartProgram(const std::string& exe, const std::string& workDir = "",
                      const std::string& arguments = "");
+
+// The File Open dialog remembers, per program, the folder it last chose a
+// file in and opens there next time instead of in the working directory.
+// The tests share one prefix, so that memory is wiped before a program
+// starts and before a test opens the dialog in its own process.
+void ForgetFileDialogFolders();
 
 // A Unix path of the build turned into the path Wine gives it (drive Z:);
 // a Windows path is returned with its slashes turned into backslashes.
@@ -96,7 +101,8 @@ void Activate(HWND window);
 void Click(HWND control);
 void ClickAt(HWND window, int x, int y);
 void DoubleClickAt(HWND window, int x, int y);
-// Double-clicks entry `index` of a list box.
+// Clicks or double-clicks entry `index` of a list box, scrolled into view.
+void ClickListEntry(HWND listBox, int index);
 void DoubleClickListEntry(HWND listBox, int index);
 
 // Keyboard, real input to the window that has the focus. TypeText first

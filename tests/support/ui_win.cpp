@@ -48,18 +48,10 @@ void PROGRAM::Terminate()
     processId = 0;
 }
 
-namespace {
-
-// The File Open dialog keeps the folder it last chose a file in, per
-// program, and opens there the next time instead of in the working
-// directory.  The tests share one prefix, so that memory is wiped before
-// each program starts.
 void ForgetFileDialogFolders()
 {
     ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
 }
-
-}  // namespace
 
 PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
                      const std::string& arguments)
@@ -268,13 +260,34 @@ void Click(HWND control)
     ClickAt(control, (client.left + client.right) / 2, (client.top + client.bottom) / 2);
 }
 
-void DoubleClickListEntry(HWND listBox, int index)
+namespace {
+
+// Where entry `index` of a list box is, once scrolled into view; false
+// when the list box has no such entry.
+bool ListEntryPoint(HWND listBox, int index, POINT& point)
 {
     ::SendMessageA(listBox, LB_SETTOPINDEX, index, 0);
     RECT entry;
     if (::SendMessageA(listBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&entry)) == LB_ERR)
-        return;
-    DoubleClickAt(listBox, entry.left + 4, (entry.top + entry.bottom) / 2);
+        return false;
+    point = {entry.left + 4, (entry.top + entry.bottom) / 2};
+    return true;
+}
+
+}  // namespace
+
+void ClickListEntry(HWND listBox, int index)
+{
+    POINT point;
+    if (ListEntryPoint(listBox, index, point))
+        ClickAt(listBox, point.x, point.y);
+}
+
+void DoubleClickListEntry(HWND listBox, int index)
+{
+    POINT point;
+    if (ListEntryPoint(listBox, index, point))
+        DoubleClickAt(listBox, point.x, point.y);
 }
 
 // ---------------------------------------------------------------- keyboard
