@@ -8,6 +8,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,18 @@ protected:
             }
     }
 
+    // The button's pixels with `title` drawn as the current tab's.
+    std::vector<COLORREF> TitlePixels(const std::string& title)
+    {
+        ::SetWindowTextA(button, title.c_str());
+        Draw(3, 0);
+        std::vector<COLORREF> pixels;
+        for (LONG y = T; y < B; ++y)
+            for (LONG x = L; x < R; ++x)
+                pixels.push_back(canvas.At(x, y));
+        return pixels;
+    }
+
     CANVAS canvas;
     HWND button = nullptr;
     COLORREF highlight = 0;
@@ -155,6 +168,40 @@ TEST_F(TabDrawing, CurrentTabIsOpenAtTheBottomWithAHighlightInnerEdge)
     EXPECT_EQ(titleColours[BLACK] + titleColours[highlight] + titleColours[GREY],
               (CURRENT_TITLE_AREA.right - CURRENT_TITLE_AREA.left) *
                   (CURRENT_TITLE_AREA.bottom - CURRENT_TITLE_AREA.top));
+}
+
+// The highlight copy is the black title moved one pixel right and down:
+// the black title of the current tab is that of any other tab, and each
+// pixel below and right of a black one that is not black itself shows the
+// highlight colour.
+TEST_F(TabDrawing, CurrentTitlesHighlightCopyIsOnePixelRightAndBelow)
+{
+    Draw(3, 1);
+    PIXELS black;
+    for (LONG y = TITLE_AREA.top; y < TITLE_AREA.bottom; ++y)
+        for (LONG x = TITLE_AREA.left; x < TITLE_AREA.right; ++x)
+            if (canvas.At(x, y) == BLACK)
+                black.insert({x, y});
+    ASSERT_FALSE(black.empty());
+    Draw(4, 1);
+    for (LONG y = CURRENT_TITLE_AREA.top; y < CURRENT_TITLE_AREA.bottom; ++y)
+        for (LONG x = CURRENT_TITLE_AREA.left; x < CURRENT_TITLE_AREA.right; ++x) {
+            COLORREF want = black.count({x - 1, y - 1}) ? highlight : GREY;
+            if (black.count({x, y}))
+                want = BLACK;
+            ASSERT_EQ(canvas.At(x, y), want) << "at (" << x << ", " << y << ")";
+        }
+}
+
+TEST_F(TabDrawing, TitleIsCutToSeventyNineCharacters)
+{
+    std::string digits;
+    while (digits.size() < 100)
+        digits += "0123456789";
+    const std::vector<COLORREF> cut = TitlePixels(digits.substr(0, 79));
+    EXPECT_FALSE(cut == TitlePixels(digits.substr(0, 78))) << "the drawing does not show the length";
+    for (size_t length : {80, 100})
+        EXPECT_TRUE(cut == TitlePixels(digits.substr(0, length))) << length << " characters";
 }
 
 TEST_F(TabDrawing, OtherTabIsClosedWithTheStripEdgeBelowIt)
