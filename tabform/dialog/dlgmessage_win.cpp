@@ -102,8 +102,7 @@ void MODALDLG::CloseDialog(int16_t result)
             return item->Validate() != 0;
         });
         if (!valid) {
-            ShowTab(slots[refusedId].page);
-            ::SetFocus(::GetDlgItem(dialogWindow, refusedId));
+            ShowRefusedItem(refusedId);
             return;
         }
         ForEachItem(*this, [](DLGITEM* item, int) {

@@ -115,6 +115,7 @@ private:
 
     // Running.
     void CloseDialog(int16_t result);
+    void ShowRefusedItem(int firstId);
     void ShowTab(int16_t page);
     void SelectTab(int16_t page);
     void SetControlFont();

@@ -187,27 +187,62 @@ TEST_F(TabformUi, EmptyRequiredFieldsKeepTheDialogOpenOnTheirPagesInScriptOrder)
     Open();
     EXPECT_EQ(ShownItems(), PAGE_1);
 
-    // NAME (page 0) and NOTE (page 2) are both empty: the earlier one wins.
+    // NAME (page 0) and NOTE (page 2) are both empty: the earlier one wins,
+    // and what is typed next goes into its field without a click.
     PressOk();
     ExpectStillOpen();
     EXPECT_EQ(ShownItems(), PAGE_0);
-    EXPECT_EQ(ui::FocusOf(dialog), Item(NAME_LABEL)) << "focus on the item's first control";
+    EXPECT_EQ(ui::FocusOf(dialog), Item(NAME_FIELD)) << "focus in the refusing item's field";
     EXPECT_EQ(Profile(), before) << "nothing written, the page included";
+    ui::TypeKeys("Carol");
+    EXPECT_EQ(ui::Text(Item(NAME_FIELD)), "Carol");
 
-    // Typing goes to the field, not to the label that has the focus.
-    ui::TypeText(Item(NAME_FIELD), "Carol");
-    PressOk();
+    ui::PressKey(dialog, VK_RETURN);
     ExpectStillOpen();
     EXPECT_EQ(ShownItems(), PAGE_2);
-    EXPECT_EQ(ui::FocusOf(dialog), Item(NOTE_LABEL));
+    EXPECT_EQ(ui::FocusOf(dialog), Item(NOTE_FIELD));
     EXPECT_EQ(Profile(), before);
+    ui::TypeKeys("done");
 
-    ui::TypeText(Item(NOTE_FIELD), "done");
-    PressOk();
+    ui::PressKey(dialog, VK_RETURN);
     ExpectEnded();
     EXPECT_EQ(Value("NAME"), "Carol");
     EXPECT_EQ(Value("NOTE"), "done");
     EXPECT_EQ(Value("TABFORM"), "2");
+}
+
+// The bundled sample, whose labels, buttons and tabs have mnemonics: after
+// a refusal the letters typed must not press buttons or tick boxes.
+TEST_F(TabformUi, OnTheSampleTextTypedAfterARefusalGoesIntoTheRefusingField)
+{
+    ASSERT_TRUE(ui::CopyOneFile(ui::WindowsPath(TABFORM_SAMPLE), Path("TABFORM.DLG")));
+    program = ui::StartProgram(exe, directory);
+    ASSERT_TRUE(program.Started());
+    dialog = ui::WaitForWindow(program.Id(), "#32770", "Client Settings");
+    ASSERT_NE(dialog, nullptr);
+    // General: user name label 6, field 7; Connection: server field 14,
+    // port field 16, encryption check box 19.
+    const int USER_FIELD = 7, SERVER_FIELD = 14, PORT_FIELD = 16, SECURE_CHECK = 19;
+
+    ui::PressKey(dialog, VK_RETURN);
+    ExpectStillOpen();
+    ui::TypeKeys("carol");
+    ExpectStillOpen();
+    EXPECT_EQ(ui::Text(Item(USER_FIELD)), "carol");
+
+    ui::PressKey(dialog, VK_RETURN);
+    ExpectStillOpen();
+    ui::TypeKeys("example.com");
+    EXPECT_EQ(ui::Text(Item(SERVER_FIELD)), "example.com");
+    EXPECT_EQ(ui::Text(Item(PORT_FIELD)), "");
+    EXPECT_EQ(ui::CheckState(Item(SECURE_CHECK)), BST_UNCHECKED);
+
+    ui::PressKey(dialog, VK_RETURN);
+    ExpectEnded();
+    EXPECT_EQ(Value("USERNAME"), "carol");
+    EXPECT_EQ(Value("SERVER"), "example.com");
+    EXPECT_EQ(Value("PORT"), "");
+    EXPECT_EQ(Value("SECURE"), "0");
 }
 
 TEST_F(TabformUi, MaxLenLimitsTypingButALongerStoredValueShowsWhole)
