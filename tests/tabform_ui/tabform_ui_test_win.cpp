@@ -64,6 +64,16 @@ protected:
         ASSERT_NE(dialog, nullptr) << "the dialog did not open";
     }
 
+    // The bundled sample script, beside the program.
+    void OpenSample()
+    {
+        ASSERT_TRUE(ui::CopyOneFile(ui::WindowsPath(TABFORM_SAMPLE), Path("TABFORM.DLG")));
+        program = ui::StartProgram(exe, directory);
+        ASSERT_TRUE(program.Started());
+        dialog = ui::WaitForWindow(program.Id(), "#32770", "Client Settings");
+        ASSERT_NE(dialog, nullptr) << "the dialog did not open";
+    }
+
     // The program ends by itself, with exit code 0 whatever happened.
     void ExpectEnded()
     {
@@ -215,11 +225,7 @@ TEST_F(TabformUi, EmptyRequiredFieldsKeepTheDialogOpenOnTheirPagesInScriptOrder)
 // a refusal the letters typed must not press buttons or tick boxes.
 TEST_F(TabformUi, OnTheSampleTextTypedAfterARefusalGoesIntoTheRefusingField)
 {
-    ASSERT_TRUE(ui::CopyOneFile(ui::WindowsPath(TABFORM_SAMPLE), Path("TABFORM.DLG")));
-    program = ui::StartProgram(exe, directory);
-    ASSERT_TRUE(program.Started());
-    dialog = ui::WaitForWindow(program.Id(), "#32770", "Client Settings");
-    ASSERT_NE(dialog, nullptr);
+    OpenSample();
     // General: user name label 6, field 7; Connection: server field 14,
     // port field 16, encryption check box 19.
     const int USER_FIELD = 7, SERVER_FIELD = 14, PORT_FIELD = 16, SECURE_CHECK = 19;
@@ -243,6 +249,63 @@ TEST_F(TabformUi, OnTheSampleTextTypedAfterARefusalGoesIntoTheRefusingField)
     EXPECT_EQ(Value("SERVER"), "example.com");
     EXPECT_EQ(Value("PORT"), "");
     EXPECT_EQ(Value("SECURE"), "0");
+}
+
+// The mnemonic letter of a control's text (upper case), 0 when it has none.
+char Mnemonic(const std::string& text)
+{
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return static_cast<char>(::toupper(static_cast<unsigned char>(text[i + 1])));
+        ++i;
+    }
+    return 0;
+}
+
+// On every page of the sample, reached with its tab's mnemonic, no two
+// controls shown share a mnemonic, so Alt+O always reaches OK and Alt+C
+// Cancel.
+TEST_F(TabformUi, OnTheSampleEveryMnemonicOfAPageReachesOneControl)
+{
+    WriteProfile("[DEFAULT]\r\nUSERNAME=ann\r\nSERVER=example.com\r\n");
+    OpenSample();
+    const struct {
+        WORD tabKey;
+        int firstTabId;
+    } pages[] = {{'N', 4}, {'A', 5}, {'G', 3}};
+    for (const auto& page : pages) {
+        ui::PressAltKey(dialog, page.tabKey);
+        std::string letters;
+        for (HWND control = ::GetWindow(dialog, GW_CHILD); control; control = ::GetWindow(control, GW_HWNDNEXT)) {
+            const char letter = ui::IsShown(control) ? Mnemonic(ui::Text(control)) : 0;
+            if (!letter)
+                continue;
+            EXPECT_EQ(letters.find(letter), std::string::npos)
+                << "page " << page.firstTabId - 3 << ": " << letter << " twice in " << ui::Text(control);
+            letters += letter;
+        }
+        EXPECT_NE(letters.find("OC"), std::string::npos) << letters;
+    }
+    ui::PressAltKey(dialog, 'A');
+    ui::PressAltKey(dialog, 'K');
+    ui::PressAltKey(dialog, 'G');
+    ui::PressAltKey(dialog, 'S');
+    ui::PressAltKey(dialog, 'O');
+    ExpectEnded();
+    EXPECT_EQ(Value("CACHE"), "1") << "Alt+K ticks Keep a local cache";
+    EXPECT_EQ(Value("STARTUP"), "1") << "Alt+S ticks Open at start-up";
+    EXPECT_EQ(Value("TABFORM"), "0");
+}
+
+TEST_F(TabformUi, OnTheSampleAltCCancelsOnTheLastPage)
+{
+    OpenSample();
+    ClickTab(5);
+    ui::PressAltKey(dialog, 'C');
+    ExpectEnded();
+    EXPECT_FALSE(ui::FileExists(Path("TABFORM.INI")));
 }
 
 TEST_F(TabformUi, MaxLenLimitsTypingButALongerStoredValueShowsWhole)
