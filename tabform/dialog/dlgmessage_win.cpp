@@ -72,6 +72,7 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         currentTab = -1;
         ShowTab(profile->GetInt(dialogName.Chars(), 0));
         CenterDialog();
+        FitDropDownLists();
         return 1;
     case WM_COMMAND: {
         // Win32 packs the code beside the id in wParam; the handlers take

@@ -120,6 +120,7 @@ private:
     void SelectTab(int16_t page);
     void SetControlFont();
     void CenterDialog();
+    void FitDropDownLists();
     void DrawTab(tagDRAWITEMSTRUCT* drawItem);
 
     PROFILE* profile;
