@@ -25,8 +25,9 @@ bool IsDropDownList(HWND control)
 
 // The height of the open list below the box `closed` (screen coordinates):
 // every choice, or as many whole ones as the larger room on the screen.
-int OpenListHeight(HWND list, const RECT& closed)
+int OpenListHeight(HWND list, const RECT& closed, bool& scrolls)
 {
+    scrolls = false;
     const int choices = static_cast<int>(::SendMessageA(list, CB_GETCOUNT, 0, 0));
     const int itemHeight = static_cast<int>(::SendMessageA(list, CB_GETITEMHEIGHT, 0, 0));
     const int border = 2 * ::GetSystemMetrics(SM_CYBORDER);
@@ -35,11 +36,26 @@ int OpenListHeight(HWND list, const RECT& closed)
     const int below = ::GetSystemMetrics(SM_CYSCREEN) - closed.bottom - 1;
     const int room = below > closed.top ? below : closed.top;
     int shown = (room - border) / itemHeight;
+    scrolls = shown < choices;
     if (shown > choices)
         shown = choices;
     if (shown < 1)
         shown = 1;
     return shown * itemHeight + border;
+}
+
+// A list with more choices than the screen holds shows a scroll bar; the
+// template's style has none, so the list window gets one here.
+void GiveScrollBar(HWND combo)
+{
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    if (!::GetComboBoxInfo(combo, &info) || !info.hwndList)
+        return;
+    const LONG style = ::GetWindowLongA(info.hwndList, GWL_STYLE);
+    ::SetWindowLongA(info.hwndList, GWL_STYLE, style | WS_VSCROLL);
+    ::SetWindowPos(info.hwndList, nullptr, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 // A drop-down list's window is as high as its closed box and its open
@@ -48,7 +64,10 @@ void FitOpenList(HWND list)
 {
     RECT closed;
     ::GetWindowRect(list, &closed);
-    const int height = closed.bottom - closed.top + OpenListHeight(list, closed);
+    bool scrolls = false;
+    const int height = closed.bottom - closed.top + OpenListHeight(list, closed, scrolls);
+    if (scrolls)
+        GiveScrollBar(list);
     ::SetWindowPos(list, nullptr, 0, 0, closed.right - closed.left, height,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

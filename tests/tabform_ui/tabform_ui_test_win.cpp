@@ -461,4 +461,89 @@ TEST_F(TabformUi, CurrentTabIsDrawnOpenTowardsItsPage)
     EXPECT_EQ(edgeColour(TAB_SECOND), RGB(192, 192, 192));
 }
 
+// The open list of a drop-down list, found among the program's top-level
+// windows once a click has dropped it down.
+HWND OpenList(DWORD processId)
+{
+    HWND found = nullptr;
+    ui::WaitUntil([&] {
+        for (HWND window : ui::TopLevelWindows(processId)) {
+            char className[32] = "";
+            ::GetClassNameA(window, className, sizeof className);
+            if (std::string(className) == "ComboLBox")
+                found = window;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+// How many items an open list shows whole, from its top item on.
+int WholeItemsShown(HWND list)
+{
+    RECT client;
+    ::GetClientRect(list, &client);
+    const int itemHeight = static_cast<int>(::SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    const int below = ui::ListCount(list) - static_cast<int>(::SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    const int fit = itemHeight > 0 ? (client.bottom - client.top) / itemHeight : 0;
+    return fit < below ? fit : below;
+}
+
+// A list of `choices` choices for a script line: C0, C1, ...
+std::string RadioLine(const char* var, int choices)
+{
+    std::string line = std::string("RADIO|VAR=") + var + "|LABEL=" + var + ":";
+    for (int i = 0; i < choices; ++i)
+        line += "|R" + std::to_string(i) + "=C" + std::to_string(i);
+    return line + "\n";
+}
+
+// Opened by a click, every list shows all its choices whole; one that
+// the screen cannot hold stays on the screen and scrolls.
+TEST_F(TabformUi, AnOpenDropDownListShowsEveryChoice)
+{
+    const struct {
+        const char* var;
+        int choices;
+    } lists[] = {{"ONE", 1}, {"TWO", 2}, {"THREE", 3}, {"TEN", 10}, {"MANY", 100}};
+    std::string script = "DIALOG|VAR=TABFORM|LABEL=Test Form|OK=OK|CANCEL=Cancel\n";
+    for (const auto& list : lists)
+        script += RadioLine(list.var, list.choices);
+    WriteScript(script + "ENDDIALOG\n");
+    Open();
+    const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    // No tabs: each item has its label at id 3 + 2i and its list beside it.
+    int id = 4;
+    for (const auto& list : lists) {
+        HWND combo = Item(id);
+        id += 2;
+        ASSERT_EQ(ui::ListCount(combo), list.choices) << list.var;
+        ui::Click(combo);
+        HWND open = OpenList(program.Id());
+        ASSERT_NE(open, nullptr) << list.var << ": the list did not open";
+        const int shown = WholeItemsShown(open);
+        RECT frame;
+        ::GetWindowRect(open, &frame);
+        if (list.choices <= 10) {
+            EXPECT_EQ(shown, list.choices) << list.var;
+        } else {
+            EXPECT_GE(shown, 10) << list.var;
+            EXPECT_LT(shown, list.choices) << list.var;
+            RECT client;
+            ::GetClientRect(open, &client);
+            EXPECT_GE((frame.right - frame.left) - client.right, ::GetSystemMetrics(SM_CXVSCROLL))
+                << list.var << ": no scroll bar";
+            ui::PressKey(dialog, VK_END);
+            EXPECT_TRUE(ui::WaitUntil([&] {
+                return ::SendMessageA(open, LB_GETTOPINDEX, 0, 0) + WholeItemsShown(open) == list.choices;
+            })) << list.var << ": the last choice did not scroll into view";
+        }
+        EXPECT_GE(frame.top, 0) << list.var;
+        EXPECT_LE(frame.bottom, screenHeight) << list.var;
+        ui::PressKey(dialog, VK_ESCAPE);
+        ASSERT_TRUE(ui::WaitUntil([&] { return !ui::IsShown(open); })) << list.var;
+    }
+    ExpectStillOpen();
+}
+
 }  // namespace
