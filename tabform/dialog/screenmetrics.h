@@ -17,11 +17,17 @@ struct SCREENAPI {
     BOOL(WINAPI* deleteObject)(HGDIOBJ);
     int(WINAPI* releaseDC)(HWND, HDC);
     int(WINAPI* getSystemMetrics)(int);
+    int(WINAPI* getDeviceCaps)(HDC, int);
+    BOOL(WINAPI* getTextExtentPoint)(HDC, LPCSTR, int, LPSIZE);
 };
 
 // The metrics of the screen: texts measured in the bold dialog font on the
-// screen's device context, the limits from the screen's size.  Holds no
-// state between calls: every TextWidth makes and frees its own font.
+// screen's device context, the limits from the screen's size.  A text is
+// never given less than it takes in the font the dialog really shows it
+// in: the bold font is asked for by name with a requested average width,
+// and the platform's font mapper may serve a narrower font for it than
+// for the dialog's own.  Holds no state between calls: every TextWidth
+// makes and frees its own fonts.
 class SCREENMETRICS final : public STDMETRICS {
 public:
     explicit SCREENMETRICS(const SCREENAPI& api = SystemApi());
@@ -37,6 +43,10 @@ private:
     // The pixel width of `text` in `font` on the screen, or -1 when the
     // screen cannot be measured on.
     int MeasurePixels(HFONT font, const char* text);
+    // The width that `text` takes in the dialog's labels and buttons, in
+    // the dialog units of the running dialog; 0 when it cannot be measured.
+    int16_t ShownWidth(const char* text);
+    HFONT CreateShownFont(HDC screen);
 
     SCREENAPI api;
 };

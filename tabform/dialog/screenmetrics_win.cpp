@@ -16,6 +16,7 @@ const SCREENAPI& SCREENMETRICS::SystemApi()
     static const SCREENAPI system = {
         ::CreateFontA, ::GetObjectA, ::GetDC, ::SelectObject,
         ::DrawTextA, ::DeleteObject, ::ReleaseDC, ::GetSystemMetrics,
+        ::GetDeviceCaps, ::GetTextExtentPoint32A,
     };
     return system;
 }
@@ -40,8 +41,10 @@ int16_t SCREENMETRICS::TextWidth(const char* text, int16_t padded)
     api.deleteObject(font);
     if (pixels < 0)
         return fallback;
-    return TextUnits(static_cast<int16_t>(pixels), static_cast<int16_t>(description.lfWidth),
-                     padded);
+    const int16_t measured =
+        TextUnits(static_cast<int16_t>(pixels), static_cast<int16_t>(description.lfWidth), 0);
+    const int16_t shown = ShownWidth(text);
+    return PaddedUnits(measured > shown ? measured : shown, padded);
 }
 
 HFONT SCREENMETRICS::CreateMeasuringFont()
@@ -64,6 +67,41 @@ int SCREENMETRICS::MeasurePixels(HFONT font, const char* text)
     api.selectObject(screen, previous);
     api.releaseDC(nullptr, screen);
     return bounds.right - bounds.left;
+}
+
+// The dialog's labels and buttons show their texts in a normal-weight copy
+// of the font that the dialog manager makes from the template's face and
+// point size; its dialog units come from that font's average width as the
+// dialog manager works it out.
+int16_t SCREENMETRICS::ShownWidth(const char* text)
+{
+    HDC screen = api.getDC(nullptr);
+    if (!screen)
+        return 0;
+    HFONT font = CreateShownFont(screen);
+    int16_t units = 0;
+    if (font) {
+        HGDIOBJ previous = api.selectObject(screen, font);
+        SIZE alphabet = {0, 0};
+        const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        RECT bounds = {0, 0, 0, 0};
+        if (api.getTextExtentPoint(screen, letters, 52, &alphabet)) {
+            api.drawText(screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+            units = ShownTextUnits(bounds.right - bounds.left, DialogBaseUnitX(alphabet.cx));
+        }
+        api.selectObject(screen, previous);
+        api.deleteObject(font);
+    }
+    api.releaseDC(nullptr, screen);
+    return units;
+}
+
+HFONT SCREENMETRICS::CreateShownFont(HDC screen)
+{
+    const int height = ::MulDiv(DIALOG_FONT_POINTS, api.getDeviceCaps(screen, LOGPIXELSY), 72);
+    return api.createFont(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_DONTCARE,
+                          DIALOG_FONT_FACE);
 }
 
 int16_t SCREENMETRICS::MaxWidth()
