@@ -9,7 +9,6 @@
 // and scrolls beyond that.
 #include <windows.h>
 
-
 #include "tabform/dialog/modaldlg.h"
 
 namespace {
