@@ -9,8 +9,10 @@
 # outside the namespace sees the change; the prefix's own Fonts folder is
 # not touched.
 set -eu
+# Without root, a user namespace of its own gives the mount rights.
 if [ -z "${FONTSETUP_PRIVATE:-}" ]; then
-    FONTSETUP_PRIVATE=1 exec unshare -m --propagation private sh "$0" "$@"
+    asroot=; [ "$(id -u)" -eq 0 ] || asroot=--map-root-user
+    FONTSETUP_PRIVATE=1 exec unshare -m $asroot --propagation private sh "$0" "$@"
 fi
 prefix=$1 face=$2 fontfile=$3
 shift 3
