@@ -25,25 +25,73 @@ SCREENMETRICS::SCREENMETRICS(const SCREENAPI& api) : api(api)
 {
 }
 
+SCREENMETRICS::~SCREENMETRICS()
+{
+    if (loadingDepth > 0)
+        Close(loading);
+}
+
+void SCREENMETRICS::BeginLoading()
+{
+    if (loadingDepth++ == 0)
+        Open(loading);
+}
+
+void SCREENMETRICS::EndLoading()
+{
+    if (loadingDepth > 0 && --loadingDepth == 0)
+        Close(loading);
+}
+
 int16_t SCREENMETRICS::TextWidth(const char* text, int16_t padded)
 {
-    const int16_t fallback = FallbackTextWidth(text);
-    HFONT font = CreateMeasuringFont();
-    if (!font)
-        return fallback;
+    if (loadingDepth > 0)
+        return Measure(loading, text, padded);
+    MEASURING once;
+    Open(once);
+    const int16_t width = Measure(once, text, padded);
+    Close(once);
+    return width;
+}
+
+// The bold font first: without it, or without its description, nothing
+// else is made and the texts get the fallback.
+void SCREENMETRICS::Open(MEASURING& means)
+{
+    means.bold = CreateMeasuringFont();
+    if (!means.bold)
+        return;
     LOGFONTA description;
-    if (api.getObject(font, sizeof description, &description) == 0 ||
+    if (api.getObject(means.bold, sizeof description, &description) == 0 ||
         description.lfWidth == 0) {
-        api.deleteObject(font);
-        return fallback;
+        Close(means);
+        return;
     }
-    const int pixels = MeasurePixels(font, text);
-    api.deleteObject(font);
-    if (pixels < 0)
-        return fallback;
+    means.boldWidth = description.lfWidth;
+    means.screen = api.getDC(nullptr);
+    if (means.screen)
+        means.shown = CreateShownFont(means.screen);
+}
+
+void SCREENMETRICS::Close(MEASURING& means)
+{
+    if (means.bold)
+        api.deleteObject(means.bold);
+    if (means.shown)
+        api.deleteObject(means.shown);
+    if (means.screen)
+        api.releaseDC(nullptr, means.screen);
+    means = MEASURING();
+}
+
+int16_t SCREENMETRICS::Measure(MEASURING& means, const char* text, int16_t padded)
+{
+    if (!means.bold || !means.screen)
+        return FallbackTextWidth(text);
+    const int pixels = MeasurePixels(means.screen, means.bold, text);
     const int16_t measured =
-        TextUnits(static_cast<int16_t>(pixels), static_cast<int16_t>(description.lfWidth), 0);
-    const int16_t shown = ShownWidth(text);
+        TextUnits(static_cast<int16_t>(pixels), static_cast<int16_t>(means.boldWidth), 0);
+    const int16_t shown = ShownWidth(means, text);
     return PaddedUnits(measured > shown ? measured : shown, padded);
 }
 
@@ -56,16 +104,12 @@ HFONT SCREENMETRICS::CreateMeasuringFont()
                           DIALOG_FONT_FACE);
 }
 
-int SCREENMETRICS::MeasurePixels(HFONT font, const char* text)
+int SCREENMETRICS::MeasurePixels(HDC screen, HFONT font, const char* text)
 {
-    HDC screen = api.getDC(nullptr);
-    if (!screen)
-        return -1;
     HGDIOBJ previous = api.selectObject(screen, font);
     RECT bounds = {0, 0, 0, 0};
     api.drawText(screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_CENTER);
     api.selectObject(screen, previous);
-    api.releaseDC(nullptr, screen);
     return bounds.right - bounds.left;
 }
 
@@ -73,27 +117,22 @@ int SCREENMETRICS::MeasurePixels(HFONT font, const char* text)
 // of the font that the dialog manager makes from the template's face and
 // point size; its dialog units come from that font's average width as the
 // dialog manager works it out.
-int16_t SCREENMETRICS::ShownWidth(const char* text)
+int16_t SCREENMETRICS::ShownWidth(MEASURING& means, const char* text)
 {
-    HDC screen = api.getDC(nullptr);
-    if (!screen)
+    if (!means.shown)
         return 0;
-    HFONT font = CreateShownFont(screen);
-    int16_t units = 0;
-    if (font) {
-        HGDIOBJ previous = api.selectObject(screen, font);
-        SIZE alphabet = {0, 0};
+    HGDIOBJ previous = api.selectObject(means.screen, means.shown);
+    if (means.shownBaseUnit == 0) {
         const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-        RECT bounds = {0, 0, 0, 0};
-        if (api.getTextExtentPoint(screen, letters, 52, &alphabet)) {
-            api.drawText(screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
-            units = ShownTextUnits(bounds.right - bounds.left, DialogBaseUnitX(alphabet.cx));
-        }
-        api.selectObject(screen, previous);
-        api.deleteObject(font);
+        SIZE alphabet = {0, 0};
+        if (api.getTextExtentPoint(means.screen, letters, 52, &alphabet))
+            means.shownBaseUnit = DialogBaseUnitX(alphabet.cx);
     }
-    api.releaseDC(nullptr, screen);
-    return units;
+    RECT bounds = {0, 0, 0, 0};
+    if (means.shownBaseUnit > 0)
+        api.drawText(means.screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+    api.selectObject(means.screen, previous);
+    return ShownTextUnits(bounds.right - bounds.left, means.shownBaseUnit);
 }
 
 HFONT SCREENMETRICS::CreateShownFont(HDC screen)

@@ -44,7 +44,7 @@ struct FAKEGDI {
     std::string extentText;
     std::vector<HGDIOBJ> selected;
     HGDIOBJ current = nullptr;
-    int fontsMade = 0, fontsDeleted = 0, dcsTaken = 0, dcsReleased = 0;
+    int fontsMade = 0, fontsDeleted = 0, dcsTaken = 0, dcsReleased = 0, extents = 0;
 };
 
 FAKEGDI gdi;
@@ -126,6 +126,7 @@ BOOL WINAPI FakeGetTextExtentPoint(HDC dc, LPCSTR text, int length, LPSIZE size)
     EXPECT_EQ(SCREEN, dc);
     EXPECT_EQ(SHOWN, gdi.current);
     gdi.extentText.assign(text, static_cast<size_t>(length));
+    ++gdi.extents;
     size->cx = gdi.alphabetPixels;
     size->cy = 13;
     return TRUE;
@@ -194,7 +195,7 @@ TEST_F(MeasuringThroughGdi, CalculatesTheRectangleOfOneLineInTheFont)
     // Each font is selected for its measurement and the previous one put back.
     EXPECT_EQ((std::vector<HGDIOBJ>{FONT, PREVIOUS, SHOWN, PREVIOUS}), gdi.selected);
     EXPECT_EQ(2, gdi.fontsMade);
-    EXPECT_EQ(2, gdi.dcsTaken);
+    EXPECT_EQ(1, gdi.dcsTaken);
 }
 
 // The texts' floor: the font the dialog manager makes from the template,
@@ -243,6 +244,43 @@ TEST_F(MeasuringThroughGdi, WithoutTheShownFontTheBoldMeasureStands)
     gdi.shownFontFails = true;
     EXPECT_EQ(32, metrics.TextWidth("General", 0));
     EXPECT_EQ(36, metrics.TextWidth("General", 1));
+}
+
+// Within a loading both fonts are made, the screen taken and the base unit
+// measured once, and all of it is freed at the loading's end; the widths
+// are those that single calls give.
+TEST_F(MeasuringThroughGdi, ALoadingMakesItsFontsAndTakesTheScreenOnce)
+{
+    gdi.pixels = 61;
+    gdi.shownPixels = 57;
+    metrics.BeginLoading();
+    metrics.BeginLoading();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(38, metrics.TextWidth("User name:", 0));
+        EXPECT_EQ(42, metrics.TextWidth("User name:", 1));
+    }
+    metrics.EndLoading();
+    EXPECT_EQ(2, gdi.fontsMade);
+    EXPECT_EQ(1, gdi.dcsTaken);
+    EXPECT_EQ(1, gdi.extents);
+    EXPECT_EQ(0, gdi.fontsDeleted) << "freed before the outer loading ended";
+    metrics.EndLoading();
+    EXPECT_EQ(2, gdi.fontsDeleted);
+    EXPECT_EQ(1, gdi.dcsReleased);
+    metrics.EndLoading();  // one end too many changes nothing
+    EXPECT_EQ(38, metrics.TextWidth("User name:", 0));
+    EXPECT_EQ(4, gdi.fontsMade) << "after the loading each text makes its own again";
+}
+
+TEST_F(MeasuringThroughGdi, ALoadingWithoutTheFontFallsBackForEveryText)
+{
+    gdi.pixels = 61;
+    gdi.fontFails = true;
+    metrics.BeginLoading();
+    EXPECT_EQ(20, metrics.TextWidth("Hello", 1));
+    EXPECT_EQ(8, metrics.TextWidth("Hi", 0));
+    metrics.EndLoading();
+    EXPECT_EQ(0, gdi.dcsTaken);
 }
 
 TEST_F(MeasuringThroughGdi, ConvertsPixelsByTheDescribedAverageWidth)
