@@ -1,0 +1,35 @@
+#include "tools/tabcheck/valuecheck.h"
+
+#include "tabform/text/asciichar.h"
+
+bool IsWholeNumber(const std::string& value)
+{
+    std::size_t i = 0;
+    while (i < value.size() && IsWhiteChar(value[i]))
+        ++i;
+    const bool negative = i < value.size() && value[i] == '-';
+    if (i < value.size() && (value[i] == '-' || value[i] == '+'))
+        ++i;
+    const std::size_t digits = i;
+    long magnitude = 0;
+    for (; i < value.size() && IsDigitChar(value[i]); ++i)
+        if (magnitude <= 32768)
+            magnitude = magnitude * 10 + (value[i] - '0');
+    if (i == digits || magnitude > (negative ? 32768 : 32767))
+        return false;
+    while (i < value.size() && IsWhiteChar(value[i]))
+        ++i;
+    return i == value.size();
+}
+
+char MnemonicOf(const std::string& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return UpperChar(text[i + 1]);
+        ++i;
+    }
+    return 0;
+}
