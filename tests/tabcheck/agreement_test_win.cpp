@@ -101,7 +101,8 @@ SHOWN ShowPage(const TABFORMDIR& dir, int page, int firstItemId)
         for (HWND child = ::GetWindow(dialog, GW_CHILD); child;
              child = ::GetWindow(child, GW_HWNDNEXT)) {
             ++shown.children;
-            const int id = ::GetDlgCtrlID(child);
+            // The filler at the end of the tab strip has id -1.
+            const int id = static_cast<int16_t>(::GetDlgCtrlID(child));
             if (id >= 3 && id < firstItemId)
                 ++shown.tabButtons;
             if (id >= firstItemId)

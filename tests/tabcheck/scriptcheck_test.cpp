@@ -101,7 +101,7 @@ std::vector<CHECKCASE> Cases()
                "EDIT|VAR=B|WIDTH= 12 |MAXLEN=-5|NOEMPTY=+1\nENDDIALOG\n",
          CHECK_WARNINGS,
          {"2: warning: WIDTH=2O is not a whole number: TABFORM reads 2",
-          "2: warning: MAXLEN=70000 is not a whole number: TABFORM reads 4464",
+          "2: warning: MAXLEN=70000 is outside -32768 to 32767: TABFORM reads 4464",
           "2: warning: NOEMPTY=yes is not a whole number: TABFORM reads 0", " 3 warnings"}},
         {"keys_the_ini_cannot_hold", HEAD
              + "CHECK|VAR=[NEXT]\nCHECK|LABEL=no key\nCHECK|VAR= padded\nCHECK|VAR=a\\=b\n"
@@ -139,6 +139,15 @@ std::vector<CHECKCASE> Cases()
          {"3: warning: mnemonic N of \"&new\" is also used on page 0 by line 2",
           "5: warning: mnemonic C of \"Fish && &Chips\" is also used on page 1 by line 1",
           " 2 warnings"}},
+        {"mnemonics_of_buttons_and_tabs",
+         "DIALOG|VAR=TABFORM|OK=&OK|CANCEL=&Cancel|G0=&General|G1=&Options\n"
+         "CHECK|VAR=A|LABEL=&Go\nCHECK|VAR=B|LABEL=&Cut|GROUP=1\nCHECK|VAR=C|LABEL=&Pick|GROUP=1\n"
+         "ENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"1: warning: mnemonic O of \"&Options\" is used twice by the buttons and tabs",
+          "2: warning: mnemonic G of \"&Go\" is also used on page 0 by line 1",
+          "3: warning: mnemonic C of \"&Cut\" is also used on page 1 by line 1",
+          "4: CHECK C: id 7, page 1", " 3 warnings"}},
         {"no_such_dialog", "DIALOG|VAR=tabform\ndialog|VAR=TABFORM\nENDDIALOG\n", CHECK_FAILED,
          {" no DIALOG line with VAR=TABFORM: TABFORM shows nothing"}},
         {"named_dialog", "DIALOG|VAR=TABFORM\nENDDIALOG\nDIALOG|VAR=Other|G0=x\nCHECK|VAR=A\n"

@@ -219,20 +219,25 @@ private:
         else
             keys.push_back({dialogName, read.number, true});
         CheckUnreadKeys(read, "DIALOG");
+        const std::vector<MNEMONIC> everyPage = ButtonMnemonics(line, read.number);
         for (int16_t page = 0; page < (tabs > 0 ? tabs : 1); ++page)
-            mnemonics[page] = ButtonMnemonics(line, read.number, page == 0);
+            mnemonics[page] = everyPage;
     }
 
-    // OK and Cancel stand on every page.
-    std::vector<MNEMONIC> ButtonMnemonics(const LINESTR& line, int number, bool report)
+    // OK, Cancel and the tabs stand on every page.
+    std::vector<MNEMONIC> ButtonMnemonics(const LINESTR& line, int number)
     {
+        std::vector<std::string> texts = {Field(line, "OK"), Field(line, "CANCEL")};
+        for (int16_t i = 0; i < dialog.TabCount(); ++i)
+            texts.push_back(dialog.Tab(i).title.Chars());
         std::vector<MNEMONIC> shown;
-        for (const char* key : {"OK", "CANCEL"}) {
-            const char letter = MnemonicOf(Field(line, key));
+        for (const std::string& text : texts) {
+            const char letter = MnemonicOf(text);
             if (!letter)
                 continue;
-            if (report && Uses(shown, letter))
-                this->report.Warn(number) << "OK and CANCEL both have the mnemonic " << letter << '\n';
+            if (Uses(shown, letter))
+                report.Warn(number) << "mnemonic " << letter << " of \"" << text
+                                    << "\" is used twice by the buttons and tabs\n";
             shown.push_back({letter, number});
         }
         return shown;
@@ -293,11 +298,13 @@ private:
     void CheckNumbers(const READLINE& read, const LINESTR& line, const std::string& keyword)
     {
         DYNSTR value;
-        for (const char* key : NumericKeys(keyword))
-            if (GetField(line, key, value) && !IsWholeNumber(value.Chars()))
-                report.Warn(read.number) << key << '=' << value.Chars()
-                                         << " is not a whole number: TABFORM reads "
-                                         << GetIntField(line, key, 0) << '\n';
+        for (const char* key : NumericKeys(keyword)) {
+            if (!GetField(line, key, value))
+                continue;
+            if (const char* fault = NumberFault(value.Chars()))
+                report.Warn(read.number) << key << '=' << value.Chars() << ' ' << fault
+                                         << ": TABFORM reads " << GetIntField(line, key, 0) << '\n';
+        }
     }
 
     void CheckGroup(const READLINE& read, const LINESTR& line, int16_t page)

@@ -2,8 +2,9 @@
 
 #include "tabform/text/asciichar.h"
 
-bool IsWholeNumber(const std::string& value)
+const char* NumberFault(const std::string& value)
 {
+    const char* const NOT_A_NUMBER = "is not a whole number";
     std::size_t i = 0;
     while (i < value.size() && IsWhiteChar(value[i]))
         ++i;
@@ -15,11 +16,14 @@ bool IsWholeNumber(const std::string& value)
     for (; i < value.size() && IsDigitChar(value[i]); ++i)
         if (magnitude <= 32768)
             magnitude = magnitude * 10 + (value[i] - '0');
-    if (i == digits || magnitude > (negative ? 32768 : 32767))
-        return false;
+    if (i == digits)
+        return NOT_A_NUMBER;
+    const bool inRange = magnitude <= (negative ? 32768 : 32767);
     while (i < value.size() && IsWhiteChar(value[i]))
         ++i;
-    return i == value.size();
+    if (i != value.size())
+        return NOT_A_NUMBER;
+    return inRange ? nullptr : "is outside -32768 to 32767";
 }
 
 char MnemonicOf(const std::string& text)

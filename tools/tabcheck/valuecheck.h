@@ -3,10 +3,11 @@
 
 #include <string>
 
-// True when `value` reads as the number it shows: optional white space, an
-// optional sign, at least one digit, optional white space, nothing else,
-// and within the signed 16 bits that TABFORM keeps of it.
-bool IsWholeNumber(const std::string& value);
+// What is wrong with `value` as a number, or null when TABFORM reads it as
+// the number it shows: optional white space, an optional sign, at least
+// one digit, optional white space, nothing else, and within the signed 16
+// bits that TABFORM keeps of it.
+const char* NumberFault(const std::string& value);
 
 // The mnemonic of a control text, in capitals: the character after its
 // first '&' that is not doubled ("&&" shows one '&'); 0 when it has none.
