@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <map>
+#include <random>
 #include <regex>
 #include <sstream>
 
@@ -137,6 +138,26 @@ std::string Numbered(const std::string& head, int count, const std::string& tail
     return lines;
 }
 
+// Lines of random bytes (no NUL, Ctrl-Z or backslash, which would end the
+// script or continue a line) before, between and after the lines given.
+std::string GarbageAround(const std::string& lines)
+{
+    std::mt19937 random(20240601);
+    auto garbage = [&random] {
+        std::string bytes(200, ' ');
+        for (char& byte : bytes)
+            do
+                byte = static_cast<char>(random() % 256);
+            while (byte == '\0' || byte == '\x1A' || byte == '\\' || byte == '\n');
+        return bytes + "\n";
+    };
+    std::string script = garbage();
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);)
+        script += line + "\n" + garbage();
+    return script;
+}
+
 std::vector<SCRIPTCASE> Scripts()
 {
     std::string manyTabs = "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel";
@@ -173,6 +194,16 @@ std::vector<SCRIPTCASE> Scripts()
          "CHECK|VAR=FAR|LABEL=Far|GROUP=4294967297\nENDDIALOG\n"},
         {"more_tabs_than_tab_ids", manyTabs + "\nEDIT|VAR=E|LABEL=e\nENDDIALOG\n"},
         {"long_label", twoTabs + "EDIT|VAR=E|GROUP=1|LABEL=" + std::string(10000, 'L') + "\nENDDIALOG\n"},
+        {"escapes_and_separators",
+         "DIALOG|VAR=TABFORM|LABEL=a \\| b|OK=O\\|K|G0=T\\|0|G1=T=1|G\\=2=x\n"
+         "EDIT|VAR=E\\|1|LABEL=L\\|a\\=b\\\\c|GROUP\\=1|GROUP=1\n"
+         "RADIO|VAR=R|R0=a\\|b|R1=c=d|GROUP=1\\\\|GROUP=0\n"
+         "CHECK|VAR=C|LABEL=over \\\n    two lines|GROUP=\\\n1\nENDDIALOG\n"},
+        {"garbage_around_a_dialog", GarbageAround(twoTabs + "EDIT|VAR=A|GROUP=1\n"
+                                                  "CHECK|VAR=B\nRADIO|VAR=C|R0=x|GROUP=1\n")},
+        {"nul_ends_the_script", twoTabs + "CHECK|VAR=A|GROUP=1\n" + std::string(1, '\0')
+                                    + "CHECK|VAR=B\nENDDIALOG\n"},
+        {"ctrl_z_ends_the_script", twoTabs + "CHECK|VAR=A|GROUP=1\n\x1A" + "CHECK|VAR=B\nENDDIALOG\n"},
     };
 }
 
@@ -218,17 +249,39 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, Agreement, ::testing::ValuesIn(Scripts()),
     [](const ::testing::TestParamInfo<SCRIPTCASE>& info) { return std::string(info.param.name); });
 
-// A script without the dialog: the checker fails it, TABFORM shows nothing.
-TEST(Agreement, NoDefinitionNoDialog)
+// Scripts without the dialog, or too large to be read: the checker fails
+// them, TABFORM shows nothing.
+std::vector<SCRIPTCASE> Unusable()
+{
+    std::mt19937 random(7);
+    std::string garbage(20000, ' ');
+    for (char& byte : garbage)
+        byte = static_cast<char>(random() % 256);
+    const std::string dialog = "DIALOG|VAR=TABFORM\nCHECK|VAR=A\nENDDIALOG\n;";
+    return {
+        {"name_in_other_case", "DIALOG|VAR=tabform\nCHECK|VAR=A\nENDDIALOG\n"},
+        {"pure_garbage", garbage},
+        {"too_large", dialog + std::string(32767 - dialog.size(), 'x')},
+    };
+}
+
+class NoDialog : public ::testing::TestWithParam<SCRIPTCASE> {};
+
+TEST_P(NoDialog, CheckerFailsAndTabformShowsNothing)
 {
     TABFORMDIR dir;
     ASSERT_TRUE(dir.Copied());
-    ASSERT_TRUE(ui::WriteTextFile(dir.Script(), "DIALOG|VAR=tabform\nCHECK|VAR=A\nENDDIALOG\n"));
-    EXPECT_EQ(Check(dir).exitCode, 2u);
+    ASSERT_TRUE(ui::WriteTextFile(dir.Script(), GetParam().script));
+    const CHECKED checked = Check(dir);
+    EXPECT_EQ(checked.exitCode, 2u) << checked.report;
     const hostile::OUTCOME outcome = hostile::RunClosingWithOk(dir);
     EXPECT_FALSE(outcome.dialogShown);
     EXPECT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.exitCode, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, NoDialog, ::testing::ValuesIn(Unusable()),
+    [](const ::testing::TestParamInfo<SCRIPTCASE>& info) { return std::string(info.param.name); });
 
 }  // namespace

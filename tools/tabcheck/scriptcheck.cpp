@@ -1,5 +1,6 @@
 #include "tools/tabcheck/scriptcheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -15,6 +16,7 @@
 #include "tabform/text/fields.h"
 #include "tools/tabcheck/fieldscan.h"
 #include "tools/tabcheck/linenumbers.h"
+#include "tools/tabcheck/showntext.h"
 #include "tools/tabcheck/valuecheck.h"
 
 namespace {
@@ -201,11 +203,11 @@ private:
         const READLINE& read = lines.definition;
         const LINESTR line(read.text.c_str());
         const int16_t tabs = dialog.TabCount();
-        report.Note(read.number) << "DIALOG " << dialogName << ": " << tabs
+        report.Note(read.number) << "DIALOG " << ShownText(dialogName) << ": " << tabs
                                  << (tabs == 1 ? " tab" : " tabs") << ", controls from id "
                                  << dialog.FirstItemId() << '\n';
         for (int16_t i = 0; i < tabs; ++i)
-            report.Note(read.number) << "tab " << i << " \"" << dialog.Tab(i).title.Chars()
+            report.Note(read.number) << "tab " << i << " \"" << ShownText(dialog.Tab(i).title.Chars())
                                      << "\": id " << i + 3 << '\n';
         if (tabs == 0)
             report.Note(read.number) << "no tabs: every control on one page\n";
@@ -214,7 +216,7 @@ private:
             report.Warn(read.number) << titles << " tabs, but ids for " << tabs
                                      << " only: the tabs from G" << tabs << " on are left out\n";
         if (!IniKeyHoldsApart(dialogName.c_str()))
-            report.Warn(read.number) << "the dialog's name \"" << dialogName
+            report.Warn(read.number) << "the dialog's name \"" << ShownText(dialogName)
                                      << "\" cannot be kept apart as an INI key: the last tab is not saved\n";
         else
             keys.push_back({dialogName, read.number, true});
@@ -236,7 +238,7 @@ private:
             if (!letter)
                 continue;
             if (Uses(shown, letter))
-                report.Warn(number) << "mnemonic " << letter << " of \"" << text
+                report.Warn(number) << "mnemonic " << letter << " of \"" << ShownText(text)
                                     << "\" is used twice by the buttons and tabs\n";
             shown.push_back({letter, number});
         }
@@ -261,7 +263,7 @@ private:
         }
         const int16_t page = dialog.Slot(read.firstId).page;
         const std::string var = Field(line, "VAR");
-        std::ostream& note = report.Note(read.number) << keyword << ' ' << var << ": ";
+        std::ostream& note = report.Note(read.number) << ShownText(keyword) << ' ' << ShownText(var) << ": ";
         if (read.count == 1)
             note << "id " << read.firstId;
         else
@@ -279,19 +281,19 @@ private:
     {
         if (dialog.TabCount() == 0)
             return "";
-        return std::string(" \"") + dialog.Tab(page).title.Chars() + '"';
+        return " \"" + ShownText(dialog.Tab(page).title.Chars()) + '"';
     }
 
     void CheckDropped(const READLINE& read, const std::string& keyword)
     {
         if (keyword == "EDIT" || keyword == "CHECK" || keyword == "RADIO")
-            report.Warn(read.number) << keyword << ' ' << Field(LINESTR(read.text.c_str()), "VAR")
+            report.Warn(read.number) << keyword << ' ' << ShownText(Field(LINESTR(read.text.c_str()), "VAR"))
                                      << ": its control ids would pass 255: the line is left out\n";
         else if (keyword == "DIALOG")
             report.Warn(read.number) << "a DIALOG line inside the definition adds nothing"
                                         " (an ENDDIALOG missing before it?)\n";
         else
-            report.Warn(read.number) << "unknown keyword \"" << keyword
+            report.Warn(read.number) << "unknown keyword \"" << ShownText(keyword)
                                      << "\": the line adds no control\n";
     }
 
@@ -302,7 +304,7 @@ private:
             if (!GetField(line, key, value))
                 continue;
             if (const char* fault = NumberFault(value.Chars()))
-                report.Warn(read.number) << key << '=' << value.Chars() << ' ' << fault
+                report.Warn(read.number) << key << '=' << ShownText(value.Chars()) << ' ' << fault
                                          << ": TABFORM reads " << GetIntField(line, key, 0) << '\n';
         }
     }
@@ -315,7 +317,7 @@ private:
         const int16_t group = GetIntField(line, "GROUP", 0);
         if (group == page)
             return;
-        std::ostream& warn = report.Warn(read.number) << "GROUP=" << value.Chars();
+        std::ostream& warn = report.Warn(read.number) << "GROUP=" << ShownText(value.Chars());
         if (dialog.TabCount() == 0)
             warn << " but the dialog has no tabs: the control goes on its one page\n";
         else
@@ -326,13 +328,13 @@ private:
     void CheckKey(const READLINE& read, const std::string& var)
     {
         if (!IniKeyHoldsApart(var.c_str())) {
-            report.Warn(read.number) << "VAR \"" << var
+            report.Warn(read.number) << "VAR \"" << ShownText(var)
                                      << "\" cannot be kept apart as an INI key: its value is not saved\n";
             return;
         }
         for (const KEYUSE& use : keys)
             if (IniKeysCollide(use.key.c_str(), var.c_str())) {
-                std::ostream& warn = report.Warn(read.number) << "VAR \"" << var << "\" ";
+                std::ostream& warn = report.Warn(read.number) << "VAR \"" << ShownText(var) << "\" ";
                 if (use.isDialog)
                     warn << "is the key under which the dialog keeps its last tab (line "
                          << use.number << ")\n";
@@ -357,7 +359,7 @@ private:
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (taken[i])
                 continue;
-            std::ostream& warn = report.Warn(read.number) << "key \"" << fields[i].key << "\" ";
+            std::ostream& warn = report.Warn(read.number) << "key \"" << ShownText(fields[i].key) << "\" ";
             if (!fields[i].hasValue)
                 warn << "has no '=' and is not read\n";
             else if (FieldTaken(std::vector<FIELD>(fields.begin(), fields.begin() + i),
@@ -376,7 +378,7 @@ private:
             return;
         std::vector<MNEMONIC>& shown = mnemonics[page];
         if (const MNEMONIC* other = Uses(shown, letter))
-            report.Warn(read.number) << "mnemonic " << letter << " of \"" << label
+            report.Warn(read.number) << "mnemonic " << letter << " of \"" << ShownText(label)
                                      << "\" is also used on page " << page << " by line "
                                      << other->number << '\n';
         else
@@ -390,6 +392,22 @@ private:
     std::vector<KEYUSE> keys;
     std::map<int16_t, std::vector<MNEMONIC>> mnemonics;
 };
+
+// The reader's text ends at the first NUL or Ctrl-Z byte; what follows is
+// lost unless it is only white space.
+void CheckEarlyEnd(const std::string& bytes, REPORT& report)
+{
+    const std::size_t end = bytes.find_first_of(std::string("\0\x1A", 2));
+    if (end == std::string::npos)
+        return;
+    const std::size_t rest = bytes.find_first_not_of(" \t\n\v\f\r", end + 1);
+    if (rest == std::string::npos)
+        return;
+    const int number = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + end, '\n'));
+    report.Warn(number) << (bytes[end] == '\0' ? "a NUL" : "a Ctrl-Z")
+                        << " byte ends the script here: the " << bytes.size() - end - 1
+                        << " bytes after it are not read\n";
+}
 
 bool ReadFile(const std::string& path, std::string& bytes)
 {
@@ -421,7 +439,7 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
     MODALDLG dialog(nullptr, nullptr, nullptr, path.c_str(), dialogName.c_str(), nullptr, &metrics,
                     BLOCKBUF::DefaultAllocator(), &lines);
     if (dialog.Status() == MODALDLG::NOT_FOUND) {
-        report.Note(0) << "no DIALOG line with VAR=" << dialogName << ": TABFORM shows nothing\n";
+        report.Note(0) << "no DIALOG line with VAR=" << ShownText(dialogName) << ": TABFORM shows nothing\n";
         return CHECK_FAILED;
     }
     if (dialog.Status() != MODALDLG::LOADED) {
@@ -432,6 +450,7 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
 
     CHECKER checker(dialog, lines, dialogName, report);
     checker.Run();
+    CheckEarlyEnd(bytes, report);
     int loaded = 0;
     for (const READLINE& read : lines.loaded)
         loaded += read.count > 0;
