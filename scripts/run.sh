@@ -81,8 +81,13 @@ if [ -n "$interactive" ] && grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" 2>/de
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1 </dev/null
 fi
 
+# TABFORM.INI as it was before the run: its modification time to the
+# nanosecond and a copy, so that any write shows, however quick.
 ini=$rundir/TABFORM.INI
 before=$(mktemp)
+stamp() { [ -f "$ini" ] && date -r "$ini" +%s%N || echo none; }
+[ -f "$ini" ] && cp "$ini" "$before"
+stamp_before=$(stamp)
 trap 'remove_placed; rm -f "$before"; stop_display' EXIT
 trap 'exit 130' INT TERM
 
@@ -101,11 +106,16 @@ if [ -n "$interactive" ]; then
     echo "$program runs on $DISPLAY in $rundir; close it to finish"
     wait "$pid" || true
     if [ "$program" = tabform ]; then
-        if [ -f "$ini" ] && [ "$ini" -nt "$before" ]; then
-            echo "OK wrote $ini:"
+        if [ "$(stamp)" != "$stamp_before" ] || { [ -f "$ini" ] && ! cmp -s "$ini" "$before"; }; then
+            echo "OK saved the values; the DEFAULT section of $ini now reads:"
+            default_section
+        elif [ -f "$ini" ]; then
+            # The profile functions leave the file alone when every value
+            # is the one it already holds, so OK may have been pressed.
+            echo "nothing was written to $ini (Cancel, or OK on the values it held); its DEFAULT section reads:"
             default_section
         else
-            echo "nothing was written to $ini"
+            echo "nothing was written: there is no $ini"
         fi
     fi
     exit 0
