@@ -107,14 +107,13 @@ std::vector<CHECKCASE> Cases()
              + "CHECK|VAR=[NEXT]\nCHECK|LABEL=no key\nCHECK|VAR= padded\nCHECK|VAR=a\\=b\n"
                "ENDDIALOG\n",
          CHECK_WARNINGS,
-         {"2: warning: VAR \"[NEXT]\" cannot be kept apart as an INI key: its value is not saved",
+         {"2: warning: VAR \"[NEXT]\" cannot be kept apart as an INI key: its value may not be kept",
           "3: warning: VAR \"\" cannot be kept apart", "4: warning: VAR \" padded\" cannot",
           "5: warning: VAR \"a=b\" cannot", " 4 warnings"}},
         {"keys_used_twice", HEAD
              + "EDIT|VAR=NAME\nCHECK|VAR=name|GROUP=1\nCHECK|VAR=TABFORM\nENDDIALOG\n",
          CHECK_WARNINGS,
-         {"3: warning: VAR \"name\" is also the key of line 2: both show one stored value and "
-          "the later line's is saved",
+         {"3: warning: VAR \"name\" is also the key of line 2: the INI holds one value for both",
           "4: warning: VAR \"TABFORM\" is the key under which the dialog keeps its last tab "
           "(line 1)",
           " 2 warnings"}},

@@ -217,7 +217,7 @@ private:
                                      << " only: the tabs from G" << tabs << " on are left out\n";
         if (!IniKeyHoldsApart(dialogName.c_str()))
             report.Warn(read.number) << "the dialog's name \"" << ShownText(dialogName)
-                                     << "\" cannot be kept apart as an INI key: the last tab is not saved\n";
+                                     << "\" cannot be kept apart as an INI key: the last tab may not be kept\n";
         else
             keys.push_back({dialogName, read.number, true});
         CheckUnreadKeys(read, "DIALOG");
@@ -329,7 +329,7 @@ private:
     {
         if (!IniKeyHoldsApart(var.c_str())) {
             report.Warn(read.number) << "VAR \"" << ShownText(var)
-                                     << "\" cannot be kept apart as an INI key: its value is not saved\n";
+                                     << "\" cannot be kept apart as an INI key: its value may not be kept\n";
             return;
         }
         for (const KEYUSE& use : keys)
@@ -340,7 +340,7 @@ private:
                          << use.number << ")\n";
                 else
                     warn << "is also the key of line " << use.number
-                         << ": both show one stored value and the later line's is saved\n";
+                         << ": the INI holds one value for both\n";
                 return;
             }
         keys.push_back({var, read.number, false});
