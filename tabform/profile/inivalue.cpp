@@ -8,7 +8,7 @@ namespace {
 
 bool LosesWhenRead(char ch)
 {
-    return IsWhiteChar(ch) || ch == '"';
+    return IsWhiteChar(ch) || ch == '"' || ch == '\'';
 }
 
 }  // namespace
