@@ -36,7 +36,8 @@ private:
 HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs = 20000);
 
 // A message box of the program, the dialog-class window other than
-// `dialog` (null: any), polled; null when none comes within the time.
+// `dialog` (null: any, as WaitForDialog), polled; null when none comes
+// within the time.
 HWND WaitForMessageBox(ui::PROGRAM& program, HWND dialog, DWORD timeoutMs = 10000);
 
 // The texts of a message box's static controls, one after the other.

@@ -70,16 +70,7 @@ std::string MessageText(HWND box)
 
 HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs)
 {
-    HWND dialog = nullptr;
-    ui::WaitUntil([&] {
-        for (HWND window : ui::TopLevelWindows(program.Id()))
-            if (IsDialogClass(window))
-                dialog = window;
-        return dialog != nullptr || program.WaitForExit(0);
-    }, timeoutMs);
-    if (dialog)
-        ui::Settle(dialog);
-    return dialog;
+    return WaitForMessageBox(program, nullptr, timeoutMs);
 }
 
 OUTCOME RunClosingWithOk(const TABFORMDIR& dir, const std::function<void(HWND)>& inspect)
