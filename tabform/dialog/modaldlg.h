@@ -117,6 +117,8 @@ private:
     void DeleteControlFont();
 
     // Running.
+    bool LoadValues();
+    bool SaveValues();
     void CloseDialog(int16_t result);
     void ShowTab(int16_t page);
     void SelectTab(int16_t page);
