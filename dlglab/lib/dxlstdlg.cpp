@@ -1,7 +1,7 @@
 // tlist_dialog and tdata_list_dialog.
-#include "dlglab/lib/dxlstdlg.h"
+#include "dlglab/dxlstdlg.h"
 
-#include "dlglab/lib/dxdatobj.h"
+#include "dlglab/dxdatobj.h"
 #include "win16/dlgapi.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <thread>
 
-#include "dlglab/lib/dxcomdlg.h"
-#include "dlglab/lib/dxdatobj.h"
-#include "dlglab/lib/dxdlg.h"
-#include "dlglab/lib/dxinpdlg.h"
-#include "dlglab/lib/dxlstdlg.h"
-#include "dlglab/lib/dxobjlst.h"
+#include "dlglab/dxcomdlg.h"
+#include "dlglab/dxdatobj.h"
+#include "dlglab/dxdlg.h"
+#include "dlglab/dxinpdlg.h"
+#include "dlglab/dxlstdlg.h"
+#include "dlglab/dxobjlst.h"
 #include "tests/support/ui.h"
 
 namespace {
