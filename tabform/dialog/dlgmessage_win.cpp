@@ -71,6 +71,7 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             return 1;
         }
         CenterDialog();
+        FitDropDownLists();
         return 1;
     case WM_COMMAND: {
         // Win32 packs the code beside the id in wParam; the handlers take
@@ -101,8 +102,7 @@ void MODALDLG::CloseDialog(int16_t result)
             return item->Validate() != 0;
         });
         if (!valid) {
-            ShowTab(slots[refusedId].page);
-            ::SetFocus(::GetDlgItem(dialogWindow, refusedId));
+            ShowRefusedItem(refusedId);
             return;
         }
         if (!SaveValues())

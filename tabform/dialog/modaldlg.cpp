@@ -43,12 +43,17 @@ MODALDLG::MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance,
       templateStorage(templateStorage), watch(watch ? watch : &unwatched)
 {
     script.Rewind();
-    if (!FindDefinition() || !CreateTabs())
+    if (!FindDefinition())
         return;
-    firstItemId = Int16(tabCount + 3);
-    itemControlCount = 0;
-    LoadControls();
-    BuildTemplate();
+    // Every text of the definition is measured between these two.
+    measure->BeginLoading();
+    if (CreateTabs()) {
+        firstItemId = Int16(tabCount + 3);
+        itemControlCount = 0;
+        LoadControls();
+        BuildTemplate();
+    }
+    measure->EndLoading();
 }
 
 MODALDLG::~MODALDLG()

@@ -120,10 +120,12 @@ private:
     bool LoadValues();
     bool SaveValues();
     void CloseDialog(int16_t result);
+    void ShowRefusedItem(int firstId);
     void ShowTab(int16_t page);
     void SelectTab(int16_t page);
     void SetControlFont();
     void CenterDialog();
+    void FitDropDownLists();
     void DrawTab(tagDRAWITEMSTRUCT* drawItem);
 
     PROFILE* profile;
