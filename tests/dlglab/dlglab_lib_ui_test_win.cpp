@@ -32,12 +32,29 @@ HWND WaitForDialog(const char* title)
 // tell a run that ended from one that is about to open something.
 std::atomic<bool> run_returned{false};
 
+// Closes what is still open once `drive` has ended, so that a driver that
+// failed to end its dialog fails the test instead of leaving it waiting.
+void CloseWhatStaysOpen()
+{
+    if (ui::WaitUntil([] { return run_returned.load(); }))
+        return;
+    ADD_FAILURE() << "the dialog stayed open after its driver ended";
+    while (!run_returned) {
+        for (HWND window : ui::TopLevelWindows(::GetCurrentProcessId()))
+            ::PostMessageA(window, WM_CLOSE, 0, 0);
+        ui::WaitUntil([] { return run_returned.load(); }, 1000);
+    }
+}
+
 // Runs `run` (which opens a modal dialog on this thread) while `drive`
 // works the dialog from another thread; run's result.
 int RunDriven(const std::function<int()>& run, const std::function<void()>& drive)
 {
     run_returned = false;
-    std::thread driver(drive);
+    std::thread driver([&] {
+        drive();
+        CloseWhatStaysOpen();
+    });
     const int result = run();
     run_returned = true;
     driver.join();

@@ -2,9 +2,8 @@
 // its windows and controls, type, press keys, click, read what the controls
 // show, close, wait for the exit code, read files and pixels.
 //
-// Input is real input: key strokes and mouse buttons go through
-// ::SendInput, the mouse is placed with ::SetCursorPos at screen
-// coordinates. Under Wine in Xvfb without a window manager this reaches
+// Input is real input: key strokes and mouse events go through
+// ::SendInput, mouse events at screen coordinates. Under Wine in Xvfb without a window manager this reaches
 // the program as a user's input does, once its window is brought to the
 // foreground (Wine keeps foreground and focus itself and lets another
 // process set them); no posted-message fallback is needed. Only the close
@@ -83,7 +82,7 @@ bool WaitUntil(CONDITION condition, DWORD timeoutMs = 5000)
     while (!condition()) {
         if (::GetTickCount() - start >= timeoutMs)
             return condition();
-        ::Sleep(30);
+        ::Sleep(10);
     }
     return true;
 }

@@ -133,7 +133,7 @@ HWND WaitForWindow(DWORD processId, const char* className, const char* title,
             Settle(window);
             return window;
         }
-        ::Sleep(50);
+        ::Sleep(10);
     } while (::GetTickCount() - start < timeoutMs);
     return nullptr;
 }
@@ -144,7 +144,7 @@ bool WaitForWindowGone(HWND window, DWORD timeoutMs)
     while (::IsWindow(window)) {
         if (::GetTickCount() - start >= timeoutMs)
             return false;
-        ::Sleep(50);
+        ::Sleep(10);
     }
     return true;
 }
@@ -213,25 +213,35 @@ void Activate(HWND window)
 
 namespace {
 
-void SendMouse(DWORD flags)
+// One mouse event at `point` of the screen.  The position travels with the
+// event: a pointer placed first with ::SetCursorPos can be moved back by
+// the program's X11 driver, which may still hold the motion of an earlier
+// placement.
+void SendMouse(DWORD flags, POINT point)
 {
+    const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
     INPUT input = {};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
+    // 0 ... 65535 across the screen, rounded up so that it maps back onto
+    // the same pixel.
+    input.mi.dx = static_cast<LONG>((point.x * 65536LL + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((point.y * 65536LL + height - 1) / height);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     ::SendInput(1, &input, sizeof input);
 }
 
-void MoveTo(HWND window, int x, int y)
+POINT OnScreen(HWND window, int x, int y)
 {
     POINT point = {x, y};
     ::ClientToScreen(window, &point);
-    ::SetCursorPos(point.x, point.y);
+    return point;
 }
 
-void ClickOnce()
+void ClickOnce(POINT point)
 {
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouse(0, point);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, point);
+    SendMouse(MOUSEEVENTF_LEFTUP, point);
 }
 
 }  // namespace
@@ -239,17 +249,16 @@ void ClickOnce()
 void ClickAt(HWND window, int x, int y)
 {
     Activate(window);
-    MoveTo(window, x, y);
-    ClickOnce();
+    ClickOnce(OnScreen(window, x, y));
     Settle(window);
 }
 
 void DoubleClickAt(HWND window, int x, int y)
 {
     Activate(window);
-    MoveTo(window, x, y);
-    ClickOnce();
-    ClickOnce();
+    const POINT point = OnScreen(window, x, y);
+    ClickOnce(point);
+    ClickOnce(point);
     Settle(window);
 }
 
