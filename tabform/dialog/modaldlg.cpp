@@ -100,10 +100,14 @@ bool MODALDLG::CreateTabs()
     return true;
 }
 
+// Every item has at least one control, so once the last id is taken no
+// later line can add one: the rest of the definition is not read, and no
+// item is made and measured only to be left out.
 void MODALDLG::LoadControls()
 {
     LINESTR line;
-    while (script.NextLine(line) && !KeywordIs(line, "ENDDIALOG"))
+    while (firstItemId + itemControlCount < SLOT_COUNT && script.NextLine(line)
+           && !KeywordIs(line, "ENDDIALOG"))
         itemControlCount = Int16(itemControlCount + AddItem(line, Int16(firstItemId + itemControlCount)));
 }
 
