@@ -3,8 +3,8 @@
 // sample (also padded to the size limit with comments), the size-limit
 // script, one dialog lengthened to 1, 8, 16 and 32 KB and dialogs of 10,
 // 50, 100 and 250 item controls; the spread per load and the growth
-// exponents fitted over bytes and over controls.  Also the time of
-// measuring one text, the one platform call per text of the loading.
+// exponents fitted over bytes and over controls, and how much of each load
+// goes into measuring texts.  Also the time of measuring one text.
 //
 //   bench_loading SAMPLE_SCRIPT SCRATCH_DIRECTORY
 #include <windows.h>
@@ -27,7 +27,9 @@ struct LOADCASE {
     std::string name;
     std::string path;
     size_t bytes;
-    std::vector<double> loads;  // milliseconds each
+    std::vector<double> loads;      // milliseconds each
+    std::vector<double> measuring;  // milliseconds of each load in TextWidth
+    int texts = 0;                  // TextWidth calls of one load
     int itemControls = -1;
     int templateControls = -1;
 };
@@ -40,13 +42,36 @@ double Now()
     return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+// The screen's metrics, with the time spent measuring texts added up.
+class TIMEDMETRICS final : public STDMETRICS {
+public:
+    int16_t TextWidth(const char* text, int16_t padded) override
+    {
+        const double before = Now();
+        const int16_t width = screen.TextWidth(text, padded);
+        milliseconds += Now() - before;
+        ++calls;
+        return width;
+    }
+    int16_t MaxWidth() override { return screen.MaxWidth(); }
+    int16_t MaxHeight() override { return screen.MaxHeight(); }
+
+    SCREENMETRICS screen;
+    double milliseconds = 0;
+    int calls = 0;
+};
+
 // One load of the case's script, timed; false when it did not load.
-bool LoadOnce(LOADCASE& script, PROFILE& profile, SCREENMETRICS& metrics)
+bool LoadOnce(LOADCASE& script, PROFILE& profile, TIMEDMETRICS& metrics)
 {
+    metrics.milliseconds = 0;
+    metrics.calls = 0;
     const double before = Now();
     MODALDLG dialog(&profile, nullptr, ::GetModuleHandleA(nullptr), script.path.c_str(),
                     "TABFORM", nullptr, &metrics);
     script.loads.push_back(Now() - before);
+    script.measuring.push_back(metrics.milliseconds);
+    script.texts = metrics.calls;
     if (dialog.Status() != MODALDLG::LOADED)
         return false;
     script.itemControls = dialog.ItemControlCount();
@@ -56,7 +81,7 @@ bool LoadOnce(LOADCASE& script, PROFILE& profile, SCREENMETRICS& metrics)
 
 // Rounds of one load of every script, until `budgetMs` have passed (and at
 // least five rounds), so that a slow spell of the machine falls on all.
-bool Measure(std::vector<LOADCASE>& scripts, PROFILE& profile, SCREENMETRICS& metrics,
+bool Measure(std::vector<LOADCASE>& scripts, PROFILE& profile, TIMEDMETRICS& metrics,
              double budgetMs)
 {
     const double start = Now();
@@ -71,7 +96,7 @@ bool Measure(std::vector<LOADCASE>& scripts, PROFILE& profile, SCREENMETRICS& me
 
 // Microseconds per TextWidth of a text of `length` characters, the median
 // of a few hundred calls.
-double MeasureText(SCREENMETRICS& metrics, size_t length)
+double MeasureText(DLGMETRICS& metrics, size_t length)
 {
     const std::string text(length, 'x');
     std::vector<double> calls;
@@ -112,10 +137,11 @@ LOADCASE Written(const std::string& directory, const BENCHSCRIPT& script)
 void PrintCase(const LOADCASE& script)
 {
     const SPREAD ms = SpreadOf(script.loads);
-    std::printf("  %-13s %7u %5d %5d %9.2f %9.2f %9.2f %9.1f\n", script.name.c_str(),
+    std::printf("  %-13s %7u %5d %5d %9.2f %9.2f %9.2f %9.1f %6d %9.2f\n", script.name.c_str(),
                 static_cast<unsigned>(script.bytes), script.itemControls,
                 script.templateControls, ms.min, ms.median, ms.max,
-                1000.0 * ms.median / script.templateControls);
+                1000.0 * ms.median / script.templateControls, script.texts,
+                SpreadOf(script.measuring).median);
 }
 
 // The exponent of the median load time over the cases' bytes or controls.
@@ -149,13 +175,14 @@ int main(int argc, char** argv)
         cases.push_back(Written(directory, script));
 
     INIPROFILE profile((directory + "\\BENCH.INI").c_str(), nullptr);
-    SCREENMETRICS metrics;
+    TIMEDMETRICS metrics;
     if (!Measure(cases, profile, metrics, 10000))
         return 1;
-    std::printf("loading (dialog object made and freed, screen metrics), %u loads each\n",
+    std::printf("loading (dialog object made and freed, screen metrics), %u loads each;"
+                " item controls, template controls, median ms in TextWidth\n",
                 static_cast<unsigned>(cases[0].loads.size()));
-    std::printf("  %-13s %7s %5s %5s %9s %9s %9s %9s\n", "script", "bytes", "items", "tmpl",
-                "min ms", "median ms", "max ms", "us/ctl");
+    std::printf("  %-13s %7s %5s %5s %9s %9s %9s %9s %6s %9s\n", "script", "bytes", "items",
+                "tmpl", "min ms", "median ms", "max ms", "us/ctl", "texts", "measuring");
     for (const LOADCASE& script : cases)
         PrintCase(script);
     // The byte series follows the first three cases, the control series it.
@@ -170,6 +197,6 @@ int main(int argc, char** argv)
     std::printf("  measuring font: \"MS Sans Serif\" bold 8 is drawn in \"%s\"\n",
                 MeasuringFace().c_str());
     std::printf("  one text measured: %.0f us for 8 characters, %.0f us for 128\n",
-                MeasureText(metrics, 8), MeasureText(metrics, 128));
+                MeasureText(metrics.screen, 8), MeasureText(metrics.screen, 128));
     return 0;
 }
