@@ -1,11 +1,18 @@
 #!/bin/sh
 # Installs what the build and the tests need on Debian 12, only what is
 # missing.  Needs root (or sudo).
+#
+# Packages go in without their recommendations, so the fonts an ordinary
+# Wine installation has are named here: Wine's own (its "MS Sans Serif",
+# Tahoma, and Marlett for the caption buttons) and Liberation, which
+# Debian's Wine recommends.  The programs' look and the figures in the
+# README come from these.
 set -eu
 
 PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
  wine wine64 wine64-tools xvfb xauth x11-utils xdotool imagemagick googletest
- clang libclang-rt-14-dev"
+ clang libclang-rt-14-dev
+ fonts-wine fonts-liberation"
 
 missing=""
 for p in $PACKAGES; do

@@ -15,8 +15,13 @@ start_wine
 JOBS=$(nproc)
 LOGS=$(mktemp -d)
 status=0
-ctest --test-dir "$BUILD_NATIVE" -j "$JOBS" --output-on-failure | tee "$LOGS/native" || status=1
+# The native tests (mostly the bounded fuzz runs) run beside the Win32 ones;
+# their output follows once both are done.
+ctest --test-dir "$BUILD_NATIVE" -j "$JOBS" --output-on-failure >"$LOGS/native" 2>&1 &
+native=$!
 ctest --test-dir "$BUILD_WIN" -j "$JOBS" --output-on-failure | tee "$LOGS/win" || status=1
+wait "$native" || status=1
+cat "$LOGS/native"
 
 # "N% tests passed, F tests failed out of T" from each run.
 total=0; failed=0

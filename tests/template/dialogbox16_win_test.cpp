@@ -54,6 +54,16 @@ std::string WindowText(HWND window)
     return text;
 }
 
+// Where the dialog manager puts a control written at dialog units (x, y)
+// with size (cx, cy): it converts the origin and the size each on its own,
+// each rounded, so the right edge is x' + cx', not the mapped x + cx.
+RECT PlacedRect(HWND dialog, const CONTROLDEF& def)
+{
+    RECT units = { def.x, def.y, def.cx, def.cy };
+    ::MapDialogRect(dialog, &units);
+    return { units.left, units.top, units.left + units.right, units.top + units.bottom };
+}
+
 CONTROLSEEN Look(HWND dialog, const CONTROLDEF& def)
 {
     CONTROLSEEN control;
@@ -70,8 +80,7 @@ CONTROLSEEN Look(HWND dialog, const CONTROLDEF& def)
     control.style = ::GetWindowLongA(window, GWL_STYLE) | (clientEdge ? WS_BORDER : 0);
     ::GetWindowRect(window, &control.rectangle);
     ::MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&control.rectangle), 2);
-    control.written = { def.x, def.y, def.x + def.cx, def.y + def.cy };
-    ::MapDialogRect(dialog, &control.written);
+    control.written = PlacedRect(dialog, def);
     return control;
 }
 
