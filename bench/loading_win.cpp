@@ -4,7 +4,8 @@
 // script, one dialog lengthened to 1, 8, 16 and 32 KB and dialogs of 10,
 // 50, 100 and 250 item controls; the spread per load and the growth
 // exponents fitted over bytes and over controls, and how much of each load
-// goes into measuring texts.  Also the time of measuring one text.
+// goes into measuring texts.  Also the time of measuring one text and of
+// reading one profile value.
 //
 //   bench_loading SAMPLE_SCRIPT SCRATCH_DIRECTORY
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "bench/cases.h"
+#include "bench/clock.h"
 #include "bench/stats.h"
 #include "tabform/dialog/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
@@ -34,22 +36,14 @@ struct LOADCASE {
     int templateControls = -1;
 };
 
-double Now()
-{
-    LARGE_INTEGER counter, frequency;
-    ::QueryPerformanceCounter(&counter);
-    ::QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 // The screen's metrics, with the time spent measuring texts added up.
 class TIMEDMETRICS final : public STDMETRICS {
 public:
     int16_t TextWidth(const char* text, int16_t padded) override
     {
-        const double before = Now();
+        const double before = NowMs();
         const int16_t width = screen.TextWidth(text, padded);
-        milliseconds += Now() - before;
+        milliseconds += NowMs() - before;
         ++calls;
         return width;
     }
@@ -66,10 +60,10 @@ bool LoadOnce(LOADCASE& script, PROFILE& profile, TIMEDMETRICS& metrics)
 {
     metrics.milliseconds = 0;
     metrics.calls = 0;
-    const double before = Now();
+    const double before = NowMs();
     MODALDLG dialog(&profile, nullptr, ::GetModuleHandleA(nullptr), script.path.c_str(),
                     "TABFORM", nullptr, &metrics);
-    script.loads.push_back(Now() - before);
+    script.loads.push_back(NowMs() - before);
     script.measuring.push_back(metrics.milliseconds);
     script.texts = metrics.calls;
     if (dialog.Status() != MODALDLG::LOADED)
@@ -84,8 +78,8 @@ bool LoadOnce(LOADCASE& script, PROFILE& profile, TIMEDMETRICS& metrics)
 bool Measure(std::vector<LOADCASE>& scripts, PROFILE& profile, TIMEDMETRICS& metrics,
              double budgetMs)
 {
-    const double start = Now();
-    for (int round = 0; round < 5 || Now() - start < budgetMs; ++round)
+    const double start = NowMs();
+    for (int round = 0; round < 5 || NowMs() - start < budgetMs; ++round)
         for (LOADCASE& script : scripts)
             if (!LoadOnce(script, profile, metrics)) {
                 std::fprintf(stderr, "%s: the dialog did not load\n", script.name.c_str());
@@ -101,27 +95,105 @@ double MeasureText(DLGMETRICS& metrics, size_t length)
     const std::string text(length, 'x');
     std::vector<double> calls;
     for (int call = 0; call < 300; ++call) {
-        const double before = Now();
+        const double before = NowMs();
         metrics.TextWidth(text.c_str(), 0);
-        calls.push_back(1000.0 * (Now() - before));
+        calls.push_back(1000.0 * (NowMs() - before));
     }
     return SpreadOf(calls).median;
 }
 
-// The face the platform gives for the measuring font that TextWidth asks for.
+// Microseconds per value read from the profile of `path` (section DEFAULT),
+// the median of a few hundred reads: through TABFORM's profile, which takes
+// the file's lock around every call, and with the system call alone.
+struct PROFILEREAD {
+    double locked, alone;
+};
+
+PROFILEREAD MeasureProfileRead(const std::string& path)
+{
+    INIPROFILE profile(path.c_str(), nullptr);
+    std::vector<double> locked, alone;
+    for (int read = 0; read < 300; ++read) {
+        DYNSTR value;
+        double before = NowMs();
+        profile.GetString("K125", value);
+        locked.push_back(1000.0 * (NowMs() - before));
+        char buffer[80];
+        before = NowMs();
+        ::GetPrivateProfileStringA("DEFAULT", "K125", "", buffer, sizeof buffer, path.c_str());
+        alone.push_back(1000.0 * (NowMs() - before));
+    }
+    return {SpreadOf(locked).median, SpreadOf(alone).median};
+}
+
+void PrintProfileRead(const char* file, const std::string& path)
+{
+    const PROFILEREAD read = MeasureProfileRead(path);
+    std::printf("  one profile value read, %s: %.0f us, of which %.0f us the system call"
+                " and %.0f us the lock around it\n",
+                file, read.locked, read.alone, read.locked - read.alone);
+}
+
+// Profile reads with no file (as in the start-up figures, where every
+// dialog is cancelled and no file is written) and from a file of 250 keys.
+void PrintProfileReads(const std::string& path)
+{
+    PrintProfileRead("no file", path);
+    for (int key = 0; key < 250; ++key)
+        ::WritePrivateProfileStringA("DEFAULT", ("K" + std::to_string(key)).c_str(), "value",
+                                     path.c_str());
+    PrintProfileRead("file of 250 keys", path);
+}
+
+// The measuring font that TextWidth asks for, selected into the screen's
+// device context for as long as this lives.
+class MEASURINGFONT {
+public:
+    MEASURINGFONT()
+        : font(::CreateFontA(-8, 8, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_CHARACTER_PRECIS,
+                             CLIP_CHARACTER_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                             "MS Sans Serif")),
+          screen(::GetDC(nullptr)), previous(::SelectObject(screen, font))
+    {
+    }
+    ~MEASURINGFONT()
+    {
+        ::SelectObject(screen, previous);
+        ::ReleaseDC(nullptr, screen);
+        ::DeleteObject(font);
+    }
+    MEASURINGFONT(const MEASURINGFONT&) = delete;
+    MEASURINGFONT& operator=(const MEASURINGFONT&) = delete;
+
+    HFONT font;
+    HDC screen;
+    HGDIOBJ previous;
+};
+
+// The face the platform gives for the measuring font.
 std::string MeasuringFace()
 {
-    HFONT font = ::CreateFontA(-8, 8, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_CHARACTER_PRECIS,
-                               CLIP_CHARACTER_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                               "MS Sans Serif");
-    HDC screen = ::GetDC(nullptr);
-    HGDIOBJ previous = ::SelectObject(screen, font);
+    MEASURINGFONT measuring;
     char face[LF_FACESIZE] = "";
-    ::GetTextFaceA(screen, sizeof face, face);
-    ::SelectObject(screen, previous);
-    ::ReleaseDC(nullptr, screen);
-    ::DeleteObject(font);
+    ::GetTextFaceA(measuring.screen, sizeof face, face);
     return face;
+}
+
+// Microseconds per measurement of a text of `length` characters with the
+// font and device context made once and kept: the DrawText alone.
+double MeasureTextWithKeptFont(size_t length)
+{
+    const std::string text(length, 'x');
+    MEASURINGFONT measuring;
+    std::vector<double> calls;
+    for (int call = 0; call < 300; ++call) {
+        RECT rect = {0, 0, 0, 0};
+        const double before = NowMs();
+        ::DrawTextA(measuring.screen, text.c_str(), -1, &rect,
+                    DT_CALCRECT | DT_SINGLELINE | DT_CENTER);
+        calls.push_back(1000.0 * (NowMs() - before));
+    }
+    return SpreadOf(calls).median;
 }
 
 LOADCASE Written(const std::string& directory, const BENCHSCRIPT& script)
@@ -198,5 +270,8 @@ int main(int argc, char** argv)
                 MeasuringFace().c_str());
     std::printf("  one text measured: %.0f us for 8 characters, %.0f us for 128\n",
                 MeasureText(metrics.screen, 8), MeasureText(metrics.screen, 128));
+    std::printf("  with one font and screen DC kept: %.0f us for 8 characters, %.0f us for 128\n",
+                MeasureTextWithKeptFont(8), MeasureTextWithKeptFont(128));
+    PrintProfileReads(directory + "\\VALUES.INI");
     return 0;
 }

@@ -16,17 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/clock.h"
 #include "bench/stats.h"
 
 namespace {
-
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to)
-{
-    LARGE_INTEGER frequency;
-    ::QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart)
-           / static_cast<double>(frequency.QuadPart);
-}
 
 struct DIALOGSEARCH {
     DWORD processId;
@@ -76,20 +69,19 @@ double TimeOneStart(const std::string& exe, const std::string& argument,
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    LARGE_INTEGER started, ready;
-    ::QueryPerformanceCounter(&started);
+    const double started = NowMs();
     if (!::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                           directory.c_str(), &startup, &info))
         return -1;
     HWND dialog = WaitForReadyDialog(info.dwProcessId, info.hProcess);
-    ::QueryPerformanceCounter(&ready);
+    const double ready = NowMs();
     if (dialog)
         ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     if (::WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0)
         ::TerminateProcess(info.hProcess, 1);
     ::CloseHandle(info.hThread);
     ::CloseHandle(info.hProcess);
-    return dialog ? Milliseconds(started, ready) : -1;
+    return dialog ? ready - started : -1;
 }
 
 std::string DirectoryOf(const std::string& path)
