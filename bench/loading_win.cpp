@@ -4,8 +4,8 @@
 // script, one dialog lengthened to 1, 8, 16 and 32 KB and dialogs of 10,
 // 50, 100 and 250 item controls; the spread per load and the growth
 // exponents fitted over bytes and over controls, and how much of each load
-// goes into measuring texts.  Also the time of measuring one text and of
-// reading one profile value.
+// goes into measuring texts.  Also the time of measuring one text, alone
+// and within a loading, and of the profile reads of one load pass.
 //
 //   bench_loading SAMPLE_SCRIPT SCRATCH_DIRECTORY
 #include <windows.h>
@@ -49,6 +49,8 @@ public:
     }
     int16_t MaxWidth() override { return screen.MaxWidth(); }
     int16_t MaxHeight() override { return screen.MaxHeight(); }
+    void BeginLoading() override { screen.BeginLoading(); }
+    void EndLoading() override { screen.EndLoading(); }
 
     SCREENMETRICS screen;
     double milliseconds = 0;
@@ -102,36 +104,55 @@ double MeasureText(DLGMETRICS& metrics, size_t length)
     return SpreadOf(calls).median;
 }
 
-// Microseconds per value read from the profile of `path` (section DEFAULT),
-// the median of a few hundred reads: through TABFORM's profile, which takes
-// the file's lock around every call, and with the system call alone.
+// The profile reads of one load pass over the profile of `path` (section
+// DEFAULT), one for each of the keys K0 ... K249, as the dialog reads its
+// values when it opens: the median microseconds per read through TABFORM's
+// profile and per read with the system call alone, and the milliseconds
+// that beginning and ending the pass take (the file's lock, the file held
+// open).
 struct PROFILEREAD {
-    double locked, alone;
+    double read, alone, pass;
 };
+
+std::string Key(int key)
+{
+    return "K" + std::to_string(key);
+}
 
 PROFILEREAD MeasureProfileRead(const std::string& path)
 {
     INIPROFILE profile(path.c_str(), nullptr);
-    std::vector<double> locked, alone;
-    for (int read = 0; read < 300; ++read) {
+    std::vector<double> reads, alone;
+    DYNSTR problem;
+    double pass = NowMs();
+    if (!profile.BeginLoad(problem))
+        return {-1, -1, -1};
+    pass = NowMs() - pass;
+    for (int key = 0; key < 250; ++key) {
         DYNSTR value;
-        double before = NowMs();
-        profile.GetString("K125", value);
-        locked.push_back(1000.0 * (NowMs() - before));
+        const double before = NowMs();
+        profile.GetString(Key(key).c_str(), value);
+        reads.push_back(1000.0 * (NowMs() - before));
+    }
+    const double ending = NowMs();
+    profile.EndLoad();
+    pass += NowMs() - ending;
+    for (int key = 0; key < 250; ++key) {
         char buffer[80];
-        before = NowMs();
-        ::GetPrivateProfileStringA("DEFAULT", "K125", "", buffer, sizeof buffer, path.c_str());
+        const double before = NowMs();
+        ::GetPrivateProfileStringA("DEFAULT", Key(key).c_str(), "", buffer, sizeof buffer,
+                                   path.c_str());
         alone.push_back(1000.0 * (NowMs() - before));
     }
-    return {SpreadOf(locked).median, SpreadOf(alone).median};
+    return {SpreadOf(reads).median, SpreadOf(alone).median, pass};
 }
 
 void PrintProfileRead(const char* file, const std::string& path)
 {
     const PROFILEREAD read = MeasureProfileRead(path);
-    std::printf("  one profile value read, %s: %.0f us, of which %.0f us the system call"
-                " and %.0f us the lock around it\n",
-                file, read.locked, read.alone, read.locked - read.alone);
+    std::printf("  profile read in a load pass, %s: %.0f us (the system call alone %.0f us),"
+                " the pass begun and ended in %.2f ms\n",
+                file, read.read, read.alone, read.pass);
 }
 
 // Profile reads with no file (as in the start-up figures, where every
@@ -140,60 +161,24 @@ void PrintProfileReads(const std::string& path)
 {
     PrintProfileRead("no file", path);
     for (int key = 0; key < 250; ++key)
-        ::WritePrivateProfileStringA("DEFAULT", ("K" + std::to_string(key)).c_str(), "value",
-                                     path.c_str());
+        ::WritePrivateProfileStringA("DEFAULT", Key(key).c_str(), "value", path.c_str());
     PrintProfileRead("file of 250 keys", path);
 }
 
-// The measuring font that TextWidth asks for, selected into the screen's
-// device context for as long as this lives.
-class MEASURINGFONT {
-public:
-    MEASURINGFONT()
-        : font(::CreateFontA(-8, 8, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_CHARACTER_PRECIS,
-                             CLIP_CHARACTER_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                             "MS Sans Serif")),
-          screen(::GetDC(nullptr)), previous(::SelectObject(screen, font))
-    {
-    }
-    ~MEASURINGFONT()
-    {
-        ::SelectObject(screen, previous);
-        ::ReleaseDC(nullptr, screen);
-        ::DeleteObject(font);
-    }
-    MEASURINGFONT(const MEASURINGFONT&) = delete;
-    MEASURINGFONT& operator=(const MEASURINGFONT&) = delete;
-
-    HFONT font;
-    HDC screen;
-    HGDIOBJ previous;
-};
-
-// The face the platform gives for the measuring font.
+// The face the platform gives for the measuring font that TextWidth asks for.
 std::string MeasuringFace()
 {
-    MEASURINGFONT measuring;
+    HFONT font = ::CreateFontA(-8, 8, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_CHARACTER_PRECIS,
+                               CLIP_CHARACTER_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                               "MS Sans Serif");
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(screen, font);
     char face[LF_FACESIZE] = "";
-    ::GetTextFaceA(measuring.screen, sizeof face, face);
+    ::GetTextFaceA(screen, sizeof face, face);
+    ::SelectObject(screen, previous);
+    ::ReleaseDC(nullptr, screen);
+    ::DeleteObject(font);
     return face;
-}
-
-// Microseconds per measurement of a text of `length` characters with the
-// font and device context made once and kept: the DrawText alone.
-double MeasureTextWithKeptFont(size_t length)
-{
-    const std::string text(length, 'x');
-    MEASURINGFONT measuring;
-    std::vector<double> calls;
-    for (int call = 0; call < 300; ++call) {
-        RECT rect = {0, 0, 0, 0};
-        const double before = NowMs();
-        ::DrawTextA(measuring.screen, text.c_str(), -1, &rect,
-                    DT_CALCRECT | DT_SINGLELINE | DT_CENTER);
-        calls.push_back(1000.0 * (NowMs() - before));
-    }
-    return SpreadOf(calls).median;
 }
 
 LOADCASE Written(const std::string& directory, const BENCHSCRIPT& script)
@@ -268,10 +253,14 @@ int main(int argc, char** argv)
                 SpreadOf(cases[1].loads).median / SpreadOf(cases[0].loads).median);
     std::printf("  measuring font: \"MS Sans Serif\" bold 8 is drawn in \"%s\"\n",
                 MeasuringFace().c_str());
-    std::printf("  one text measured: %.0f us for 8 characters, %.0f us for 128\n",
+    std::printf("  one text measured alone (fonts made for the call): %.0f us for 8 characters,"
+                " %.0f us for 128\n",
                 MeasureText(metrics.screen, 8), MeasureText(metrics.screen, 128));
-    std::printf("  with one font and screen DC kept: %.0f us for 8 characters, %.0f us for 128\n",
-                MeasureTextWithKeptFont(8), MeasureTextWithKeptFont(128));
+    metrics.screen.BeginLoading();
+    std::printf("  within a loading (fonts and screen kept): %.0f us for 8 characters,"
+                " %.0f us for 128\n",
+                MeasureText(metrics.screen, 8), MeasureText(metrics.screen, 128));
+    metrics.screen.EndLoading();
     PrintProfileReads(directory + "\\VALUES.INI");
     return 0;
 }

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "dlglab/lib/dxdatobj.h"
+#include "dlglab/dxdatobj.h"
 
 void init_setup(setup_record* setup)
 {

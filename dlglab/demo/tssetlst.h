@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "dlglab/lib/dxobjlst.h"
+#include "dlglab/dxobjlst.h"
 
 struct setup_record {
     char file_name[81];

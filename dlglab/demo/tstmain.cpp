@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "dlglab/demo/tssetlst.h"
-#include "dlglab/lib/dxdatobj.h"
-#include "dlglab/lib/dxlstdlg.h"
+#include "dlglab/dxdatobj.h"
+#include "dlglab/dxlstdlg.h"
 #include "win16/command.h"
 
 setup_record g_setup;

@@ -1,5 +1,5 @@
 // get_file_name_dlg and get_rgb_color.
-#include "dlglab/lib/dxcomdlg.h"
+#include "dlglab/dxcomdlg.h"
 
 #include <commdlg.h>
 

@@ -1,5 +1,5 @@
 // Rendering typed values as text.
-#include "dlglab/lib/dxdatobj.h"
+#include "dlglab/dxdatobj.h"
 
 #include <cstdio>
 #include <cstring>

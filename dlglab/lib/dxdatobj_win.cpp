@@ -1,9 +1,9 @@
 // The editors of the typed data objects.
 #include <windows.h>
 
-#include "dlglab/lib/dxcomdlg.h"
-#include "dlglab/lib/dxdatobj.h"
-#include "dlglab/lib/dxinpdlg.h"
+#include "dlglab/dxcomdlg.h"
+#include "dlglab/dxdatobj.h"
+#include "dlglab/dxinpdlg.h"
 
 const char* ttyped_data_obj::get_new_value(HWND parent, int16_t length)
 {

@@ -1,5 +1,5 @@
 // tdialog, tinput_dialog, the instance global and its guard.
-#include "dlglab/lib/dxdlg.h"
+#include "dlglab/dxdlg.h"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
 // string_dialog: the text prompt over a caller's buffer.
-#include "dlglab/lib/dxinpdlg.h"
+#include "dlglab/dxinpdlg.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "dlglab/lib/dxdlg.h"
+#include "dlglab/dxdlg.h"
 
 int string_dialog(HWND parent, const char* caption, const char* name, int length, char* buffer)
 {

@@ -1,7 +1,7 @@
 // tlist_dialog and tdata_list_dialog.
-#include "dlglab/lib/dxlstdlg.h"
+#include "dlglab/dxlstdlg.h"
 
-#include "dlglab/lib/dxdatobj.h"
+#include "dlglab/dxdatobj.h"
 #include "win16/dlgapi.h"
 
 namespace {
@@ -50,7 +50,10 @@ BOOL tlist_dialog::respond_wm_initdialog()
     ::SetWindowTextA(::GetDlgItem(hwnd, prompt_id), prompt);
     set_data(list_data);
     ::SetFocus(::GetDlgItem(hwnd, list_box_id));
-    return tdialog::respond_wm_initdialog();
+    // 0: the focus set here stays; 1 would have the dialog manager move it
+    // to the first tab stop, OK.
+    tdialog::respond_wm_initdialog();
+    return 0;
 }
 
 BOOL tlist_dialog::respond_wm_command(uint16_t id, int32_t lParam)

@@ -1,5 +1,5 @@
 // object_list: slots 1 to count in use, no gaps, no growth.
-#include "dlglab/lib/dxobjlst.h"
+#include "dlglab/dxobjlst.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
 // The object list's message to the user on a failed allocation.
 #include <windows.h>
 
-#include "dlglab/lib/dxobjlst.h"
+#include "dlglab/dxobjlst.h"
 
 void report_object_list_failure()
 {

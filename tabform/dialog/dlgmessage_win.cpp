@@ -65,13 +65,13 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
     case WM_INITDIALOG:
         SetControlFont();
         SetTexts(*this, dialogWindow, dialogLine);
-        ForEachItem(*this, [this](DLGITEM* item, int) {
-            item->Attach(dialogWindow);
-            return true;
-        });
-        currentTab = -1;
-        ShowTab(profile->GetInt(dialogName.Chars(), 0));
+        if (!LoadValues()) {
+            UnlinkDialog(dialogWindow);
+            ::EndDialog(dialogWindow, 1);
+            return 1;
+        }
         CenterDialog();
+        FitDropDownLists();
         return 1;
     case WM_COMMAND: {
         // Win32 packs the code beside the id in wParam; the handlers take
@@ -102,15 +102,11 @@ void MODALDLG::CloseDialog(int16_t result)
             return item->Validate() != 0;
         });
         if (!valid) {
-            ShowTab(slots[refusedId].page);
-            ::SetFocus(::GetDlgItem(dialogWindow, refusedId));
+            ShowRefusedItem(refusedId);
             return;
         }
-        ForEachItem(*this, [](DLGITEM* item, int) {
-            item->Save();
-            return true;
-        });
-        profile->WriteInt(dialogName.Chars(), currentTab);
+        if (!SaveValues())
+            return;
     }
     UnlinkDialog(dialogWindow);
     ::EndDialog(dialogWindow, result);

@@ -18,6 +18,12 @@ public:
     virtual int16_t MaxWidth() = 0;
     virtual int16_t MaxHeight() = 0;
 
+    // A loading of a dialog brackets its measurements with these, so that
+    // what measures may keep its means for the whole loading instead of
+    // making them for each text.  They nest; by default nothing is kept.
+    virtual void BeginLoading() {}
+    virtual void EndLoading() {}
+
 protected:
     // Never deleted through this interface.
     ~DLGMETRICS() = default;

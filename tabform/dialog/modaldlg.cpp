@@ -20,24 +20,40 @@ bool KeywordIs(const LINESTR& line, const char* keyword)
     return std::strcmp(found.Chars(), keyword) == 0;
 }
 
+// The watch of a loading that nobody watches.
+class NOWATCH final : public LOADWATCH {
+public:
+    void Passed(const LINESTR&) override {}
+    void Found(const LINESTR&) override {}
+    void Loaded(const LINESTR&, int16_t, int16_t) override {}
+    void Ended(const LINESTR*) override {}
+};
+
+NOWATCH unwatched;
+
 } // namespace
 
 MODALDLG::MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance,
                    const char* scriptPath, const char* dialogName, const char* resourceType,
-                   DLGMETRICS* measure, const BLOCKALLOC& templateStorage)
+                   DLGMETRICS* measure, const BLOCKALLOC& templateStorage, LOADWATCH* watch)
     : profile(profile), instance(instance), parentWindow(parentWindow), dialogName(dialogName),
       script(instance, scriptPath, resourceType), dialogTemplate(templateStorage), slots(),
       tabs(nullptr), tabCount(0), itemControlCount(0), firstItemId(0), dialogWindow(nullptr),
       controlFont(nullptr), currentTab(-1), status(NOT_FOUND), measure(measure),
-      templateStorage(templateStorage)
+      templateStorage(templateStorage), watch(watch ? watch : &unwatched)
 {
     script.Rewind();
-    if (!FindDefinition() || !CreateTabs())
+    if (!FindDefinition())
         return;
-    firstItemId = Int16(tabCount + 3);
-    itemControlCount = 0;
-    LoadControls();
-    BuildTemplate();
+    // Every text of the definition is measured between these two.
+    measure->BeginLoading();
+    if (CreateTabs()) {
+        firstItemId = Int16(tabCount + 3);
+        itemControlCount = 0;
+        LoadControls();
+        BuildTemplate();
+    }
+    measure->EndLoading();
 }
 
 MODALDLG::~MODALDLG()
@@ -57,14 +73,16 @@ bool MODALDLG::FindDefinition()
     LINESTR line;
     DYNSTR name;
     while (script.NextLine(line)) {
-        if (!KeywordIs(line, "DIALOG"))
-            continue;
-        GetField(line, "VAR", name);
-        if (std::strcmp(name.Chars(), dialogName.Chars()) == 0) {
-            status = LOADED;
-            dialogLine.Assign(line);
-            return true;
+        if (KeywordIs(line, "DIALOG")) {
+            GetField(line, "VAR", name);
+            if (std::strcmp(name.Chars(), dialogName.Chars()) == 0) {
+                status = LOADED;
+                dialogLine.Assign(line);
+                watch->Found(line);
+                return true;
+            }
         }
+        watch->Passed(line);
     }
     return false;
 }
@@ -101,14 +119,23 @@ bool MODALDLG::CreateTabs()
 }
 
 // Every item has at least one control, so once the last id is taken no
-// later line can add one: the rest of the definition is not read, and no
-// item is made and measured only to be left out.
+// later line can add one: the rest of the definition is still read up to
+// ENDDIALOG and told to the watch, but no item is made and measured only
+// to be left out.
 void MODALDLG::LoadControls()
 {
     LINESTR line;
-    while (firstItemId + itemControlCount < SLOT_COUNT && script.NextLine(line)
-           && !KeywordIs(line, "ENDDIALOG"))
-        itemControlCount = Int16(itemControlCount + AddItem(line, Int16(firstItemId + itemControlCount)));
+    while (script.NextLine(line)) {
+        if (KeywordIs(line, "ENDDIALOG")) {
+            watch->Ended(&line);
+            return;
+        }
+        const int16_t firstId = Int16(firstItemId + itemControlCount);
+        const int16_t count = firstId < SLOT_COUNT ? AddItem(line, firstId) : 0;
+        watch->Loaded(line, firstId, count);
+        itemControlCount = Int16(itemControlCount + count);
+    }
+    watch->Ended(nullptr);
 }
 
 int16_t MODALDLG::AddItem(const LINESTR& line, int16_t firstId)

@@ -5,6 +5,7 @@
 
 #include "tabform/dialog/blockbuf.h"
 #include "tabform/dialog/dlgmetrics.h"
+#include "tabform/dialog/loadwatch.h"
 #include "tabform/text/dynstr.h"
 #include "tabform/text/linestr.h"
 #include "tabform/text/scripttext.h"
@@ -59,10 +60,12 @@ public:
     static const int SLOT_COUNT = 256;
 
     // `measure` is not owned and must outlive the dialog; the template's
-    // storage comes from `templateStorage`.
+    // storage comes from `templateStorage`.  `watch`, when given, is told
+    // about each line while the constructor loads the definition.
     MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance, const char* scriptPath,
              const char* dialogName, const char* resourceType, DLGMETRICS* measure,
-             const BLOCKALLOC& templateStorage = BLOCKBUF::DefaultAllocator());
+             const BLOCKALLOC& templateStorage = BLOCKBUF::DefaultAllocator(),
+             LOADWATCH* watch = nullptr);
     virtual ~MODALDLG();
     MODALDLG(const MODALDLG&) = delete;
     MODALDLG& operator=(const MODALDLG&) = delete;
@@ -114,11 +117,15 @@ private:
     void DeleteControlFont();
 
     // Running.
+    bool LoadValues();
+    bool SaveValues();
     void CloseDialog(int16_t result);
+    void ShowRefusedItem(int firstId);
     void ShowTab(int16_t page);
     void SelectTab(int16_t page);
     void SetControlFont();
     void CenterDialog();
+    void FitDropDownLists();
     void DrawTab(tagDRAWITEMSTRUCT* drawItem);
 
     PROFILE* profile;
@@ -139,6 +146,7 @@ private:
     int16_t status;
     DLGMETRICS* measure;
     BLOCKALLOC templateStorage;
+    LOADWATCH* watch;
 };
 
 // Gives every STATIC and BUTTON child of the dialog the font whose handle

@@ -17,28 +17,60 @@ struct SCREENAPI {
     BOOL(WINAPI* deleteObject)(HGDIOBJ);
     int(WINAPI* releaseDC)(HWND, HDC);
     int(WINAPI* getSystemMetrics)(int);
+    int(WINAPI* getDeviceCaps)(HDC, int);
+    BOOL(WINAPI* getTextExtentPoint)(HDC, LPCSTR, int, LPSIZE);
 };
 
 // The metrics of the screen: texts measured in the bold dialog font on the
-// screen's device context, the limits from the screen's size.  Holds no
-// state between calls: every TextWidth makes and frees its own font.
+// screen's device context, the limits from the screen's size.  A text is
+// never given less than it takes in the font the dialog really shows it
+// in: the bold font is asked for by name with a requested average width,
+// and the platform's font mapper may serve a narrower font for it than
+// for the dialog's own.  Outside a loading every TextWidth makes and frees
+// its own fonts and takes the screen for itself; within one, the fonts
+// and the screen are made once at its beginning and freed at its end.
 class SCREENMETRICS final : public STDMETRICS {
 public:
     explicit SCREENMETRICS(const SCREENAPI& api = SystemApi());
+    ~SCREENMETRICS();
+    SCREENMETRICS(const SCREENMETRICS&) = delete;
+    SCREENMETRICS& operator=(const SCREENMETRICS&) = delete;
 
     int16_t TextWidth(const char* text, int16_t padded) override;
     int16_t MaxWidth() override;
     int16_t MaxHeight() override;
+    void BeginLoading() override;
+    void EndLoading() override;
 
     static const SCREENAPI& SystemApi();
 
 private:
+    // What texts are measured with; a null handle is one that could not be
+    // had.  `boldWidth` is the average width that the bold font's
+    // description gives; `shownBaseUnit` the shown font's horizontal base
+    // unit, 0 until a text has been measured in it.
+    struct MEASURING {
+        HDC screen = nullptr;
+        HFONT bold = nullptr;
+        LONG boldWidth = 0;
+        HFONT shown = nullptr;
+        int shownBaseUnit = 0;
+    };
+
+    void Open(MEASURING& means);
+    void Close(MEASURING& means);
+    int16_t Measure(MEASURING& means, const char* text, int16_t padded);
     HFONT CreateMeasuringFont();
-    // The pixel width of `text` in `font` on the screen, or -1 when the
-    // screen cannot be measured on.
-    int MeasurePixels(HFONT font, const char* text);
+    HFONT CreateShownFont(HDC screen);
+    // The pixel width of `text` in `font` on the screen.
+    int MeasurePixels(HDC screen, HFONT font, const char* text);
+    // The width that `text` takes in the dialog's labels and buttons, in
+    // the dialog units of the running dialog; 0 when it cannot be measured.
+    int16_t ShownWidth(MEASURING& means, const char* text);
 
     SCREENAPI api;
+    MEASURING loading;
+    int loadingDepth = 0;
 };
 
 #endif

@@ -16,6 +16,7 @@ const SCREENAPI& SCREENMETRICS::SystemApi()
     static const SCREENAPI system = {
         ::CreateFontA, ::GetObjectA, ::GetDC, ::SelectObject,
         ::DrawTextA, ::DeleteObject, ::ReleaseDC, ::GetSystemMetrics,
+        ::GetDeviceCaps, ::GetTextExtentPoint32A,
     };
     return system;
 }
@@ -24,24 +25,74 @@ SCREENMETRICS::SCREENMETRICS(const SCREENAPI& api) : api(api)
 {
 }
 
+SCREENMETRICS::~SCREENMETRICS()
+{
+    if (loadingDepth > 0)
+        Close(loading);
+}
+
+void SCREENMETRICS::BeginLoading()
+{
+    if (loadingDepth++ == 0)
+        Open(loading);
+}
+
+void SCREENMETRICS::EndLoading()
+{
+    if (loadingDepth > 0 && --loadingDepth == 0)
+        Close(loading);
+}
+
 int16_t SCREENMETRICS::TextWidth(const char* text, int16_t padded)
 {
-    const int16_t fallback = FallbackTextWidth(text);
-    HFONT font = CreateMeasuringFont();
-    if (!font)
-        return fallback;
+    if (loadingDepth > 0)
+        return Measure(loading, text, padded);
+    MEASURING once;
+    Open(once);
+    const int16_t width = Measure(once, text, padded);
+    Close(once);
+    return width;
+}
+
+// The bold font first: without it, or without its description, nothing
+// else is made and the texts get the fallback.
+void SCREENMETRICS::Open(MEASURING& means)
+{
+    means.bold = CreateMeasuringFont();
+    if (!means.bold)
+        return;
     LOGFONTA description;
-    if (api.getObject(font, sizeof description, &description) == 0 ||
+    if (api.getObject(means.bold, sizeof description, &description) == 0 ||
         description.lfWidth == 0) {
-        api.deleteObject(font);
-        return fallback;
+        Close(means);
+        return;
     }
-    const int pixels = MeasurePixels(font, text);
-    api.deleteObject(font);
-    if (pixels < 0)
-        return fallback;
-    return TextUnits(static_cast<int16_t>(pixels), static_cast<int16_t>(description.lfWidth),
-                     padded);
+    means.boldWidth = description.lfWidth;
+    means.screen = api.getDC(nullptr);
+    if (means.screen)
+        means.shown = CreateShownFont(means.screen);
+}
+
+void SCREENMETRICS::Close(MEASURING& means)
+{
+    if (means.bold)
+        api.deleteObject(means.bold);
+    if (means.shown)
+        api.deleteObject(means.shown);
+    if (means.screen)
+        api.releaseDC(nullptr, means.screen);
+    means = MEASURING();
+}
+
+int16_t SCREENMETRICS::Measure(MEASURING& means, const char* text, int16_t padded)
+{
+    if (!means.bold || !means.screen)
+        return FallbackTextWidth(text);
+    const int pixels = MeasurePixels(means.screen, means.bold, text);
+    const int16_t measured =
+        TextUnits(static_cast<int16_t>(pixels), static_cast<int16_t>(means.boldWidth), 0);
+    const int16_t shown = ShownWidth(means, text);
+    return PaddedUnits(measured > shown ? measured : shown, padded);
 }
 
 HFONT SCREENMETRICS::CreateMeasuringFont()
@@ -53,17 +104,43 @@ HFONT SCREENMETRICS::CreateMeasuringFont()
                           DIALOG_FONT_FACE);
 }
 
-int SCREENMETRICS::MeasurePixels(HFONT font, const char* text)
+int SCREENMETRICS::MeasurePixels(HDC screen, HFONT font, const char* text)
 {
-    HDC screen = api.getDC(nullptr);
-    if (!screen)
-        return -1;
     HGDIOBJ previous = api.selectObject(screen, font);
     RECT bounds = {0, 0, 0, 0};
     api.drawText(screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_CENTER);
     api.selectObject(screen, previous);
-    api.releaseDC(nullptr, screen);
     return bounds.right - bounds.left;
+}
+
+// The dialog's labels and buttons show their texts in a normal-weight copy
+// of the font that the dialog manager makes from the template's face and
+// point size; its dialog units come from that font's average width as the
+// dialog manager works it out.
+int16_t SCREENMETRICS::ShownWidth(MEASURING& means, const char* text)
+{
+    if (!means.shown)
+        return 0;
+    HGDIOBJ previous = api.selectObject(means.screen, means.shown);
+    if (means.shownBaseUnit == 0) {
+        const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        SIZE alphabet = {0, 0};
+        if (api.getTextExtentPoint(means.screen, letters, 52, &alphabet))
+            means.shownBaseUnit = DialogBaseUnitX(alphabet.cx);
+    }
+    RECT bounds = {0, 0, 0, 0};
+    if (means.shownBaseUnit > 0)
+        api.drawText(means.screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+    api.selectObject(means.screen, previous);
+    return ShownTextUnits(bounds.right - bounds.left, means.shownBaseUnit);
+}
+
+HFONT SCREENMETRICS::CreateShownFont(HDC screen)
+{
+    const int height = ::MulDiv(DIALOG_FONT_POINTS, api.getDeviceCaps(screen, LOGPIXELSY), 72);
+    return api.createFont(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_DONTCARE,
+                          DIALOG_FONT_FACE);
 }
 
 int16_t SCREENMETRICS::MaxWidth()

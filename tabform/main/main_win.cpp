@@ -12,14 +12,60 @@
 namespace {
 
 const int16_t MODULE_PATH_ROOM = 300;
+const int16_t MODULE_PATH_LIMIT = 32767;
+// The two files' names, of one length, each after a backslash.
+const char INI_NAME[] = "\\TABFORM.INI";
+const char SCRIPT_NAME[] = "\\TABFORM.DLG";
 
-// The program file's directory, from the path the system gives for it.
-void ProgramDirectory(HINSTANCE instance, DYNSTR& directory)
+int16_t NextRoom(int16_t room)
 {
-    // Only a block that holds the whole room is handed to the system.
-    if (directory.Capacity() >= MODULE_PATH_ROOM)
-        ::GetModuleFileNameA(instance, directory.Chars(), MODULE_PATH_ROOM);
-    CutToDirectory(directory);
+    return room > MODULE_PATH_LIMIT / 2 ? MODULE_PATH_LIMIT : static_cast<int16_t>(room * 2);
+}
+
+// The program file's directory, from the whole path the system gives for
+// it: the room starts at 300 characters and doubles while the path does not
+// fit.  A cut path would name a folder above the program's, so false when
+// the whole path cannot be had.
+bool ProgramDirectory(HINSTANCE instance, DYNSTR& directory)
+{
+    for (int16_t room = MODULE_PATH_ROOM;; room = NextRoom(room)) {
+        DYNSTR path(room);
+        // Only a block that holds the whole room is handed to the system.
+        if (path.Capacity() < static_cast<uint16_t>(room))
+            return false;
+        const DWORD length = ::GetModuleFileNameA(instance, path.Chars(), static_cast<DWORD>(room));
+        if (length == 0)
+            return false;
+        if (length < static_cast<DWORD>(room)) {
+            CutToDirectory(path);
+            directory.Assign(path);
+            return directory.Length() == path.Length();
+        }
+        if (room == MODULE_PATH_LIMIT)
+            return false;
+    }
+}
+
+// The script and the profile in `directory`, and the dialog over them.
+void RunTheDialog(HINSTANCE instance, const DYNSTR& directory)
+{
+    DYNSTR profilePath(directory);
+    profilePath.Append(INI_NAME);
+    DYNSTR scriptPath(directory);
+    scriptPath.Append(SCRIPT_NAME);
+    // A copy that failed for want of memory would leave a path in the root.
+    const uint16_t length = static_cast<uint16_t>(directory.Length() + sizeof INI_NAME - 1);
+    static_assert(sizeof INI_NAME == sizeof SCRIPT_NAME, "names of one length");
+    if (profilePath.Length() != length || scriptPath.Length() != length)
+        return;
+
+    // The result of the run is not shown: the program ends quietly whatever
+    // it was.
+    INIPROFILE* profile = new (std::nothrow) INIPROFILE(profilePath.Chars(), nullptr);
+    if (profile) {
+        profile->RunDialog(nullptr, instance, scriptPath.Chars(), "TABFORM", nullptr);
+        delete profile;
+    }
 }
 
 }  // namespace
@@ -29,20 +75,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     Ctl3dRegister(instance);
     Ctl3dAutoSubclass(instance);
 
-    DYNSTR directory(MODULE_PATH_ROOM);
-    ProgramDirectory(instance, directory);
-    DYNSTR profilePath(directory);
-    profilePath.Append("\\TABFORM.INI");
-    DYNSTR scriptPath(directory);
-    scriptPath.Append("\\TABFORM.DLG");
-
-    // The result of the run is not shown: the program ends quietly whatever
-    // it was.
-    INIPROFILE* profile = new (std::nothrow) INIPROFILE(profilePath.Chars(), nullptr);
-    if (profile) {
-        profile->RunDialog(nullptr, instance, scriptPath.Chars(), "TABFORM", nullptr);
-        delete profile;
-    }
+    // Without its whole directory the program touches no files at all.
+    DYNSTR directory;
+    if (ProgramDirectory(instance, directory))
+        RunTheDialog(instance, directory);
 
     Ctl3dUnregister(instance);
     return 0;

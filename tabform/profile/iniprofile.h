@@ -6,9 +6,17 @@
 #include "win16/handles.h"
 
 class MODALDLG;
+struct INIPASS;
 
-// PROFILE over one section of a private INI file.  Holds no values: every
-// operation goes to the file at once.
+// PROFILE over one section of a private INI file.  Holds no values: reads
+// go to the file at once, and so does a write outside a save pass; a save
+// pass stores its writes together when it ends.
+//
+// Keys: a key the file cannot hold apart (IniKeyHoldsApart) is never read
+// or written; inside a pass, a key that names the same key of the file as
+// one used before in that pass (letter case ignored) is neither, so the
+// first use keeps it.  Values: stored so that they read back exactly
+// (IniValueWritten); a value with a line break is not stored at all.
 class INIPROFILE : public PROFILE {
 public:
     // `section` null selects the section "DEFAULT".
@@ -23,6 +31,12 @@ public:
     int16_t GetInt(const char* key, int16_t defaultValue) override;
     int16_t WriteInt(const char* key, int16_t value) override;
 
+    // A pass holds the file's lock from its beginning to its end.
+    int16_t BeginLoad(DYNSTR& problem) override;
+    void EndLoad() override;
+    void BeginSave() override;
+    int16_t EndSave(DYNSTR& problem) override;
+
     // Creates, runs and releases the dialog `dialogName` of `script`; 0 OK,
     // 1 Cancel, 2 out of memory, 3 a dialog is already held, 4 no such
     // dialog, 5 no dialog window.  A dialog whose loading failed stays
@@ -34,7 +48,10 @@ private:
     DYNSTR iniPath;
     DYNSTR section;
     MODALDLG* heldDialog;
+    INIPASS* pass;
 
+    bool TakesKey(const char* key);
+    void EndPass();
     void ReleaseHeldDialog();
 };
 

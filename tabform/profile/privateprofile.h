@@ -22,9 +22,14 @@ public:
                            const char* path);
 
     // Stores the text, creating the file and the section as needed; nonzero
-    // when stored.
+    // when stored, zero also when the disk filled up while the file was
+    // rewritten (the file is then cut).
     virtual int16_t WriteString(const char* section, const char* key, const char* text,
                                 const char* path);
+
+    // Writes out what the functions keep in memory of the file `path` and
+    // forgets it, so the next call reads the file again.
+    virtual void Release(const char* path);
 };
 
 // The table in use: the system's own unless another one is installed.

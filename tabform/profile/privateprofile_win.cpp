@@ -2,53 +2,6 @@
 
 #include <windows.h>
 
-#include <string>
-
-#include "tabform/text/asciichar.h"
-
-namespace {
-
-// The private-profile functions rewrite the whole file on every write.
-// Copies of the program started from one directory share one file, and
-// while one copy rewrites it another may read it half written (Wine) and
-// then write back only the keys it saw.  Each call therefore holds a mutex
-// named after the file, so calls on one file from several processes come
-// one after the other.  A lock that cannot be made or had within the time
-// is done without.
-class FILELOCK {
-public:
-    explicit FILELOCK(const char* path) : mutex(::CreateMutexA(nullptr, FALSE, Name(path).c_str()))
-    {
-        if (mutex && ::WaitForSingleObject(mutex, 10000) == WAIT_TIMEOUT) {
-            ::CloseHandle(mutex);
-            mutex = nullptr;
-        }
-    }
-    ~FILELOCK()
-    {
-        if (mutex) {
-            ::ReleaseMutex(mutex);
-            ::CloseHandle(mutex);
-        }
-    }
-    FILELOCK(const FILELOCK&) = delete;
-    FILELOCK& operator=(const FILELOCK&) = delete;
-
-private:
-    // Object names may not hold a backslash; file names ignore case.
-    static std::string Name(const char* path)
-    {
-        std::string name = std::string("TABFORM profile ") + path;
-        for (char& c : name)
-            c = c == '\\' ? '/' : UpperChar(c);
-        return name;
-    }
-
-    HANDLE mutex;
-};
-
-}  // namespace
-
 PRIVATEPROFILE::~PRIVATEPROFILE() = default;
 
 int16_t PRIVATEPROFILE::GetString(const char* section, const char* key, const char* defaultText,
@@ -56,7 +9,6 @@ int16_t PRIVATEPROFILE::GetString(const char* section, const char* key, const ch
 {
     if (size <= 0)
         return 0;
-    FILELOCK lock(path);
     // The result is below `size`, so it fits the 16-bit count.
     return static_cast<int16_t>(::GetPrivateProfileStringA(section, key, defaultText, buffer,
                                                            static_cast<DWORD>(size), path));
@@ -65,7 +17,6 @@ int16_t PRIVATEPROFILE::GetString(const char* section, const char* key, const ch
 int16_t PRIVATEPROFILE::GetInt(const char* section, const char* key, int16_t defaultValue,
                                const char* path)
 {
-    FILELOCK lock(path);
     UINT value = ::GetPrivateProfileIntA(section, key, defaultValue, path);
     return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFFu));
 }
@@ -73,9 +24,22 @@ int16_t PRIVATEPROFILE::GetInt(const char* section, const char* key, int16_t def
 int16_t PRIVATEPROFILE::WriteString(const char* section, const char* key, const char* text,
                                     const char* path)
 {
-    FILELOCK lock(path);
-    // A BOOL may be any nonzero value; a 16-bit cut could turn it into 0.
-    return ::WritePrivateProfileStringA(section, key, text, path) ? 1 : 0;
+    // Wine's writer rewrites the whole file and reports success when the
+    // disk filled up half way; only the last error tells.  A BOOL may be
+    // any nonzero value, which a 16-bit cut could turn into 0.
+    ::SetLastError(ERROR_SUCCESS);
+    const BOOL stored = ::WritePrivateProfileStringA(section, key, text, path);
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL)
+        return 0;
+    return stored ? 1 : 0;
+}
+
+void PRIVATEPROFILE::Release(const char* path)
+{
+    // Three nulls: write out and drop the copy the functions keep.  Its
+    // result says nothing (Wine gives FALSE when all went well).
+    ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, path);
 }
 
 namespace {

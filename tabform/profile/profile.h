@@ -15,14 +15,25 @@ public:
     // unchanged default, on return.  Returns the text of `value`.
     virtual const char* GetString(const char* key, DYNSTR& value) = 0;
 
-    // Nonzero when the text was stored.
+    // Nonzero when the text was stored (or, inside a save pass, taken in).
     virtual int16_t WriteString(const char* key, const char* text) = 0;
 
     // The stored integer, or `defaultValue` when the key is absent.
     virtual int16_t GetInt(const char* key, int16_t defaultValue) = 0;
 
-    // Nonzero when the value was stored.
+    // Nonzero when the value was stored (or, inside a save pass, taken in).
     virtual int16_t WriteInt(const char* key, int16_t value) = 0;
+
+    // The reads that fill the dialog when it opens form one load pass, the
+    // writes of its OK one save pass.  BeginLoad is zero, with the file and
+    // the reason in `problem`, when the stored values cannot be read; then
+    // no pass is open.  Inside a save pass the writes are only gathered:
+    // EndSave stores all of them, or none and gives the file and the
+    // reason in `problem`.  A store without files needs none of this.
+    virtual int16_t BeginLoad(DYNSTR& problem);
+    virtual void EndLoad();
+    virtual void BeginSave();
+    virtual int16_t EndSave(DYNSTR& problem);
 };
 
 #endif

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
+#include "tabform/text/filesize.h"
 #include "tabform/text/normalise.h"
 #include "tabform/text/textheap.h"
 
@@ -13,16 +12,6 @@ namespace {
 // A script file must be smaller than this many bytes.
 const std::uintmax_t SCRIPT_FILE_LIMIT = 0x7FFF;
 const char CTRL_Z = '\x1A';
-
-// The file's size from its directory entry; false when there is no such file.
-bool LookUpSize(const char* path, std::uintmax_t& size)
-{
-    std::error_code error;
-    std::filesystem::directory_entry entry(path, error);
-    if (error || !entry.is_regular_file(error) || error) return false;
-    size = entry.file_size(error);
-    return !error;
-}
 
 // What a script read keeps of the bytes delivered: every carriage return is
 // dropped and a Ctrl-Z ends the data.  The Windows C runtime's text mode does
@@ -44,7 +33,7 @@ std::size_t KeepTextBytes(char* buffer, std::size_t delivered)
 DYNSTR* ReadScriptFile(const char* path)
 {
     std::uintmax_t size = 0;
-    if (!path || !LookUpSize(path, size) || size >= SCRIPT_FILE_LIMIT) return nullptr;
+    if (!path || !LookUpFileSize(path, size) || size >= SCRIPT_FILE_LIMIT) return nullptr;
     char* buffer = static_cast<char*>(AllocText(static_cast<std::size_t>(size) + 1));
     if (!buffer) return nullptr;
     DYNSTR* text = nullptr;

@@ -41,6 +41,40 @@ TEST(TextUnits, KeepsSixteenBitArithmetic)
     EXPECT_EQ(-4096, TextUnits(8191, 8, 0));
 }
 
+TEST(DialogBaseUnitX, IsTheRoundedAverageOfTheFiftyTwoLetters)
+{
+    const int cases[][2] = {{0, 0}, {260, 5}, {285, 5}, {286, 6}, {311, 6}, {312, 6}, {338, 7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c[1], DialogBaseUnitX(c[0])) << c[0] << " pixels";
+}
+
+// The dialog manager makes u units MulDiv(u, base, 4) pixels wide.
+int DialogPixels(int units, int baseUnitX)
+{
+    return (units * baseUnitX + 2) / 4;
+}
+
+TEST(ShownTextUnits, GivesTheFewestEvenUnitsThatHoldThePixels)
+{
+    for (int base = 4; base <= 9; ++base)
+        for (int pixels = 1; pixels <= 400; ++pixels) {
+            const int16_t u = ShownTextUnits(pixels, base);
+            ASSERT_EQ(0, u % 2) << pixels << " at " << base;
+            ASSERT_GE(DialogPixels(u, base), pixels) << pixels << " at " << base;
+            ASSERT_LT(DialogPixels(u - 2, base), pixels) << pixels << " at " << base;
+        }
+    EXPECT_EQ(38, ShownTextUnits(57, 6));  // "User name:" under Liberation Sans
+    EXPECT_EQ(0, ShownTextUnits(0, 6));
+    EXPECT_EQ(0, ShownTextUnits(57, 0)) << "no base unit: nothing to add";
+    EXPECT_EQ(32766, ShownTextUnits(1000000, 1)) << "kept in 16 bits";
+}
+
+TEST(PaddedUnits, AddsFourWhenPadded)
+{
+    EXPECT_EQ(36, PaddedUnits(32, 1));
+    EXPECT_EQ(32, PaddedUnits(32, 0));
+}
+
 TEST(FallbackTextWidth, CountsFourUnitsPerByte)
 {
     EXPECT_EQ(0, FallbackTextWidth(""));

@@ -12,30 +12,44 @@
 
 namespace {
 
-// A GDI that records the calls and answers as the test sets it up.
+// A GDI that records the calls and answers as the test sets it up.  It
+// serves two fonts: the bold measuring font (FONT) and the normal-weight
+// font the dialog shows its texts in (SHOWN), each with its own width of
+// the text measured.
 struct FAKEGDI {
     bool fontFails = false;
+    bool shownFontFails = false;
     int objectResult = sizeof(LOGFONTA);
     LONG reportedWidth = 8;
     bool dcFails = false;
     int pixels = 0;
+    int shownPixels = 0;
+    int alphabetPixels = 286;  // a base unit of 6
+    int dpi = 96;
     int screenWidth = 640;
     int screenHeight = 480;
 
     std::vector<int> fontInts;
     std::vector<DWORD> fontFlags;
     std::string face;
+    std::vector<int> shownInts;
+    std::vector<DWORD> shownFlags;
+    std::string shownFace;
     int objectSize = 0;
     std::string drawnText;
     int drawnLength = 0;
     RECT drawnFrom = {-1, -1, -1, -1};
     UINT drawnFormat = 0;
+    UINT shownFormat = 0;
+    std::string extentText;
     std::vector<HGDIOBJ> selected;
-    int fontsMade = 0, fontsDeleted = 0, dcsTaken = 0, dcsReleased = 0;
+    HGDIOBJ current = nullptr;
+    int fontsMade = 0, fontsDeleted = 0, dcsTaken = 0, dcsReleased = 0, extents = 0;
 };
 
 FAKEGDI gdi;
 HFONT const FONT = reinterpret_cast<HFONT>(0x1234);
+HFONT const SHOWN = reinterpret_cast<HFONT>(0x4321);
 HDC const SCREEN = reinterpret_cast<HDC>(0x5678);
 HGDIOBJ const PREVIOUS = reinterpret_cast<HGDIOBJ>(0x9ABC);
 
@@ -44,14 +58,15 @@ HFONT WINAPI FakeCreateFont(int height, int width, int escapement, int orientati
                             DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                             DWORD pitchAndFamily, LPCSTR faceName)
 {
-    gdi.fontInts = {height, width, escapement, orientation, weight};
-    gdi.fontFlags = {italic,     underline,     strikeOut, charSet,
-                     outPrecision, clipPrecision, quality,   pitchAndFamily};
-    gdi.face = faceName;
-    if (gdi.fontFails)
+    const bool bold = weight == FW_BOLD;
+    (bold ? gdi.fontInts : gdi.shownInts) = {height, width, escapement, orientation, weight};
+    (bold ? gdi.fontFlags : gdi.shownFlags) = {italic,       underline,     strikeOut, charSet,
+                                               outPrecision, clipPrecision, quality,   pitchAndFamily};
+    (bold ? gdi.face : gdi.shownFace) = faceName;
+    if (bold ? gdi.fontFails : gdi.shownFontFails)
         return nullptr;
     ++gdi.fontsMade;
-    return FONT;
+    return bold ? FONT : SHOWN;
 }
 
 int WINAPI FakeGetObject(HANDLE object, int size, LPVOID buffer)
@@ -78,24 +93,48 @@ HGDIOBJ WINAPI FakeSelectObject(HDC dc, HGDIOBJ object)
 {
     EXPECT_EQ(SCREEN, dc);
     gdi.selected.push_back(object);
-    return gdi.selected.size() % 2 == 1 ? PREVIOUS : FONT;
+    HGDIOBJ before = gdi.current ? gdi.current : PREVIOUS;
+    gdi.current = object;
+    return before;
 }
 
 int WINAPI FakeDrawText(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format)
 {
     EXPECT_EQ(SCREEN, dc);
-    gdi.drawnText = text;
-    gdi.drawnLength = length;
-    gdi.drawnFrom = *rect;
-    gdi.drawnFormat = format;
-    rect->right = rect->left + gdi.pixels;
+    if (gdi.current == SHOWN) {
+        gdi.shownFormat = format;
+        rect->right = rect->left + gdi.shownPixels;
+    } else {
+        gdi.drawnText = text;
+        gdi.drawnLength = length;
+        gdi.drawnFrom = *rect;
+        gdi.drawnFormat = format;
+        rect->right = rect->left + gdi.pixels;
+    }
     rect->bottom = rect->top + 13;
     return 13;
 }
 
+int WINAPI FakeGetDeviceCaps(HDC dc, int index)
+{
+    EXPECT_EQ(SCREEN, dc);
+    return index == LOGPIXELSY ? gdi.dpi : 0;
+}
+
+BOOL WINAPI FakeGetTextExtentPoint(HDC dc, LPCSTR text, int length, LPSIZE size)
+{
+    EXPECT_EQ(SCREEN, dc);
+    EXPECT_EQ(SHOWN, gdi.current);
+    gdi.extentText.assign(text, static_cast<size_t>(length));
+    ++gdi.extents;
+    size->cx = gdi.alphabetPixels;
+    size->cy = 13;
+    return TRUE;
+}
+
 BOOL WINAPI FakeDeleteObject(HGDIOBJ object)
 {
-    EXPECT_EQ(FONT, object);
+    EXPECT_TRUE(object == FONT || object == SHOWN);
     ++gdi.fontsDeleted;
     return TRUE;
 }
@@ -113,8 +152,10 @@ int WINAPI FakeGetSystemMetrics(int index)
     return index == SM_CXSCREEN ? gdi.screenWidth : index == SM_CYSCREEN ? gdi.screenHeight : 0;
 }
 
-const SCREENAPI FAKE_API = {FakeCreateFont, FakeGetObject,   FakeGetDC,     FakeSelectObject,
-                            FakeDrawText,   FakeDeleteObject, FakeReleaseDC, FakeGetSystemMetrics};
+const SCREENAPI FAKE_API = {FakeCreateFont,    FakeGetObject,    FakeGetDC,
+                            FakeSelectObject,  FakeDrawText,     FakeDeleteObject,
+                            FakeReleaseDC,     FakeGetSystemMetrics, FakeGetDeviceCaps,
+                            FakeGetTextExtentPoint};
 
 class MeasuringThroughGdi : public testing::Test {
 protected:
@@ -151,10 +192,95 @@ TEST_F(MeasuringThroughGdi, CalculatesTheRectangleOfOneLineInTheFont)
     EXPECT_EQ(0, gdi.drawnFrom.right);
     EXPECT_EQ(0, gdi.drawnFrom.bottom);
     EXPECT_EQ(UINT(0x0421), gdi.drawnFormat);
-    // The font is selected for the measurement and the previous one put back.
-    EXPECT_EQ((std::vector<HGDIOBJ>{FONT, PREVIOUS}), gdi.selected);
-    EXPECT_EQ(1, gdi.fontsMade);
+    // Each font is selected for its measurement and the previous one put back.
+    EXPECT_EQ((std::vector<HGDIOBJ>{FONT, PREVIOUS, SHOWN, PREVIOUS}), gdi.selected);
+    EXPECT_EQ(2, gdi.fontsMade);
     EXPECT_EQ(1, gdi.dcsTaken);
+}
+
+// The texts' floor: the font the dialog manager makes from the template,
+// 8 points at the screen's resolution, at normal weight, with its base
+// unit from the 52 letters as the dialog manager takes it.
+TEST_F(MeasuringThroughGdi, AlsoMeasuresInTheFontTheDialogShows)
+{
+    gdi.dpi = 120;
+    metrics.TextWidth("General", 0);
+    EXPECT_EQ((std::vector<int>{-13, 0, 0, 0, FW_NORMAL}), gdi.shownInts);
+    // DEFAULT_CHARSET, default precisions, PROOF_QUALITY, FF_DONTCARE.
+    EXPECT_EQ((std::vector<DWORD>{0, 0, 0, 1, 0, 0, 2, 0}), gdi.shownFlags);
+    EXPECT_EQ("MS Sans Serif", gdi.shownFace);
+    EXPECT_EQ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", gdi.extentText);
+    EXPECT_EQ(UINT(DT_CALCRECT | DT_SINGLELINE), gdi.shownFormat);
+}
+
+// The larger of the two widths: where the bold measure is enough it stands.
+TEST_F(MeasuringThroughGdi, NeverGivesLessThanTheShownFontTakes)
+{
+    struct {
+        int bold, shown, alphabet;
+        int16_t unpadded;
+    } const cases[] = {
+        {61, 0, 286, 32},    // nothing measured in the shown font
+        {61, 40, 286, 32},   // 40 pixels take 27 units of 6: the bold measure stands
+        {61, 48, 286, 32},   // exactly 32
+        {61, 49, 286, 34},   // 33 units, up to even
+        {53, 57, 286, 38},   // "User name:" under Liberation Sans
+        {61, 57, 260, 46},   // a base unit of 5
+        {61, 200, 0, 32},    // no base unit
+    };
+    for (const auto& c : cases) {
+        gdi.pixels = c.bold;
+        gdi.shownPixels = c.shown;
+        gdi.alphabetPixels = c.alphabet;
+        EXPECT_EQ(c.unpadded, metrics.TextWidth("x", 0)) << c.bold << "/" << c.shown << "/" << c.alphabet;
+        EXPECT_EQ(c.unpadded + 4, metrics.TextWidth("x", 1)) << c.bold << "/" << c.shown << "/" << c.alphabet;
+    }
+}
+
+TEST_F(MeasuringThroughGdi, WithoutTheShownFontTheBoldMeasureStands)
+{
+    gdi.pixels = 61;
+    gdi.shownPixels = 200;
+    gdi.shownFontFails = true;
+    EXPECT_EQ(32, metrics.TextWidth("General", 0));
+    EXPECT_EQ(36, metrics.TextWidth("General", 1));
+}
+
+// Within a loading both fonts are made, the screen taken and the base unit
+// measured once, and all of it is freed at the loading's end; the widths
+// are those that single calls give.
+TEST_F(MeasuringThroughGdi, ALoadingMakesItsFontsAndTakesTheScreenOnce)
+{
+    gdi.pixels = 61;
+    gdi.shownPixels = 57;
+    metrics.BeginLoading();
+    metrics.BeginLoading();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(38, metrics.TextWidth("User name:", 0));
+        EXPECT_EQ(42, metrics.TextWidth("User name:", 1));
+    }
+    metrics.EndLoading();
+    EXPECT_EQ(2, gdi.fontsMade);
+    EXPECT_EQ(1, gdi.dcsTaken);
+    EXPECT_EQ(1, gdi.extents);
+    EXPECT_EQ(0, gdi.fontsDeleted) << "freed before the outer loading ended";
+    metrics.EndLoading();
+    EXPECT_EQ(2, gdi.fontsDeleted);
+    EXPECT_EQ(1, gdi.dcsReleased);
+    metrics.EndLoading();  // one end too many changes nothing
+    EXPECT_EQ(38, metrics.TextWidth("User name:", 0));
+    EXPECT_EQ(4, gdi.fontsMade) << "after the loading each text makes its own again";
+}
+
+TEST_F(MeasuringThroughGdi, ALoadingWithoutTheFontFallsBackForEveryText)
+{
+    gdi.pixels = 61;
+    gdi.fontFails = true;
+    metrics.BeginLoading();
+    EXPECT_EQ(20, metrics.TextWidth("Hello", 1));
+    EXPECT_EQ(8, metrics.TextWidth("Hi", 0));
+    metrics.EndLoading();
+    EXPECT_EQ(0, gdi.dcsTaken);
 }
 
 TEST_F(MeasuringThroughGdi, ConvertsPixelsByTheDescribedAverageWidth)

@@ -7,12 +7,12 @@
 #include <string>
 #include <thread>
 
-#include "dlglab/lib/dxcomdlg.h"
-#include "dlglab/lib/dxdatobj.h"
-#include "dlglab/lib/dxdlg.h"
-#include "dlglab/lib/dxinpdlg.h"
-#include "dlglab/lib/dxlstdlg.h"
-#include "dlglab/lib/dxobjlst.h"
+#include "dlglab/dxcomdlg.h"
+#include "dlglab/dxdatobj.h"
+#include "dlglab/dxdlg.h"
+#include "dlglab/dxinpdlg.h"
+#include "dlglab/dxlstdlg.h"
+#include "dlglab/dxobjlst.h"
 #include "tests/support/ui.h"
 
 namespace {
@@ -168,6 +168,27 @@ TEST_F(ListDialog, OpensWithCaptionPromptEntriesAndInitialSelection)
     EXPECT_EQ(nullptr, this_list_dialog);
     // Cancel keeps the constructor's selection.
     record.selected = 0;
+    dialog.get_data(&record);
+    EXPECT_EQ(2, record.selected);
+}
+
+// The list has the focus when the dialog opens: the arrow keys move its
+// selection and Enter ends the dialog with it, without a click.
+TEST_F(ListDialog, OpensWithTheFocusInTheListForTheKeys)
+{
+    tlist_dialog dialog(nullptr, "Fruit", "Pick one:", &record, 1);
+    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+        HWND window = WaitForDialog("Fruit");
+        if (!window)
+            return;
+        HWND list = ui::Control(window, LIST_ID);
+        EXPECT_EQ(list, ui::FocusOf(window));
+        ui::PressKey(window, VK_DOWN);
+        EXPECT_EQ(1, ui::ListSelection(list));
+        ui::PressKey(window, VK_RETURN);
+        EXPECT_TRUE(ui::WaitForWindowGone(window));
+    });
+    EXPECT_EQ(1, result);
     dialog.get_data(&record);
     EXPECT_EQ(2, record.selected);
 }

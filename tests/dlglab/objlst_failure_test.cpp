@@ -1,6 +1,6 @@
 // A list whose slots cannot be allocated stays empty and refuses items.
 // (The Win32 build tells the user with a message box; its test drives it.)
-#include "dlglab/lib/dxobjlst.h"
+#include "dlglab/dxobjlst.h"
 
 #include <gtest/gtest.h>
 

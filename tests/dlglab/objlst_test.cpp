@@ -1,5 +1,5 @@
 // object_list: 1-based positions, fixed capacity, pointers stored not owned.
-#include "dlglab/lib/dxobjlst.h"
+#include "dlglab/dxobjlst.h"
 
 #include <gtest/gtest.h>
 

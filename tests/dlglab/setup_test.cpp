@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dlglab/lib/dxdatobj.h"
+#include "dlglab/dxdatobj.h"
 
 namespace {
 

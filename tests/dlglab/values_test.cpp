@@ -1,5 +1,5 @@
 // Display lines of the typed data objects and the value texts behind them.
-#include "dlglab/lib/dxdatobj.h"
+#include "dlglab/dxdatobj.h"
 
 #include <gtest/gtest.h>
 

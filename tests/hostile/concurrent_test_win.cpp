@@ -1,15 +1,19 @@
-// Two copies of TABFORM started from one directory and closed with OK at
-// nearly the same moment: they write one INI file key by key without any
-// locking.  The file must stay well formed, and every key must hold a
-// value that one of the two wrote.
+// Two copies of TABFORM started from one folder and closed with OK at
+// nearly the same moment, each reaching the folder through a path of its
+// own: the same path, another drive letter, a symbolic link, or a path too
+// long to name a lock after.  The file must stay well formed, and every key
+// must hold a value that one of the two wrote.
 #include "tests/hostile/inifile.h"
 #include "tests/hostile/tabformrun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -54,16 +58,70 @@ std::map<std::string, std::string> Fill(HWND dialog, int copy)
     return values;
 }
 
-TEST(HostileConcurrency, TwoCopiesClosedWithOkTogether)
+// The folder of the test (made when missing) as each copy reaches it; an
+// empty first path when the machine offers no such second way.
+using FOLDERS = std::pair<std::string, std::string>;
+
+FOLDERS OneFolder()
 {
-    TABFORMDIR dir;
-    ASSERT_TRUE(dir.Copied());
+    const std::string folder = ui::ScratchDirectory("concurrent-one");
+    return {folder, folder};
+}
+
+// Wine's drive C: lies inside its prefix, which drive Z: reaches too.
+FOLDERS OtherDriveLetter()
+{
+    const char* prefix = std::getenv("WINEPREFIX");
+    if (!prefix)
+        return {};
+    const std::string folder = "C:\\tabform-concurrent";
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    return {folder, ui::WindowsPath(std::string(prefix) + "/drive_c/tabform-concurrent")};
+}
+
+// The link is made beside the test before it runs (CMakeLists.txt).
+FOLDERS SymbolicLink()
+{
+    const std::string target = ui::WindowsPath(HOSTILE_LINK_TARGET);
+    ::CreateDirectoryA(target.c_str(), nullptr);
+    const std::string link = ui::WindowsPath(HOSTILE_LINK);
+    if (!ui::FileExists(link))
+        return {};
+    return {target, link};
+}
+
+// A folder whose path is 240 characters long.
+FOLDERS LongPath()
+{
+    std::string folder = ui::ScratchDirectory("concurrent-long");
+    while (folder.size() < 240) {
+        folder += "\\" + std::string(std::min<size_t>(239 - folder.size(), 40), 'd');
+        ::CreateDirectoryA(folder.c_str(), nullptr);
+    }
+    return {folder, folder};
+}
+
+struct FOLDERCASE {
+    const char* name;
+    FOLDERS (*folders)();
+};
+
+class TwoCopies : public ::testing::TestWithParam<FOLDERCASE> {};
+
+TEST_P(TwoCopies, ClosedWithOkTogetherKeepEveryKey)
+{
+    const FOLDERS folders = GetParam().folders();
+    if (folders.first.empty())
+        GTEST_SKIP() << "no second way to the folder on this machine";
+    const TABFORMDIR reached[2] = {TABFORMDIR(folders.first), TABFORMDIR(folders.second)};
+    const TABFORMDIR& dir = reached[0];
+    ASSERT_TRUE(reached[0].Copied() && reached[1].Copied());
     ASSERT_TRUE(ui::WriteTextFile(dir.Script(), Script()));
 
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ::DeleteFileA(dir.Ini().c_str());
-        ui::PROGRAM copies[2] = {dir.Start(), dir.Start()};
+        ui::PROGRAM copies[2] = {reached[0].Start(), reached[1].Start()};
         HWND dialogs[2] = {hostile::WaitForDialog(copies[0]), hostile::WaitForDialog(copies[1])};
         ASSERT_TRUE(dialogs[0] && dialogs[1]) << "both dialogs must open";
         std::map<std::string, std::string> written[2] = {Fill(dialogs[0], 0), Fill(dialogs[1], 1)};
@@ -91,5 +149,14 @@ TEST(HostileConcurrency, TwoCopiesClosedWithOkTogether)
         EXPECT_EQ(keys.size(), written[0].size()) << "keys were lost:\n" << text;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Hostile, TwoCopies,
+                         ::testing::Values(FOLDERCASE{"OneFolder", OneFolder},
+                                           FOLDERCASE{"OtherDriveLetter", OtherDriveLetter},
+                                           FOLDERCASE{"SymbolicLink", SymbolicLink},
+                                           FOLDERCASE{"LongPath", LongPath}),
+                         [](const ::testing::TestParamInfo<FOLDERCASE>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

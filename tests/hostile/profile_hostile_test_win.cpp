@@ -1,7 +1,9 @@
-// TABFORM on profiles it did not write: numbers that are no numbers, values
-// longer than any buffer it starts with, a file it may not write, and a
-// directory where the file should be.  The program must end with 0, show
-// what it read, and lose nothing.
+// TABFORM on profiles it did not write and values it must keep: numbers
+// that are no numbers, values longer than any buffer it starts with, values
+// the profile functions would trim, keys the file cannot hold apart, and
+// line breaks.  The program must end with 0, show what it read, and lose
+// nothing.
+#include "tests/hostile/inifile.h"
 #include "tests/hostile/tabformrun.h"
 
 #include <gtest/gtest.h>
@@ -141,68 +143,160 @@ TEST(HostileProfile, LongValuesAreShownAndWrittenBackWhole)
     }
 }
 
-// ------------------------------------------------- a file it may not write
+// ------------------------------------------------------ values as typed
 
-const char* const SMALL_SCRIPT =
-    "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=A|G1=B\n"
-    "EDIT|VAR=NAME|LABEL=Name|GROUP=1\n"
-    "CHECK|VAR=OPT|LABEL=Option\n"
-    "RADIO|VAR=MODE|LABEL=Mode|R0=x|R1=y\n"
-    "ENDDIALOG\n";
+struct TYPED {
+    const char* text;
+    bool quoted;  // written inside double quotes
+};
 
-// Whether the private-profile functions leave a read-only file alone: Wine
-// run by root writes it all the same, as root may write any file.
-bool PlatformKeepsReadOnlyFiles(const TABFORMDIR& dir)
+// What the profile functions would change when read back (blanks and
+// quotes at the ends) goes inside quotes; everything else as it is.
+const std::vector<TYPED> TYPED_VALUES = {
+    {"  a  ", true},
+    {"\"C:\\Program Files\\x\"", true},
+    {"\"", true},
+    {" lead", true},
+    {"trail ", true},
+    {"x\"", true},
+    {"   ", true},
+    {"plain value", false},
+    {"in \"the\" middle", false},
+    {"'single'", true},
+    {"it's", false},
+    {"a=b;c", false},
+};
+
+// The text after "key=" on the line of `key` in the file, as written.
+std::string RawValue(const std::string& file, const std::string& key)
 {
-    const std::string probe = dir.File("PROBE.INI");
-    ui::WriteTextFile(probe, "[S]\r\nK=old\r\n");
-    ::SetFileAttributesA(probe.c_str(), FILE_ATTRIBUTE_READONLY);
-    ::WritePrivateProfileStringA("S", "K", "new", probe.c_str());
-    const bool kept = ui::IniValue(probe, "S", "K") == "old";
-    ::SetFileAttributesA(probe.c_str(), FILE_ATTRIBUTE_NORMAL);
-    return kept;
+    const std::string start = "\n" + key + "=";
+    const std::size_t at = ("\n" + file).find(start);
+    if (at == std::string::npos)
+        return "<absent>";
+    const std::size_t from = at + start.size() - 1;
+    return file.substr(from, file.find_first_of("\r\n", from) - from);
 }
 
-// The dialog shows what the file holds; on OK the file is left as it was
-// where the platform refuses to write it, and holds exactly the new values
-// where it does not.
-TEST(HostileProfile, ReadOnlyFileIsReadAndNeverHalfWritten)
+// Fields V<i> in a row (the last one must not stay empty), typed into as
+// the focus moves on with Tab; shown again exactly at the next start.
+TEST(HostileProfile, ValuesComeBackExactlyAsTyped)
 {
     TABFORMDIR dir;
     ASSERT_TRUE(dir.Copied());
-    ASSERT_TRUE(ui::WriteTextFile(dir.Script(), SMALL_SCRIPT));
-    const std::string ini = "[DEFAULT]\r\nTABFORM=1\r\nNAME=stored\r\nOPT=1\r\nMODE=1\r\n";
-    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), ini));
-    ASSERT_TRUE(::SetFileAttributesA(dir.Ini().c_str(), FILE_ATTRIBUTE_READONLY));
+    std::string script = "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel\n";
+    for (size_t i = 0; i < TYPED_VALUES.size(); ++i)
+        script += "EDIT|VAR=V" + std::to_string(i) + "|LABEL=v|WIDTH=20"
+                  + (i + 1 == TYPED_VALUES.size() ? "|NOEMPTY=1\n" : "\n");
+    ASSERT_TRUE(ui::WriteTextFile(dir.Script(), script + "ENDDIALOG\n"));
 
-    std::string name;
-    const OUTCOME outcome = hostile::RunClosingWithOk(dir, [&](HWND dialog) {
-        name = ui::Text(ui::Control(dialog, 6));
-        ui::ClearEdit(ui::Control(dialog, 6));
-        ui::TypeKeys("changed");
+    const OUTCOME typed = hostile::RunClosingWithOk(dir, [&](HWND dialog) {
+        for (const TYPED& value : TYPED_VALUES) {
+            ui::TypeKeys(value.text);
+            ui::PressKey(dialog, VK_TAB);
+        }
     });
-    const std::string after = ui::ReadTextFile(dir.Ini());
-    ::SetFileAttributesA(dir.Ini().c_str(), FILE_ATTRIBUTE_NORMAL);
-    ExpectCleanExit(outcome);
-    EXPECT_EQ(name, "stored");
-    if (PlatformKeepsReadOnlyFiles(dir)) {
-        EXPECT_EQ(after, ini);
-    } else {
-        EXPECT_EQ(Value(dir, "NAME"), "changed");
-        for (const char* key : {"TABFORM", "OPT", "MODE"})
-            EXPECT_EQ(Value(dir, key), "1") << key;
+    ExpectCleanExit(typed);
+    const std::string file = ui::ReadTextFile(dir.Ini());
+    for (size_t i = 0; i < TYPED_VALUES.size(); ++i) {
+        const std::string text = TYPED_VALUES[i].text;
+        SCOPED_TRACE("typed [" + text + "]");
+        EXPECT_EQ(RawValue(file, "V" + std::to_string(i)),
+                  TYPED_VALUES[i].quoted ? "\"" + text + "\"" : text);
     }
+
+    // No tabs: field i has id 4 + 2i.
+    std::vector<std::string> shown;
+    ExpectCleanExit(hostile::RunClosingWithOk(dir, [&](HWND dialog) {
+        for (size_t i = 0; i < TYPED_VALUES.size(); ++i)
+            shown.push_back(ui::Text(ui::Control(dialog, 4 + 2 * static_cast<int>(i))));
+    }));
+    ASSERT_EQ(shown.size(), TYPED_VALUES.size());
+    for (size_t i = 0; i < TYPED_VALUES.size(); ++i)
+        EXPECT_EQ(shown[i], TYPED_VALUES[i].text);
+    EXPECT_EQ(ui::ReadTextFile(dir.Ini()), file) << "a second OK changed the file";
 }
 
-TEST(HostileProfile, DirectoryWhereTheFileShouldBe)
+// ------------------------------------------- keys the file cannot keep apart
+
+// VARs that would write a section header, a line "=value", a key that
+// collides with another, or no key at all; none may change the file's
+// structure, and the keys that it can hold keep their values.  An escaped
+// '|' is a key like any other.
+TEST(HostileProfile, KeysTheFileCannotHoldNeverChangeIt)
 {
     TABFORMDIR dir;
     ASSERT_TRUE(dir.Copied());
-    ASSERT_TRUE(ui::WriteTextFile(dir.Script(), SMALL_SCRIPT));
-    ASSERT_TRUE(::CreateDirectoryA(dir.Ini().c_str(), nullptr));
-    ExpectCleanExit(hostile::RunClosingWithOk(dir));
-    const DWORD attributes = ::GetFileAttributesA(dir.Ini().c_str());
-    EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
+    const std::vector<std::string> fields = {
+        "VAR=NAME", "VAR=[NEXT]", "VAR=", "", "VAR=A=B", "VAR=name", "VAR=;C", "VAR=a\\|b"};
+    std::string script = "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel\n";
+    for (const std::string& field : fields)
+        script += "EDIT|" + field + (field.empty() ? "" : "|") + "LABEL=k\n";
+    ASSERT_TRUE(ui::WriteTextFile(dir.Script(), script + "ENDDIALOG\n"));
+    const std::string stored =
+        "[DEFAULT]\r\nNAME=stored\r\nA=old\r\n=old\r\n[NEXT]\r\nX=1\r\n[OTHER]\r\nKEEP=this\r\n";
+    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), stored));
+
+    std::vector<std::string> shown;
+    ExpectCleanExit(hostile::RunClosingWithOk(dir, [&](HWND dialog) {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            shown.push_back(ui::Text(ui::Control(dialog, 4 + 2 * static_cast<int>(i))));
+            ui::TypeKeys("t" + std::to_string(i));
+            ui::PressKey(dialog, VK_TAB);
+        }
+    }));
+    ASSERT_EQ(shown.size(), fields.size());
+    EXPECT_EQ(shown[0], "stored");
+    for (size_t i = 1; i + 1 < fields.size(); ++i)
+        EXPECT_EQ(shown[i], "") << fields[i] << " read a value that is not its own";
+
+    const std::string file = ui::ReadTextFile(dir.Ini());
+    std::vector<hostile::INIENTRY> entries;
+    EXPECT_TRUE(hostile::ParseIni(file, entries)) << file;
+    EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "NAME"), "t0") << file;
+    EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "A"), "old") << file;
+    EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "a|b"), "t7") << file;
+    EXPECT_EQ(ui::IniValue(dir.Ini(), "NEXT", "X"), "1") << file;
+    EXPECT_EQ(ui::IniValue(dir.Ini(), "OTHER", "KEEP"), "this") << file;
+    EXPECT_EQ(file.find("[NEXT]"), file.rfind("[NEXT]")) << file;
+    EXPECT_EQ(file.find("\n=t"), std::string::npos) << file;
+    for (size_t i = 1; i + 1 < fields.size(); ++i)
+        EXPECT_EQ(file.find("=t" + std::to_string(i)), std::string::npos) << fields[i] << "\n" << file;
+}
+
+// A value with a line break, set by another program, would start a line
+// of its own: OK says so and saves nothing until the field holds one line.
+TEST(HostileProfile, LineBreakInAValueIsToldNotWritten)
+{
+    TABFORMDIR dir;
+    ASSERT_TRUE(dir.Copied());
+    ASSERT_TRUE(ui::WriteTextFile(dir.Script(), "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel\n"
+                                                "EDIT|VAR=NAME|LABEL=Name\nENDDIALOG\n"));
+    const std::string stored = "[DEFAULT]\r\nNAME=stored\r\n";
+    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), stored));
+
+    ui::PROGRAM program = dir.Start();
+    HWND dialog = hostile::WaitForDialog(program);
+    ASSERT_TRUE(dialog);
+    HWND edit = ui::Control(dialog, 4);
+    ::SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("one\r\n[EVIL]\r\nX=2"));
+    ASSERT_NE(ui::Text(edit).find('\n'), std::string::npos) << "the field dropped the line break";
+    ui::PressKey(dialog, VK_RETURN);
+    HWND box = hostile::WaitForMessageBox(program, dialog);
+    ASSERT_TRUE(box) << "no message";
+    const std::string message = hostile::MessageText(box);
+    EXPECT_NE(message.find("NAME"), std::string::npos) << message;
+    EXPECT_NE(message.find("line break"), std::string::npos) << message;
+    ui::PressKey(box, VK_RETURN);
+    ASSERT_TRUE(ui::WaitForWindowGone(box));
+    EXPECT_EQ(ui::ReadTextFile(dir.Ini()), stored);
+
+    ui::ClearEdit(edit);
+    ui::TypeKeys("one");
+    ui::PressKey(dialog, VK_RETURN);
+    ASSERT_TRUE(program.WaitForExit(20000));
+    EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "NAME"), "one");
+    EXPECT_EQ(ui::ReadTextFile(dir.Ini()).find("EVIL"), std::string::npos);
 }
 
 }  // namespace

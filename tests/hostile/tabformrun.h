@@ -15,6 +15,9 @@ public:
     // A fresh directory in the test's working directory, named after the
     // running test, with a copy of the program built beside the test.
     TABFORMDIR();
+    // The directory `path` (made when missing; its parent must exist) with
+    // a copy of the program.
+    explicit TABFORMDIR(const std::string& path);
 
     std::string File(const std::string& name) const { return directory + "\\" + name; }
     std::string Script() const { return File("TABFORM.DLG"); }
@@ -31,6 +34,14 @@ private:
 // The dialog of a started program; null when the program ended, or none came
 // within the time.
 HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs = 20000);
+
+// A message box of the program, the dialog-class window other than
+// `dialog` (null: any, as WaitForDialog), polled; null when none comes
+// within the time.
+HWND WaitForMessageBox(ui::PROGRAM& program, HWND dialog, DWORD timeoutMs = 10000);
+
+// The texts of a message box's static controls, one after the other.
+std::string MessageText(HWND box);
 
 struct OUTCOME {
     bool dialogShown = false;

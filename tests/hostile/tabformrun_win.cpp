@@ -17,6 +17,13 @@ std::string RunningTestName()
     return name;
 }
 
+bool IsDialogClass(HWND window)
+{
+    char className[16] = "";
+    ::GetClassNameA(window, className, sizeof className);
+    return std::string(className) == "#32770";
+}
+
 }  // namespace
 
 TABFORMDIR::TABFORMDIR()
@@ -25,23 +32,45 @@ TABFORMDIR::TABFORMDIR()
 {
 }
 
+TABFORMDIR::TABFORMDIR(const std::string& path)
+    : directory(path),
+      copied((::CreateDirectoryA(path.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS)
+             && ui::CopyOneFile(ui::WindowsPath(TABFORM_EXE), File("tabform.exe")))
+{
+}
+
 ui::PROGRAM TABFORMDIR::Start() const { return ui::StartProgram(File("tabform.exe"), directory); }
+
+HWND WaitForMessageBox(ui::PROGRAM& program, HWND dialog, DWORD timeoutMs)
+{
+    HWND box = nullptr;
+    ui::WaitUntil([&] {
+        for (HWND window : ui::TopLevelWindows(program.Id()))
+            if (window != dialog && IsDialogClass(window))
+                box = window;
+        return box != nullptr || program.WaitForExit(0);
+    }, timeoutMs);
+    if (box)
+        ui::Settle(box);
+    return box;
+}
+
+std::string MessageText(HWND box)
+{
+    std::string text;
+    ::EnumChildWindows(box, [](HWND child, LPARAM gathered) -> BOOL {
+        char className[16] = "";
+        ::GetClassNameA(child, className, sizeof className);
+        if (std::string(className) == "Static")
+            *reinterpret_cast<std::string*>(gathered) += ui::Text(child);
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
 
 HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs)
 {
-    HWND dialog = nullptr;
-    ui::WaitUntil([&] {
-        for (HWND window : ui::TopLevelWindows(program.Id())) {
-            char className[16] = "";
-            ::GetClassNameA(window, className, sizeof className);
-            if (std::string(className) == "#32770")
-                dialog = window;
-        }
-        return dialog != nullptr || program.WaitForExit(0);
-    }, timeoutMs);
-    if (dialog)
-        ui::Settle(dialog);
-    return dialog;
+    return WaitForMessageBox(program, nullptr, timeoutMs);
 }
 
 OUTCOME RunClosingWithOk(const TABFORMDIR& dir, const std::function<void(HWND)>& inspect)

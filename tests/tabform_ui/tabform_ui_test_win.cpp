@@ -64,6 +64,16 @@ protected:
         ASSERT_NE(dialog, nullptr) << "the dialog did not open";
     }
 
+    // The bundled sample script, beside the program.
+    void OpenSample()
+    {
+        ASSERT_TRUE(ui::CopyOneFile(ui::WindowsPath(TABFORM_SAMPLE), Path("TABFORM.DLG")));
+        program = ui::StartProgram(exe, directory);
+        ASSERT_TRUE(program.Started());
+        dialog = ui::WaitForWindow(program.Id(), "#32770", "Client Settings");
+        ASSERT_NE(dialog, nullptr) << "the dialog did not open";
+    }
+
     // The program ends by itself, with exit code 0 whatever happened.
     void ExpectEnded()
     {
@@ -187,27 +197,115 @@ TEST_F(TabformUi, EmptyRequiredFieldsKeepTheDialogOpenOnTheirPagesInScriptOrder)
     Open();
     EXPECT_EQ(ShownItems(), PAGE_1);
 
-    // NAME (page 0) and NOTE (page 2) are both empty: the earlier one wins.
+    // NAME (page 0) and NOTE (page 2) are both empty: the earlier one wins,
+    // and what is typed next goes into its field without a click.
     PressOk();
     ExpectStillOpen();
     EXPECT_EQ(ShownItems(), PAGE_0);
-    EXPECT_EQ(ui::FocusOf(dialog), Item(NAME_LABEL)) << "focus on the item's first control";
+    EXPECT_EQ(ui::FocusOf(dialog), Item(NAME_FIELD)) << "focus in the refusing item's field";
     EXPECT_EQ(Profile(), before) << "nothing written, the page included";
+    ui::TypeKeys("Carol");
+    EXPECT_EQ(ui::Text(Item(NAME_FIELD)), "Carol");
 
-    // Typing goes to the field, not to the label that has the focus.
-    ui::TypeText(Item(NAME_FIELD), "Carol");
-    PressOk();
+    ui::PressKey(dialog, VK_RETURN);
     ExpectStillOpen();
     EXPECT_EQ(ShownItems(), PAGE_2);
-    EXPECT_EQ(ui::FocusOf(dialog), Item(NOTE_LABEL));
+    EXPECT_EQ(ui::FocusOf(dialog), Item(NOTE_FIELD));
     EXPECT_EQ(Profile(), before);
+    ui::TypeKeys("done");
 
-    ui::TypeText(Item(NOTE_FIELD), "done");
-    PressOk();
+    ui::PressKey(dialog, VK_RETURN);
     ExpectEnded();
     EXPECT_EQ(Value("NAME"), "Carol");
     EXPECT_EQ(Value("NOTE"), "done");
     EXPECT_EQ(Value("TABFORM"), "2");
+}
+
+// The bundled sample, whose labels, buttons and tabs have mnemonics: after
+// a refusal the letters typed must not press buttons or tick boxes.
+TEST_F(TabformUi, OnTheSampleTextTypedAfterARefusalGoesIntoTheRefusingField)
+{
+    OpenSample();
+    // General: user name label 6, field 7; Connection: server field 14,
+    // port field 16, encryption check box 19.
+    const int USER_FIELD = 7, SERVER_FIELD = 14, PORT_FIELD = 16, SECURE_CHECK = 19;
+
+    ui::PressKey(dialog, VK_RETURN);
+    ExpectStillOpen();
+    ui::TypeKeys("carol");
+    ExpectStillOpen();
+    EXPECT_EQ(ui::Text(Item(USER_FIELD)), "carol");
+
+    ui::PressKey(dialog, VK_RETURN);
+    ExpectStillOpen();
+    ui::TypeKeys("example.com");
+    EXPECT_EQ(ui::Text(Item(SERVER_FIELD)), "example.com");
+    EXPECT_EQ(ui::Text(Item(PORT_FIELD)), "");
+    EXPECT_EQ(ui::CheckState(Item(SECURE_CHECK)), BST_UNCHECKED);
+
+    ui::PressKey(dialog, VK_RETURN);
+    ExpectEnded();
+    EXPECT_EQ(Value("USERNAME"), "carol");
+    EXPECT_EQ(Value("SERVER"), "example.com");
+    EXPECT_EQ(Value("PORT"), "");
+    EXPECT_EQ(Value("SECURE"), "0");
+}
+
+// The mnemonic letter of a control's text (upper case), 0 when it has none.
+char Mnemonic(const std::string& text)
+{
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return static_cast<char>(::toupper(static_cast<unsigned char>(text[i + 1])));
+        ++i;
+    }
+    return 0;
+}
+
+// On every page of the sample, reached with its tab's mnemonic, no two
+// controls shown share a mnemonic, so Alt+O always reaches OK and Alt+C
+// Cancel.
+TEST_F(TabformUi, OnTheSampleEveryMnemonicOfAPageReachesOneControl)
+{
+    WriteProfile("[DEFAULT]\r\nUSERNAME=ann\r\nSERVER=example.com\r\n");
+    OpenSample();
+    const struct {
+        WORD tabKey;
+        int firstTabId;
+    } pages[] = {{'N', 4}, {'A', 5}, {'G', 3}};
+    for (const auto& page : pages) {
+        ui::PressAltKey(dialog, page.tabKey);
+        std::string letters;
+        for (HWND control = ::GetWindow(dialog, GW_CHILD); control; control = ::GetWindow(control, GW_HWNDNEXT)) {
+            const char letter = ui::IsShown(control) ? Mnemonic(ui::Text(control)) : 0;
+            if (!letter)
+                continue;
+            EXPECT_EQ(letters.find(letter), std::string::npos)
+                << "page " << page.firstTabId - 3 << ": " << letter << " twice in " << ui::Text(control);
+            letters += letter;
+        }
+        EXPECT_NE(letters.find("OC"), std::string::npos) << letters;
+    }
+    ui::PressAltKey(dialog, 'A');
+    ui::PressAltKey(dialog, 'K');
+    ui::PressAltKey(dialog, 'G');
+    ui::PressAltKey(dialog, 'S');
+    ui::PressAltKey(dialog, 'O');
+    ExpectEnded();
+    EXPECT_EQ(Value("CACHE"), "1") << "Alt+K ticks Keep a local cache";
+    EXPECT_EQ(Value("STARTUP"), "1") << "Alt+S ticks Open at start-up";
+    EXPECT_EQ(Value("TABFORM"), "0");
+}
+
+TEST_F(TabformUi, OnTheSampleAltCCancelsOnTheLastPage)
+{
+    OpenSample();
+    ClickTab(5);
+    ui::PressAltKey(dialog, 'C');
+    ExpectEnded();
+    EXPECT_FALSE(ui::FileExists(Path("TABFORM.INI")));
 }
 
 TEST_F(TabformUi, MaxLenLimitsTypingButALongerStoredValueShowsWhole)
@@ -361,6 +459,91 @@ TEST_F(TabformUi, CurrentTabIsDrawnOpenTowardsItsPage)
     ui::Settle(dialog);
     EXPECT_EQ(edgeColour(TAB_FIRST), RGB(0, 0, 0));
     EXPECT_EQ(edgeColour(TAB_SECOND), RGB(192, 192, 192));
+}
+
+// The open list of a drop-down list, found among the program's top-level
+// windows once a click has dropped it down.
+HWND OpenList(DWORD processId)
+{
+    HWND found = nullptr;
+    ui::WaitUntil([&] {
+        for (HWND window : ui::TopLevelWindows(processId)) {
+            char className[32] = "";
+            ::GetClassNameA(window, className, sizeof className);
+            if (std::string(className) == "ComboLBox")
+                found = window;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+// How many items an open list shows whole, from its top item on.
+int WholeItemsShown(HWND list)
+{
+    RECT client;
+    ::GetClientRect(list, &client);
+    const int itemHeight = static_cast<int>(::SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    const int below = ui::ListCount(list) - static_cast<int>(::SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    const int fit = itemHeight > 0 ? (client.bottom - client.top) / itemHeight : 0;
+    return fit < below ? fit : below;
+}
+
+// A list of `choices` choices for a script line: C0, C1, ...
+std::string RadioLine(const char* var, int choices)
+{
+    std::string line = std::string("RADIO|VAR=") + var + "|LABEL=" + var + ":";
+    for (int i = 0; i < choices; ++i)
+        line += "|R" + std::to_string(i) + "=C" + std::to_string(i);
+    return line + "\n";
+}
+
+// Opened by a click, every list shows all its choices whole; one that
+// the screen cannot hold stays on the screen and scrolls.
+TEST_F(TabformUi, AnOpenDropDownListShowsEveryChoice)
+{
+    const struct {
+        const char* var;
+        int choices;
+    } lists[] = {{"ONE", 1}, {"TWO", 2}, {"THREE", 3}, {"TEN", 10}, {"MANY", 100}};
+    std::string script = "DIALOG|VAR=TABFORM|LABEL=Test Form|OK=OK|CANCEL=Cancel\n";
+    for (const auto& list : lists)
+        script += RadioLine(list.var, list.choices);
+    WriteScript(script + "ENDDIALOG\n");
+    Open();
+    const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    // No tabs: each item has its label at id 3 + 2i and its list beside it.
+    int id = 4;
+    for (const auto& list : lists) {
+        HWND combo = Item(id);
+        id += 2;
+        ASSERT_EQ(ui::ListCount(combo), list.choices) << list.var;
+        ui::Click(combo);
+        HWND open = OpenList(program.Id());
+        ASSERT_NE(open, nullptr) << list.var << ": the list did not open";
+        const int shown = WholeItemsShown(open);
+        RECT frame;
+        ::GetWindowRect(open, &frame);
+        if (list.choices <= 10) {
+            EXPECT_EQ(shown, list.choices) << list.var;
+        } else {
+            EXPECT_GE(shown, 10) << list.var;
+            EXPECT_LT(shown, list.choices) << list.var;
+            RECT client;
+            ::GetClientRect(open, &client);
+            EXPECT_GE((frame.right - frame.left) - client.right, ::GetSystemMetrics(SM_CXVSCROLL))
+                << list.var << ": no scroll bar";
+            ui::PressKey(dialog, VK_END);
+            EXPECT_TRUE(ui::WaitUntil([&] {
+                return ::SendMessageA(open, LB_GETTOPINDEX, 0, 0) + WholeItemsShown(open) == list.choices;
+            })) << list.var << ": the last choice did not scroll into view";
+        }
+        EXPECT_GE(frame.top, 0) << list.var;
+        EXPECT_LE(frame.bottom, screenHeight) << list.var;
+        ui::PressKey(dialog, VK_ESCAPE);
+        ASSERT_TRUE(ui::WaitUntil([&] { return !ui::IsShown(open); })) << list.var;
+    }
+    ExpectStillOpen();
 }
 
 }  // namespace

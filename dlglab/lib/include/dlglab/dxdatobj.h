@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+// Quoted: installed, the file beside this header (dlglab/win16/); in the
+// source tree, the one under the source root.
 #include "win16/handles.h"
 
 enum tdata_type : int16_t {

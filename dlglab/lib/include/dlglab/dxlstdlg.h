@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "dlglab/lib/dxdlg.h"
-#include "dlglab/lib/dxobjlst.h"
+#include <dlglab/dxdlg.h>
+#include <dlglab/dxobjlst.h>
 
 // The caller's record of what a list dialog shows.
 struct tlist_box_data {

@@ -1,0 +1,47 @@
+// The dialog's two passes over its profile: the values loaded when it
+// opens and saved on OK, each pass as a whole, each failure told to the
+// user in a message box under the dialog's name.
+#include <windows.h>
+
+#include "tabform/dialog/dlgitems.h"
+#include "tabform/dialog/modaldlg.h"
+#include "tabform/items/dlgitem.h"
+#include "tabform/profile/profile.h"
+#include "tabform/text/dynstr.h"
+
+bool MODALDLG::LoadValues()
+{
+    // Defaults in place of stored values that could not be read would be
+    // written over them on OK: the user retries or leaves.
+    for (DYNSTR problem; !profile->BeginLoad(problem);) {
+        problem.Append("\n\nRetry when the file is free, or Cancel to close without saving.");
+        if (::MessageBoxA(dialogWindow, problem.Chars(), dialogName.Chars(),
+                          MB_RETRYCANCEL | MB_ICONEXCLAMATION) != IDRETRY)
+            return false;
+    }
+    ForEachItem(*this, [this](DLGITEM* item, int) {
+        item->Attach(dialogWindow);
+        return true;
+    });
+    currentTab = -1;
+    ShowTab(profile->GetInt(dialogName.Chars(), 0));
+    profile->EndLoad();
+    return true;
+}
+
+bool MODALDLG::SaveValues()
+{
+    profile->BeginSave();
+    ForEachItem(*this, [](DLGITEM* item, int) {
+        item->Save();
+        return true;
+    });
+    profile->WriteInt(dialogName.Chars(), currentTab);
+    DYNSTR problem;
+    if (profile->EndSave(problem))
+        return true;
+    problem.Append("\n\nNothing was saved. The dialog stays open with what you entered:"
+                   " free the file or the disk and press OK again, or Cancel.");
+    ::MessageBoxA(dialogWindow, problem.Chars(), dialogName.Chars(), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}

@@ -1,0 +1,16 @@
+#include "tabform/text/filesize.h"
+
+#include <filesystem>
+#include <system_error>
+
+// Where a narrow path is the file system's own bytes, std::filesystem and
+// std::fopen read it alike.
+bool LookUpFileSize(const char* path, std::uintmax_t& size)
+{
+    std::error_code error;
+    std::filesystem::directory_entry entry(path, error);
+    if (error || !entry.is_regular_file(error) || error)
+        return false;
+    size = entry.file_size(error);
+    return !error;
+}

@@ -1,0 +1,119 @@
+// TABFORM in folders that Windows allows but few programs meet: a name
+// with letters of the ANSI code page beyond ASCII, and a path longer than
+// the 300 characters first asked for.  The program reads its own folder's
+// files or none, never another folder's.
+#include "tests/hostile/tabformrun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using hostile::TABFORMDIR;
+
+const char* const SCRIPT =
+    "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel\nEDIT|VAR=NAME|LABEL=Name\nENDDIALOG\n";
+
+// The euro and trade mark signs of code page 1252; under another code page
+// the test is skipped.
+TEST(HostilePaths, FolderNamedWithAnsiLettersBeyondAscii)
+{
+    if (::GetACP() != 1252)
+        GTEST_SKIP() << "ANSI code page " << ::GetACP() << ", not 1252";
+    TABFORMDIR dir(ui::ScratchDirectory("ansi") + "\\Forms \x80 \x99");
+    ASSERT_TRUE(dir.Copied());
+    ASSERT_TRUE(ui::WriteTextFile(dir.Script(), SCRIPT));
+    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), "[DEFAULT]\r\nNAME=stored\r\n"));
+    std::string shown;
+    const hostile::OUTCOME outcome = hostile::RunClosingWithOk(dir, [&](HWND dialog) {
+        shown = ui::Text(ui::Control(dialog, 4));
+        ui::PressKey(dialog, VK_END);
+        ui::TypeKeys(" too");
+    });
+    EXPECT_TRUE(outcome.dialogShown) << "nothing shown";
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(shown, "stored");
+    EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "NAME"), "stored too");
+}
+
+// ------------------------------------------------- a very long module path
+
+std::wstring Wide(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+bool WriteWide(const std::wstring& path, const std::string& text)
+{
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const BOOL done = ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written,
+                                  nullptr);
+    ::CloseHandle(file);
+    return done && written == text.size();
+}
+
+bool ExistsWide(const std::wstring& path)
+{
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The program in a folder whose path is about 310 characters, inside a
+// folder of about 250 that holds a script of its own: a path cut at 300
+// characters ends in that outer folder.  The outer folder's script is
+// never shown and its profile never written; the inner folder's files are
+// used when the system can reach them at all.
+TEST(HostilePaths, ModulePathLongerThanThreeHundredCharacters)
+{
+    const std::string scratch = ui::ScratchDirectory("longmodule");
+    std::string outer = scratch;
+    while (outer.size() < 245)
+        outer += "\\" + std::string(std::min<size_t>(244 - outer.size(), 60), 'o');
+    const std::string inner = outer + "\\" + std::string(60, 'i');
+    const std::wstring longOuter = L"\\\\?\\" + Wide(outer), longInner = L"\\\\?\\" + Wide(inner);
+    // Each folder below the scratch folder, one after the other.
+    for (size_t end = scratch.size() + 4; end != std::wstring::npos;) {
+        end = longInner.find(L'\\', end + 1);
+        ::CreateDirectoryW(longInner.substr(0, end).c_str(), nullptr);
+    }
+    ASSERT_TRUE(ExistsWide(longInner));
+    ASSERT_TRUE(::CopyFileW(Wide(ui::WindowsPath(TABFORM_EXE)).c_str(),
+                            (longInner + L"\\tabform.exe").c_str(), FALSE));
+    ASSERT_TRUE(WriteWide(longOuter + L"\\TABFORM.DLG", SCRIPT));
+    ASSERT_TRUE(WriteWide(longInner + L"\\TABFORM.DLG", SCRIPT));
+
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    const std::wstring exe = Wide(inner) + L"\\tabform.exe";
+    std::wstring command = L"\"" + exe + L"\"";
+    // A current folder may not be this long; the program does not use it.
+    // Wine 8 starts no program from a path past MAX_PATH (the file is not
+    // found); where the system cannot, there is nothing to try.
+    if (!::CreateProcessW(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &process))
+        GTEST_SKIP() << "the system starts no program from this path, error " << ::GetLastError();
+    bool shown = false;
+    const bool ended = ui::WaitUntil([&] {
+        for (HWND window : ui::TopLevelWindows(process.dwProcessId)) {
+            shown = true;
+            ui::PressKey(window, VK_RETURN);
+        }
+        return ::WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
+    }, 20000);
+    DWORD code = 1;
+    ::GetExitCodeProcess(process.hProcess, &code);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    ASSERT_TRUE(ended) << "tabform did not end";
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(ExistsWide(longOuter + L"\\TABFORM.INI")) << "the outer folder's profile was written";
+    EXPECT_EQ(ExistsWide(longInner + L"\\TABFORM.INI"), shown);
+}
+
+}  // namespace

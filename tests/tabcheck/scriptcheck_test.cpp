@@ -1,0 +1,198 @@
+// tabcheck's report and exit code on a table of scripts: each line that
+// TABFORM loads with its ids and page, each that it drops, moves or
+// changes, and the scripts it cannot use at all.
+#include "tools/tabcheck/scriptcheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct CHECKCASE {
+    const char* name;
+    std::string script;
+    int exitCode;
+    // Lines the report must hold: after "<path>:" when they start with the
+    // line number, anywhere otherwise.
+    std::vector<std::string> reported;
+    const char* dialogName = "TABFORM";
+};
+
+void PrintTo(const CHECKCASE& check, std::ostream* out) { *out << check.name; }
+
+std::string Repeat(const std::string& line, int times)
+{
+    std::string lines;
+    for (int i = 0; i < times; ++i)
+        lines += line + std::to_string(i) + "\n";
+    return lines;
+}
+
+const std::string HEAD = "DIALOG|VAR=TABFORM|OK=&OK|CANCEL=&Cancel|G0=General|G1=Options\n";
+
+std::vector<CHECKCASE> Cases()
+{
+    return {
+        {"complete", "; settings\n" + HEAD
+             + "EDIT|VAR=NAME|LABEL=&Name:|WIDTH=20|MAXLEN=30|NOEMPTY=1|GROUP=0\n"
+               "CHECK|VAR=OPT|LABEL=&Enable option|GROUP=1\n"
+               "RADIO|VAR=MODE|LABEL=&Mode:|R0=Fast|R1=Safe|GROUP=1\n"
+               "ENDDIALOG\n",
+         CHECK_CLEAN,
+         {"2: DIALOG TABFORM: 2 tabs, controls from id 5", "2: tab 0 \"General\": id 3",
+          "2: tab 1 \"Options\": id 4", "3: EDIT NAME: ids 5-6, page 0 \"General\"",
+          "4: CHECK OPT: id 7, page 1 \"Options\"", "5: RADIO MODE: ids 8-9, page 1 \"Options\"",
+          " 3 control lines loaded, 10 controls in the template, 0 warnings"}},
+        {"continued_lines_keep_their_first_line_number",
+         "DIALOG|VAR=TABFORM|\\\n    OK=OK\n\n; one\n   ; two \\\n more\nEDIT|VAR=A|\\\n  LABEL=a\n"
+         "CHECK|VAR=B\nENDDIALOG\n",
+         CHECK_CLEAN,
+         {"1: DIALOG TABFORM: 0 tabs, controls from id 3", "1: no tabs: every control on one page",
+          "7: EDIT A: ids 3-4, page 0", "9: CHECK B: id 5, page 0"}},
+        {"dropped_lines", HEAD + "EDTI|VAR=X\nedit|VAR=Y\nEDIT |VAR=Z\nCHECK|VAR=C\nENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"2: warning: unknown keyword \"EDTI\": the line adds no control",
+          "3: warning: unknown keyword \"edit\"", "4: warning: unknown keyword \"EDIT \"",
+          "5: CHECK C: id 5, page 0 \"General\"", " 1 control line loaded"}},
+        {"groups_clamped", HEAD + "CHECK|VAR=A|GROUP=5\nCHECK|VAR=B|GROUP=-1\nCHECK|VAR=C|GROUP=1\n"
+                                  "ENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"2: CHECK A: id 5, page 1 \"Options\"",
+          "2: warning: GROUP=5 is not a tab of the dialog: the control goes on page 1 \"Options\"",
+          "3: warning: GROUP=-1 is not a tab of the dialog: the control goes on page 0 \"General\"",
+          "4: CHECK C: id 7, page 1 \"Options\"", " 2 warnings"}},
+        {"group_without_tabs", "DIALOG|VAR=TABFORM\nCHECK|VAR=A|GROUP=2\nCHECK|VAR=B|GROUP=0\n"
+                               "ENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"2: warning: GROUP=2 but the dialog has no tabs: the control goes on its one page",
+          " 1 warning"}},
+        // With one tab the items start at id 4: 125 EDIT lines and a CHECK
+        // take ids 4 to 254, the next EDIT would need 256, the CHECK after
+        // it takes 255.
+        {"id_limit", "DIALOG|VAR=TABFORM|G0=All\n" + Repeat("EDIT|VAR=E", 125)
+             + "CHECK|VAR=C\nEDIT|VAR=LAST\nCHECK|VAR=FITS\nCHECK|VAR=PAST\nENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"126: EDIT E124: ids 252-253, page 0 \"All\"", "127: CHECK C: id 254",
+          "128: warning: EDIT LAST: its control ids would pass 255: the line is left out",
+          "129: CHECK FITS: id 255, page 0 \"All\"",
+          "130: warning: CHECK PAST: its control ids would pass 255",
+          " 127 control lines loaded, 255 controls in the template, 2 warnings"}},
+        {"more_tabs_than_tab_ids",
+         "DIALOG|VAR=TABFORM" + [] {
+             std::string tabs;
+             for (int i = 0; i < 300; ++i)
+                 tabs += "|G" + std::to_string(i) + "=" + std::to_string(i);
+             return tabs;
+         }() + "\nENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"1: tab 252 \"252\": id 255",
+          "1: warning: 300 tabs, but ids for 253 only: the tabs from G253 on are left out",
+          " 0 control lines loaded, 255 controls in the template, 1 warning"}},
+        {"missing_enddialog_swallows_the_next_definition",
+         HEAD + "CHECK|VAR=A\nDIALOG|VAR=OTHER|G0=x\nCHECK|VAR=B\n", CHECK_WARNINGS,
+         {"3: warning: a DIALOG line inside the definition adds nothing",
+          "4: CHECK B: id 6, page 0",
+          "1: warning: no ENDDIALOG after this DIALOG line: the control lines run to the end"}},
+        {"numbers_that_are_not", HEAD
+             + "EDIT|VAR=A|WIDTH=2O|MAXLEN=70000|NOEMPTY=yes|GROUP=1\n"
+               "EDIT|VAR=B|WIDTH= 12 |MAXLEN=-5|NOEMPTY=+1\nENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"2: warning: WIDTH=2O is not a whole number: TABFORM reads 2",
+          "2: warning: MAXLEN=70000 is outside -32768 to 32767: TABFORM reads 4464",
+          "2: warning: NOEMPTY=yes is not a whole number: TABFORM reads 0", " 3 warnings"}},
+        {"keys_the_ini_cannot_hold", HEAD
+             + "CHECK|VAR=[NEXT]\nCHECK|LABEL=no key\nCHECK|VAR= padded\nCHECK|VAR=a\\=b\n"
+               "ENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"2: warning: VAR \"[NEXT]\" cannot be kept apart as an INI key: its value may not be kept",
+          "3: warning: VAR \"\" cannot be kept apart", "4: warning: VAR \" padded\" cannot",
+          "5: warning: VAR \"a=b\" cannot", " 4 warnings"}},
+        {"keys_used_twice", HEAD
+             + "EDIT|VAR=NAME\nCHECK|VAR=name|GROUP=1\nCHECK|VAR=TABFORM\nENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"3: warning: VAR \"name\" is also the key of line 2: the INI holds one value for both",
+          "4: warning: VAR \"TABFORM\" is the key under which the dialog keeps its last tab "
+          "(line 1)",
+          " 2 warnings"}},
+        {"keys_no_control_reads",
+         "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=a|G2=c|COLOR=red\n"
+         "EDIT|VAR=A|WIDHT=3|NOEMPTY|VAR=B\nCHECK|VAR=C|WIDTH=4\nRADIO|VAR=D|R0=x|R1=y|R3=z\n"
+         "ENDDIALOG|X=1\n",
+         CHECK_WARNINGS,
+         {"1: warning: key \"G2\" is not read by DIALOG lines",
+          "1: warning: key \"COLOR\" is not read by DIALOG lines",
+          "2: warning: key \"WIDHT\" is not read by EDIT lines",
+          "2: warning: key \"NOEMPTY\" has no '=' and is not read",
+          "2: warning: key \"VAR\" is there twice: only the first is read",
+          "3: warning: key \"WIDTH\" is not read by CHECK lines",
+          "4: warning: key \"R3\" is not read by RADIO lines",
+          "5: warning: key \"X\" is not read by ENDDIALOG lines", " 8 warnings"}},
+        {"mnemonics_twice_on_a_page", HEAD
+             + "EDIT|VAR=A|LABEL=&Name\nCHECK|VAR=B|LABEL=&new\nCHECK|VAR=C|LABEL=&Next|GROUP=1\n"
+               "CHECK|VAR=D|LABEL=Fish && &Chips|GROUP=1\nCHECK|VAR=E|LABEL=&&O|GROUP=1\n"
+               "ENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"3: warning: mnemonic N of \"&new\" is also used on page 0 by line 2",
+          "5: warning: mnemonic C of \"Fish && &Chips\" is also used on page 1 by line 1",
+          " 2 warnings"}},
+        {"mnemonics_of_buttons_and_tabs",
+         "DIALOG|VAR=TABFORM|OK=&OK|CANCEL=&Cancel|G0=&General|G1=&Options\n"
+         "CHECK|VAR=A|LABEL=&Go\nCHECK|VAR=B|LABEL=&Cut|GROUP=1\nCHECK|VAR=C|LABEL=&Pick|GROUP=1\n"
+         "ENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"1: warning: mnemonic O of \"&Options\" is used twice by the buttons and tabs",
+          "2: warning: mnemonic G of \"&Go\" is also used on page 0 by line 1",
+          "3: warning: mnemonic C of \"&Cut\" is also used on page 1 by line 1",
+          "4: CHECK C: id 7, page 1", " 3 warnings"}},
+        {"nul_ends_the_script", HEAD + "CHECK|VAR=A\n" + std::string(1, '\0') + "CHECK|VAR=B\nENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"3: warning: a NUL byte ends the script here: the 22 bytes after it are not read",
+          "1: warning: no ENDDIALOG after this DIALOG line", " 1 control line loaded"}},
+        {"ctrl_z_ends_the_script", HEAD + "CHECK|VAR=A\r\nENDDIALOG\r\n\x1A\r\n",
+         CHECK_CLEAN, {" 1 control line loaded, 6 controls in the template, 0 warnings"}},
+        {"garbage_is_shown_escaped", HEAD + "\x01\x7F\xE9|VAR=" + std::string(100, 'v') + "\nENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"2: warning: unknown keyword \"\\x01\\x7F\xE9\": the line adds no control"}},
+        {"no_such_dialog", "DIALOG|VAR=tabform\ndialog|VAR=TABFORM\nENDDIALOG\n", CHECK_FAILED,
+         {" no DIALOG line with VAR=TABFORM: TABFORM shows nothing"}},
+        {"named_dialog", "DIALOG|VAR=TABFORM\nENDDIALOG\nDIALOG|VAR=Other|G0=x\nCHECK|VAR=A\n"
+                         "ENDDIALOG\n",
+         CHECK_CLEAN, {"3: DIALOG Other: 1 tab, controls from id 4", "4: CHECK A: id 4, page 0"},
+         "Other"},
+        {"empty", "", CHECK_FAILED, {" no DIALOG line with VAR=TABFORM"}},
+        {"largest_read", HEAD + "ENDDIALOG\n;" + std::string(32766 - HEAD.size() - 11, 'x'),
+         CHECK_CLEAN, {"1: DIALOG TABFORM: 2 tabs"}},
+        {"too_large", HEAD + "ENDDIALOG\n;" + std::string(32767 - HEAD.size() - 11, 'x'),
+         CHECK_FAILED, {" 32767 bytes: TABFORM reads no script of 32,767 bytes or more"}},
+    };
+}
+
+class CheckScriptTest : public ::testing::TestWithParam<CHECKCASE> {};
+
+TEST_P(CheckScriptTest, ReportsWhatTheLoadingMakesOfEachLine)
+{
+    const CHECKCASE& check = GetParam();
+    const std::string path = std::string(check.name) + ".dlg";
+    std::ofstream(path, std::ios::binary) << check.script;
+    std::ostringstream out;
+    EXPECT_EQ(CheckScript(path, check.dialogName, out), check.exitCode) << out.str();
+    for (const std::string& line : check.reported)
+        EXPECT_NE(out.str().find(std::isdigit(line[0]) ? path + ":" + line : line), std::string::npos)
+            << "missing: " << line << "\nin:\n" << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, CheckScriptTest, ::testing::ValuesIn(Cases()),
+    [](const ::testing::TestParamInfo<CHECKCASE>& info) { return std::string(info.param.name); });
+
+TEST(CheckScript, MissingFileCannotBeRead)
+{
+    std::ostringstream out;
+    EXPECT_EQ(CheckScript("no such file.dlg", "TABFORM", out), CHECK_FAILED);
+    EXPECT_EQ(out.str(), "no such file.dlg: cannot be read\n");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#!/bin/sh
+# fontsetup.sh PREFIX FACE FONTFILE EXE [ARGS...]
+# Runs the Win32 program EXE under Wine in the prefix PREFIX (made when
+# missing) as a Wine without its own fonts would run it: in a mount
+# namespace of its own, Wine's font folder and the prefix's Fonts folder
+# are replaced by empty folders, FONTFILE is put into the latter, and
+# "MS Sans Serif" is served by FACE through Wine's font replacements (Wine
+# ignores a replacement while its own "MS Sans Serif" is there).  Nothing
+# outside the namespace sees the change; the prefix's own Fonts folder is
+# not touched.
+set -eu
+# Without root, a user namespace of its own gives the mount rights.
+if [ -z "${FONTSETUP_PRIVATE:-}" ]; then
+    asroot=; [ "$(id -u)" -eq 0 ] || asroot=--map-root-user
+    FONTSETUP_PRIVATE=1 exec unshare -m $asroot --propagation private sh "$0" "$@"
+fi
+prefix=$1 face=$2 fontfile=$3
+shift 3
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+. "$ROOT/scripts/env.sh"
+export WINEPREFIX="$prefix"
+export TABFORM_FIT_FACE="$face"
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    "$WINE" wineboot -i >/dev/null 2>&1 </dev/null || true
+    "$WINESERVER" -w
+fi
+
+# The served font is copied before Wine's folder is hidden: it may be there.
+hidden=$(mktemp -d)
+fonts=$(mktemp -d)
+trap 'rm -rf "$hidden" "$fonts"' EXIT
+cp "$fontfile" "$fonts/"
+[ -d /usr/share/wine/fonts ] && mount --bind "$hidden" /usr/share/wine/fonts
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+mount --bind "$fonts" "$WINEPREFIX/drive_c/windows/Fonts"
+
+(cd "$ROOT/scripts" && "$WINE" regedit /S wine-prefix.reg >/dev/null 2>&1 </dev/null)
+"$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /d "$face" /f \
+    >/dev/null 2>&1 </dev/null
+
+out=$(mktemp)
+rc=0
+"$WINE" "$@" >"$out" 2>&1 </dev/null || rc=$?
+cat "$out"
+rm -f "$out"
+# The Wine server and services of this prefix live in this namespace; let
+# them end before it goes.
+"$WINESERVER" -w
+exit $rc

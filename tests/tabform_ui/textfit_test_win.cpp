@@ -1,0 +1,231 @@
+// Every text of a running TABFORM dialog fits its control: labels, check
+// boxes, tab titles and the choices of drop-down lists, on every page, in
+// whatever font the platform serves for the dialog's "MS Sans Serif".
+// CTest runs this test under several font setups; TABFORM_FIT_FACE, when
+// set, names the face that the setup serves, and the test first checks
+// that the setup is in effect.
+#include "tests/support/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Long and short texts, labels beside and above their fields, a long tab
+// title, wide letters, mnemonics and an escaped "&".
+const char SCRIPT[] =
+    "DIALOG|VAR=TABFORM|LABEL=Test Form|OK=&Save|CANCEL=Close|"
+    "G0=&Personal details|G1=WWW|G2=Mixed && odd\n"
+    "EDIT|VAR=A|LABEL=&First and last name:|WIDTH=10|GROUP=0\n"
+    "EDIT|VAR=B|LABEL=A label that is long enough to stand above its field:|WIDTH=60|GROUP=0\n"
+    "CHECK|VAR=C|LABEL=Remember these details on this computer|GROUP=0\n"
+    "CHECK|VAR=D|LABEL=&Wide WWW MMM|GROUP=0\n"
+    "RADIO|VAR=E|LABEL=Kind of account:|R0=Personal use only|R1=WWWWWWWW|R2=Shared by a team|GROUP=1\n"
+    "EDIT|VAR=F|LABEL=Tel.:|WIDTH=12|GROUP=1\n"
+    "CHECK|VAR=G|LABEL=i|GROUP=1\n"
+    "EDIT|VAR=H|LABEL=Price (&& tax) in pounds:|GROUP=2\n"
+    "RADIO|VAR=I|LABEL=Every few minutes, hours or days:|R0=1 min|R1=Every hour on the hour|GROUP=2\n"
+    "CHECK|VAR=J|LABEL=Send a copy to my e-mail address as well|GROUP=2\n"
+    "ENDDIALOG\n";
+
+// The fonts of the dialog, made as the dialog manager makes them from the
+// template's "MS Sans Serif" at 8 points: its own font (edit fields and
+// lists keep it) and TABFORM's normal-weight copy for labels and buttons.
+// The same face mapping serves this process as the program under test.
+struct FONTS {
+    HFONT dialog = nullptr;
+    HFONT control = nullptr;
+    FONTS()
+    {
+        HDC screen = ::GetDC(nullptr);
+        const int height = -::MulDiv(8, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
+        ::ReleaseDC(nullptr, screen);
+        dialog = Make(height, FW_DONTCARE);
+        control = Make(height, FW_NORMAL);
+    }
+    ~FONTS()
+    {
+        ::DeleteObject(dialog);
+        ::DeleteObject(control);
+    }
+    static HFONT Make(int height, int weight)
+    {
+        return ::CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                             PROOF_QUALITY, FF_DONTCARE, "MS Sans Serif");
+    }
+};
+
+// What a one-line text takes on the screen in `font`, "&" taken as the
+// mnemonic mark as the controls take it.
+int TextPixels(HFONT font, const std::string& text)
+{
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(screen, font);
+    RECT bounds = {0, 0, 0, 0};
+    ::DrawTextA(screen, text.c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+    ::SelectObject(screen, previous);
+    ::ReleaseDC(nullptr, screen);
+    return bounds.right - bounds.left;
+}
+
+// What identifies the font that `font` maps to: its height, its average
+// and widest characters and the width of a pangram.
+std::string Signature(HFONT font)
+{
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(screen, font);
+    TEXTMETRICA metrics = {};
+    ::GetTextMetricsA(screen, &metrics);
+    ::SelectObject(screen, previous);
+    ::ReleaseDC(nullptr, screen);
+    return std::to_string(metrics.tmHeight) + "/" + std::to_string(metrics.tmAveCharWidth) + "/" +
+           std::to_string(metrics.tmMaxCharWidth) + "/" +
+           std::to_string(TextPixels(font, "The quick brown fox jumps over the lazy dog"));
+}
+
+std::string ClassOf(HWND window)
+{
+    char name[32] = "";
+    ::GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+int ClientWidth(HWND window)
+{
+    RECT client;
+    ::GetClientRect(window, &client);
+    return client.right - client.left;
+}
+
+// One text in one control: what it takes and the room the control gives it.
+struct SHORTFALL {
+    std::string what;
+    int needs;
+    int room;
+};
+
+class TabformTextFit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        directory = ui::ScratchDirectory(std::string("fit-") + test->name());
+        exe = directory + "\\tabform.exe";
+        ASSERT_TRUE(ui::CopyOneFile(ui::WindowsPath(TABFORM_EXE), exe));
+    }
+
+    void Open(const char* title)
+    {
+        program = ui::StartProgram(exe, directory);
+        ASSERT_TRUE(program.Started());
+        dialog = ui::WaitForWindow(program.Id(), "#32770", title);
+        ASSERT_NE(dialog, nullptr) << "the dialog did not open";
+    }
+
+    // Every text shown now that its control cannot show whole.  The room
+    // follows how the controls draw: a label wraps its text into its width;
+    // a check box puts its box (13 pixels at 96 dpi) and a gap of half a
+    // "0" left of its text; a tab centres its title inside a 2-pixel
+    // outline on each side, with a highlight copy 1 pixel to the right; a
+    // drop-down list shows its choice from 4 pixels in to 3 pixels left of
+    // its button.
+    std::vector<SHORTFALL> ShortfallsShown(const FONTS& fonts)
+    {
+        std::vector<SHORTFALL> found;
+        for (HWND control = ::GetWindow(dialog, GW_CHILD); control;
+             control = ::GetWindow(control, GW_HWNDNEXT)) {
+            if (!ui::IsShown(control))
+                continue;
+            const std::string kind = ClassOf(control);
+            const LONG style = ::GetWindowLongA(control, GWL_STYLE);
+            const int width = ClientWidth(control);
+            const std::string text = ui::Text(control);
+            auto check = [&](HFONT font, const std::string& shown, int margins) {
+                const int needs = TextPixels(font, shown) + margins;
+                if (needs > width)
+                    found.push_back({kind + " \"" + shown + "\"", needs, width});
+            };
+            if (kind == "Static" && !text.empty()) {
+                check(fonts.control, text, 0);
+            } else if (kind == "Button" && (style & 0x0F) == BS_AUTOCHECKBOX) {
+                const int box = ::MulDiv(12, DpiY(), 96) + 1;
+                check(fonts.control, text, box + TextPixels(fonts.control, "0") / 2);
+            } else if (kind == "Button" && (style & 0x0F) == BS_OWNERDRAW && !text.empty()) {
+                check(fonts.control, text, 2 + 2 + 1);
+            } else if (kind == "ComboBox") {
+                for (int i = 0; i < ui::ListCount(control); ++i)
+                    check(fonts.dialog, ui::ListEntry(control, i), 4 + 3 + ::GetSystemMetrics(SM_CXVSCROLL) + 2);
+            }
+        }
+        return found;
+    }
+
+    // Goes through the pages by their tabs (ids 3 ...) and collects what
+    // does not fit on each.
+    void ExpectEveryTextFits(int tabs)
+    {
+        FONTS fonts;
+        for (int page = 0; page < tabs; ++page) {
+            ui::Click(ui::Control(dialog, 3 + page));
+            for (const SHORTFALL& s : ShortfallsShown(fonts))
+                ADD_FAILURE() << "page " << page << ": " << s.what << " needs " << s.needs
+                              << " pixels, has " << s.room;
+        }
+        ui::PressKey(dialog, VK_ESCAPE);
+        DWORD code = 99;
+        EXPECT_TRUE(program.WaitForExit(10000, &code));
+    }
+
+    static int DpiY()
+    {
+        HDC screen = ::GetDC(nullptr);
+        const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+        ::ReleaseDC(nullptr, screen);
+        return dpi;
+    }
+
+    std::string directory, exe;
+    ui::PROGRAM program;
+    HWND dialog = nullptr;
+};
+
+// The setup that CTest asked for is the one this Wine gives: "MS Sans
+// Serif" is served by the font of that face (the face name the platform
+// reports stays the one asked for).
+TEST_F(TabformTextFit, TheFontSetupIsInEffect)
+{
+    const char* face = std::getenv("TABFORM_FIT_FACE");
+    if (!face)
+        GTEST_SKIP() << "no font setup named";
+    FONTS fonts;
+    HFONT served = ::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                                 PROOF_QUALITY, FF_DONTCARE, face);
+    HFONT other = ::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                                PROOF_QUALITY, FF_DONTCARE, "Liberation Mono");
+    HFONT measured = FONTS::Make(-11, FW_NORMAL);
+    EXPECT_EQ(Signature(measured), Signature(served));
+    EXPECT_NE(Signature(measured), Signature(other)) << "the signature tells fonts apart";
+    ::DeleteObject(served);
+    ::DeleteObject(other);
+    ::DeleteObject(measured);
+}
+
+TEST_F(TabformTextFit, OnTheSampleEveryTextFits)
+{
+    ASSERT_TRUE(ui::CopyOneFile(ui::WindowsPath(TABFORM_SAMPLE), directory + "\\TABFORM.DLG"));
+    ui::WriteTextFile(directory + "\\TABFORM.INI", "[DEFAULT]\r\nUSERNAME=ann\r\nSERVER=example.com\r\n");
+    Open("Client Settings");
+    ExpectEveryTextFits(3);
+}
+
+TEST_F(TabformTextFit, OnLongAndWideTextsEveryTextFits)
+{
+    ui::WriteTextFile(directory + "\\TABFORM.DLG", SCRIPT);
+    Open("Test Form");
+    ExpectEveryTextFits(3);
+}
+
+}  // namespace
