@@ -1,9 +1,17 @@
-// The platform's floor for the start-up figure: a program that does nothing
-// but open one empty modal dialog from an in-memory template, the way
-// TABFORM opens its own, and end when the dialog is cancelled.
+// The floors of the start-up figures: a program that does nothing but open
+// one modal dialog from an in-memory template and end when it is cancelled.
+// Without an argument the template is an empty dialog with the style and
+// font of TABFORM's (the platform's floor); with the name of a file it is
+// the Win32 template stored there, TABFORM's own template of a script (the
+// template floor: what the dialog manager alone costs for that dialog).
+//
+//   bench_floor [TEMPLATE_FILE]
 #include <windows.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -16,7 +24,7 @@ struct EMPTYDIALOG {
     WCHAR face[14];
 };
 
-EMPTYDIALOG MakeTemplate()
+std::vector<unsigned char> EmptyTemplate()
 {
     EMPTYDIALOG dialog;
     std::memset(&dialog, 0, sizeof dialog);
@@ -25,7 +33,15 @@ EMPTYDIALOG MakeTemplate()
     dialog.header.cy = 100;
     dialog.pointSize = 8;
     std::memcpy(dialog.face, L"MS Sans Serif", sizeof L"MS Sans Serif");
-    return dialog;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&dialog);
+    return std::vector<unsigned char>(bytes, bytes + sizeof dialog);
+}
+
+std::vector<unsigned char> StoredTemplate(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file),
+                                      std::istreambuf_iterator<char>());
 }
 
 INT_PTR CALLBACK FloorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -41,9 +57,15 @@ INT_PTR CALLBACK FloorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
 {
-    EMPTYDIALOG dialog = MakeTemplate();
-    ::DialogBoxIndirectParamW(instance, &dialog.header, nullptr, FloorProc, 0);
+    // The heap block of the vector is DWORD-aligned, as the dialog manager
+    // wants its template.
+    const std::vector<unsigned char> dialog =
+        *commandLine ? StoredTemplate(commandLine) : EmptyTemplate();
+    if (dialog.empty())
+        return 1;
+    ::DialogBoxIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(dialog.data()),
+                              nullptr, FloorProc, 0);
     return 0;
 }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The benchmark: builds what is missing, then measures under Wine in a
 # virtual display and prints the figures.
-#   sh bench/run.sh [RUNS]     RUNS: starts of each program (default 15)
+#   sh bench/run.sh [RUNS]     RUNS: rounds of starts of each case (default 15)
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 export ROOT
@@ -13,20 +13,28 @@ export ROOT
 
 RUNS=${1:-15}
 BENCH="$BUILD_WIN/bench"
-# The programs run from a directory of their own, so no profile left by an
-# earlier run of the program changes what it does.
+# Every program runs from a directory of its own, so no profile left by an
+# earlier run changes what it does.
 WORK="$BENCH/work"
 rm -rf "$WORK"
-mkdir -p "$WORK/tabform" "$WORK/floor" "$WORK/scripts"
-cp "$BUILD_WIN/tabform/main/tabform.exe" "$ROOT/tabform/main/sample/TABFORM.DLG" "$WORK/tabform/"
+mkdir -p "$WORK/floor" "$WORK/scripts" "$WORK/cases"
 cp "$BENCH/bench_floor.exe" "$WORK/floor/"
+SAMPLE="$ROOT/tabform/main/sample/TABFORM.DLG"
 
 windows_path() { echo "Z:$1" | sed 's|/|\\|g'; }
 
 start_display
 start_wine
-echo "Wine $("$WINE" --version 2>/dev/null || echo '?'), $(nproc) CPUs"
-"$WINE" "$BENCH/bench_loading.exe" "$(windows_path "$WORK/tabform/TABFORM.DLG")" \
-        "$(windows_path "$WORK/scripts")"
+echo "Wine $("$WINE" --version 2>/dev/null || echo '?'), $(nproc) CPUs:" \
+     "$(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -n 1)"
+echo "font packages: $(dpkg-query -W -f '${Package} ${Version}  ' 'fonts-wine' 'fonts-liberation' 2>/dev/null || true)"
+"$WINE" "$BENCH/bench_loading.exe" "$(windows_path "$SAMPLE")" "$(windows_path "$WORK/scripts")"
+CASES=$("$WINE" "$BENCH/bench_prepare.exe" "$(windows_path "$SAMPLE")" \
+        "$(windows_path "$WORK/cases")" | tr -d '\r')
+for name in $CASES; do
+    cp "$BUILD_WIN/tabform/main/tabform.exe" "$WORK/cases/$name/"
+done
+"$WINE" "$BENCH/bench_phases.exe" "$RUNS" "$(windows_path "$WORK/cases")" sample 250-controls
+# shellcheck disable=SC2086  # the case names are one word each
 "$WINE" "$BENCH/bench_startup.exe" "$RUNS" "$(windows_path "$WORK/floor/bench_floor.exe")" \
-        "$(windows_path "$WORK/tabform/tabform.exe")"
+        "$(windows_path "$WORK/cases")" $CASES

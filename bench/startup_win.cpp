@@ -1,10 +1,13 @@
 // Start-up time: from the moment a program is started to the moment its
 // dialog is on the screen and its thread answers messages, i.e. the user
-// could type.  Measured for TABFORM and for the empty-dialog floor program
-// in one run, interleaved so that both see the same machine, and printed as
-// medians and their ratio.
+// could type.  For each case directory (made by bench_prepare, with
+// tabform.exe, its script and the converted template beside it) three
+// programs are started in turn, round after round: the empty-dialog floor,
+// the template floor on the case's template, and TABFORM on the case's
+// script.  The ratios are taken within each round, so that both sides of a
+// ratio see the same machine, and printed as min / median / max.
 //
-//   bench_startup RUNS FLOOR_EXE TABFORM_EXE
+//   bench_startup RUNS FLOOR_EXE WORK_DIRECTORY CASE...
 #include <windows.h>
 
 #include <algorithm>
@@ -13,15 +16,10 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "bench/clock.h"
+#include "bench/stats.h"
 
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to)
-{
-    LARGE_INTEGER frequency;
-    ::QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart)
-           / static_cast<double>(frequency.QuadPart);
-}
+namespace {
 
 struct DIALOGSEARCH {
     DWORD processId;
@@ -61,70 +59,134 @@ HWND WaitForReadyDialog(DWORD processId, HANDLE process)
     return nullptr;
 }
 
-// One start of `exe` in its own directory: milliseconds to the ready dialog,
-// or a negative number when no dialog came.  The dialog is then cancelled,
-// so TABFORM writes nothing.
-double TimeOneStart(const std::string& exe)
+// One start of `exe` with `argument` in `directory`: milliseconds to the
+// ready dialog, or a negative number when no dialog came.  The dialog is
+// then cancelled, so TABFORM writes nothing.
+double TimeOneStart(const std::string& exe, const std::string& argument,
+                    const std::string& directory)
 {
-    const std::string directory = exe.substr(0, exe.find_last_of('\\'));
-    std::string commandLine = "\"" + exe + "\"";
+    std::string commandLine = "\"" + exe + "\"" + (argument.empty() ? "" : " " + argument);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    LARGE_INTEGER started, ready;
-    ::QueryPerformanceCounter(&started);
+    const double started = NowMs();
     if (!::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                           directory.c_str(), &startup, &info))
         return -1;
     HWND dialog = WaitForReadyDialog(info.dwProcessId, info.hProcess);
-    ::QueryPerformanceCounter(&ready);
+    const double ready = NowMs();
     if (dialog)
         ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     if (::WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0)
         ::TerminateProcess(info.hProcess, 1);
     ::CloseHandle(info.hThread);
     ::CloseHandle(info.hProcess);
-    return dialog ? Milliseconds(started, ready) : -1;
+    return dialog ? ready - started : -1;
 }
 
-double Median(std::vector<double> values)
+std::string DirectoryOf(const std::string& path)
 {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return path.substr(0, path.find_last_of('\\'));
+}
+
+// The three programs of one case and their times, one entry per round.
+struct STARTCASE {
+    std::string name;
+    std::vector<double> empty, floor, tabform;
+};
+
+enum PROGRAM { EMPTY_FLOOR, TEMPLATE_FLOOR, TABFORM, PROGRAMS };
+
+double StartProgram(PROGRAM program, const std::string& floorExe, const std::string& directory)
+{
+    switch (program) {
+    case EMPTY_FLOOR: return TimeOneStart(floorExe, "", DirectoryOf(floorExe));
+    case TEMPLATE_FLOOR: return TimeOneStart(floorExe, "TEMPLATE.BIN", directory);
+    default: return TimeOneStart(directory + "\\tabform.exe", "", directory);
+    }
+}
+
+// One round of the case: the three programs, the one to start first turning
+// with the round so that none always follows the same one.
+bool RunRound(int round, const std::string& floorExe, const std::string& work, STARTCASE& start)
+{
+    const std::string directory = work + "\\" + start.name;
+    double times[PROGRAMS];
+    for (int k = 0; k < PROGRAMS; ++k) {
+        const PROGRAM program = static_cast<PROGRAM>((round + k) % PROGRAMS);
+        times[program] = StartProgram(program, floorExe, directory);
+        if (times[program] < 0) {
+            std::fprintf(stderr, "%s: program %d did not open its dialog\n", start.name.c_str(),
+                         program);
+            return false;
+        }
+    }
+    start.empty.push_back(times[EMPTY_FLOOR]);
+    start.floor.push_back(times[TEMPLATE_FLOOR]);
+    start.tabform.push_back(times[TABFORM]);
+    return true;
+}
+
+std::vector<double> Ratios(const std::vector<double>& over, const std::vector<double>& under)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < over.size(); ++i)
+        ratios.push_back(over[i] / under[i]);
+    return ratios;
+}
+
+void PrintSpread(const char* format, const std::vector<double>& values)
+{
+    const SPREAD spread = SpreadOf(values);
+    std::printf(format, spread.min, spread.median, spread.max);
+}
+
+void PrintCase(const STARTCASE& start)
+{
+    std::printf("  %-12s", start.name.c_str());
+    PrintSpread(" %5.0f %5.0f %5.0f |", start.empty);
+    PrintSpread(" %5.0f %5.0f %5.0f |", start.floor);
+    PrintSpread(" %5.0f %5.0f %5.0f |", start.tabform);
+    PrintSpread(" %4.2f %4.2f %4.2f |", Ratios(start.tabform, start.floor));
+    PrintSpread(" %4.2f %4.2f %4.2f\n", Ratios(start.tabform, start.empty));
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: bench_startup RUNS FLOOR_EXE TABFORM_EXE\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: bench_startup RUNS FLOOR_EXE WORK_DIRECTORY CASE...\n");
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    const std::string floorExe = argv[2], tabformExe = argv[3];
+    const std::string floorExe = argv[2], work = argv[3];
+    std::vector<STARTCASE> cases;
+    for (int i = 4; i < argc; ++i)
+        cases.push_back({argv[i], {}, {}, {}});
 
-    // One unmeasured start each: the first start of an executable pays for
+    // One unmeasured round: the first start of an executable pays for
     // loading it from disk.
-    TimeOneStart(floorExe);
-    TimeOneStart(tabformExe);
+    STARTCASE warmUp = cases[0];
+    if (!RunRound(0, floorExe, work, warmUp))
+        return 1;
+    for (int round = 0; round < runs; ++round)
+        for (STARTCASE& start : cases)
+            if (!RunRound(round, floorExe, work, start))
+                return 1;
 
-    std::vector<double> floorTimes, tabformTimes;
-    for (int run = 0; run < runs; ++run) {
-        const double floorTime = TimeOneStart(floorExe);
-        const double tabformTime = TimeOneStart(tabformExe);
-        if (floorTime < 0 || tabformTime < 0) {
-            std::fprintf(stderr, "a program did not open its dialog\n");
-            return 1;
-        }
-        floorTimes.push_back(floorTime);
-        tabformTimes.push_back(tabformTime);
-    }
-    const double floorMedian = Median(floorTimes), tabformMedian = Median(tabformTimes);
-    std::printf("start-up to dialog ready, median of %d runs\n", runs);
-    std::printf("  empty dialog (floor)   %8.1f ms\n", floorMedian);
-    std::printf("  tabform, sample script %8.1f ms\n", tabformMedian);
-    std::printf("  ratio tabform / floor  %8.2f\n", tabformMedian / floorMedian);
+    std::printf("start-up to dialog ready in ms and ratios of the same round, %d rounds,"
+                " each as min median max\n", runs);
+    std::printf("  %-12s %-18s| %-18s| %-18s| %-15s| %s\n", "case", " empty floor",
+                " template floor", " tabform", " tabform/tmpl", " tabform/empty");
+    for (const STARTCASE& start : cases)
+        PrintCase(start);
+    // The sample padded with comments against the sample itself.
+    for (const STARTCASE& padded : cases)
+        for (const STARTCASE& plain : cases)
+            if (padded.name == plain.name + "-32KB") {
+                std::printf("  tabform %s / %s:", padded.name.c_str(), plain.name.c_str());
+                PrintSpread(" %4.2f %4.2f %4.2f\n", Ratios(padded.tabform, plain.tabform));
+            }
     return 0;
 }

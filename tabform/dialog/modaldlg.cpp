@@ -118,6 +118,10 @@ bool MODALDLG::CreateTabs()
     return true;
 }
 
+// Every item has at least one control, so once the last id is taken no
+// later line can add one: the rest of the definition is still read up to
+// ENDDIALOG and told to the watch, but no item is made and measured only
+// to be left out.
 void MODALDLG::LoadControls()
 {
     LINESTR line;
@@ -127,7 +131,7 @@ void MODALDLG::LoadControls()
             return;
         }
         const int16_t firstId = Int16(firstItemId + itemControlCount);
-        const int16_t count = AddItem(line, firstId);
+        const int16_t count = firstId < SLOT_COUNT ? AddItem(line, firstId) : 0;
         watch->Loaded(line, firstId, count);
         itemControlCount = Int16(itemControlCount + count);
     }

@@ -31,6 +31,10 @@ DYNSTR* NormaliseScript(const char* raw)
         delete text;
         return nullptr;
     }
+    // The characters go straight into the reserved block, counted where
+    // they are written: appending would take the text's length each time.
+    char* out = text->Chars();
+    std::size_t n = 0;
     std::size_t i = SkipWhite(raw, 0);
     while (raw[i]) {
         if (ContinuesAt(raw, i)) {
@@ -38,9 +42,10 @@ DYNSTR* NormaliseScript(const char* raw)
             if (!raw[i]) break;
         }
         char ch = raw[i++];
-        text->AppendChar(ch);
+        out[n++] = ch;
         if (ch == '\n') i = SkipWhite(raw, i);
     }
+    out[n] = '\0';
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "tabform/text/scripttext.h"
 
+#include <cstring>
+
 #include "tabform/text/scriptsource.h"
 #include "tabform/text/span.h"
 
@@ -25,21 +27,24 @@ void SCRIPTTEXT::Rewind()
     cursor = 0;
 }
 
+// The line feed is searched from the cursor on, not with FindChar, which
+// takes the length of the whole text first: once per line, that would make
+// reading the script grow with the square of its size.
 const char* SCRIPTTEXT::NextLine(DYNSTR& out)
 {
     if (!text || cursor < 0) return nullptr;
+    const char* chars = text->Chars();
     for (;;) {
-        int16_t nl = text->FindChar('\n', cursor, 0);
-        if (nl < 0) break;
+        const char* nl = std::strchr(chars + cursor, '\n');
+        if (!nl) break;
         int16_t from = cursor;
-        cursor = static_cast<int16_t>(nl + 1);
-        if (text->CharAt(from) != COMMENT) return CopyLine(from, nl, out);
+        cursor = static_cast<int16_t>(nl - chars + 1);
+        if (chars[from] != COMMENT) return CopyLine(from, static_cast<int16_t>(nl - chars), out);
     }
     int16_t from = cursor;
     cursor = -1;
-    char first = text->CharAt(from);
-    if (first == '\0' || first == COMMENT) return nullptr;
-    return CopyLine(from, static_cast<int16_t>(text->Length()), out);
+    if (chars[from] == '\0' || chars[from] == COMMENT) return nullptr;
+    return CopyLine(from, static_cast<int16_t>(from + std::strlen(chars + from)), out);
 }
 
 const char* SCRIPTTEXT::CopyLine(int16_t from, int16_t end, DYNSTR& out)

@@ -1,10 +1,14 @@
 #include "tabform/text/span.h"
 
 #include <cstdint>
+#include <cstring>
 
 void AssignSpan(DYNSTR& out, const char* from, std::size_t length)
 {
-    DYNSTR part(static_cast<int16_t>(length < INT16_MAX ? length : INT16_MAX));
-    for (std::size_t i = 0; i < length; ++i) part.AppendChar(from[i]);
+    if (length > INT16_MAX) length = INT16_MAX;
+    DYNSTR part(static_cast<int16_t>(length));
+    // Written into the reserved block at once: appending character by
+    // character would take the growing text's length at every character.
+    if (part.Capacity() == length) std::memcpy(part.Chars(), from, length);
     out.Assign(part);
 }

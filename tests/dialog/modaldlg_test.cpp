@@ -6,12 +6,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "tabform/dialog/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
+#include "tests/hostile/scriptgen.h"
 #include "tests/support/casename.h"
 #include "tests/support/fixedmetrics.h"
 #include "tests/support/memprofile.h"
@@ -458,5 +460,69 @@ TEST_F(Loading, FillerIsLeftOutWhenTheCountByteIsFull)
     EXPECT_EQ(3, OwnRecords(*dialog).back().id);
     ExpectWhole(*dialog);
 }
+
+// The DIALOG line of `script`, its first `lines` control lines and an
+// ENDDIALOG line.
+std::string FirstLines(const std::string& script, int lines)
+{
+    size_t end = 0;
+    for (int line = 0; line <= lines; ++line)
+        end = script.find('\n', end) + 1;
+    return script.substr(0, end) + "ENDDIALOG\n";
+}
+
+struct IDSRUNOUTCASE {
+    const char* what;
+    std::string script;
+    int linesUsed;  // the control lines up to the one that takes id 255
+};
+
+void PrintTo(const IDSRUNOUTCASE& c, std::ostream* os) { *os << c.what; }
+
+class IdsRunOut : public Loading, public testing::WithParamInterface<IDSRUNOUTCASE> {};
+
+// The lines after the one that takes the last id change nothing in the
+// template, and no item is made and measured for them: the same texts are
+// measured as for the script cut after that line.
+TEST_P(IdsRunOut, LaterLinesMakeNoItems)
+{
+    const IDSRUNOUTCASE& c = GetParam();
+    const auto cut = Load(FirstLines(c.script, c.linesUsed));
+    const std::vector<MEASURED> measuredForCut = metrics.measured;
+    const BLOCKBUF& expected = cut->Template();
+    metrics.measured.clear();
+    const auto whole = Load(c.script);
+    ASSERT_EQ(0, whole->Status());
+    EXPECT_EQ(cut->ItemControlCount(), whole->ItemControlCount());
+    ASSERT_EQ(expected.Length(), whole->Template().Length());
+    EXPECT_EQ(0, std::memcmp(expected.Data(), whole->Template().Data(), expected.Length()));
+    EXPECT_EQ(measuredForCut.size(), metrics.measured.size());
+    EXPECT_NE(nullptr, whole->Slot(255).item);
+    ExpectWhole(*whole);
+}
+
+std::string ManyTabs(int tabs)
+{
+    std::string line = "DIALOG|VAR=TABFORM";
+    for (int i = 0; i < tabs; ++i)
+        line += "|G" + std::to_string(i) + "=t";
+    return line + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, IdsRunOut,
+    testing::Values(
+        IDSRUNOUTCASE{"checks", "DIALOG|VAR=TABFORM\n" + Repeat("CHECK|VAR=C|LABEL=c\n", 300) +
+                                    "ENDDIALOG\n", 253},
+        // With one id left the next list does not fit, a later check does.
+        IDSRUNOUTCASE{"one id left", "DIALOG|VAR=TABFORM\n" + Repeat("RADIO|VAR=R|R0=a\n", 128) +
+                                         "CHECK|VAR=LAST\n" + Repeat("EDIT|VAR=E\n", 20) +
+                                         "ENDDIALOG\n", 129},
+        IDSRUNOUTCASE{"without enddialog", "DIALOG|VAR=TABFORM|G0=a\n" +
+                                               Repeat("EDIT|VAR=E|LABEL=e\n", 140), 126},
+        IDSRUNOUTCASE{"tabs take the last id", ManyTabs(252) + Repeat("CHECK|VAR=C\n", 5), 1},
+        // 32,766 bytes, 3 tabs: 150 of its 300 items take ids 6 ... 255.
+        IDSRUNOUTCASE{"size limit", scriptgen::Script(3, 300, 32766), 150}),
+    [](const testing::TestParamInfo<IDSRUNOUTCASE>& info) { return NameOf(info.param.what); });
 
 } // namespace

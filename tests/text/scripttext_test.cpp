@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tabform/text/fields.h"
 #include "tests/text/failingheap.h"
@@ -83,6 +85,55 @@ TEST(ScriptTextTest, SizeLimit)
     EXPECT_EQ(lines.front(), "LINE");
     EXPECT_EQ(lines.back().find_first_not_of('z'), std::string::npos);
     EXPECT_EQ(ScriptLines(crlf + "\r"), LINES{});
+}
+
+// Records the size of every text block taken while it is in place.
+class RECORDINGHEAP {
+public:
+    RECORDINGHEAP()
+    {
+        sizes.clear();
+        previous = SetTextAllocator(Allocate);
+    }
+    ~RECORDINGHEAP() { SetTextAllocator(previous); }
+    RECORDINGHEAP(const RECORDINGHEAP&) = delete;
+    RECORDINGHEAP& operator=(const RECORDINGHEAP&) = delete;
+    static inline std::vector<std::size_t> sizes;
+
+private:
+    static void* Allocate(std::size_t size)
+    {
+        sizes.push_back(size);
+        return std::malloc(size);
+    }
+    TEXTALLOCATOR previous;
+};
+
+// Reading takes exactly these blocks, whatever the script's size: the read
+// buffer (file size + 1), the raw text up to its end (kept length + 1), the
+// normalised text reserved once for (raw length + 1) characters and never
+// grown, and per line handed out a copy reserved for the line's length and
+// the line itself, both exactly as large.
+TEST(ScriptTextTest, ReadingTakesOneBlockPerStepAndNeverGrowsOne)
+{
+    const std::string longLine(30000, 'x');
+    struct CASE { const char* name; std::string bytes; std::vector<std::size_t> sizes; };
+    const CASE cases[] = {
+        {"empty", "", {1, 1, 2}},
+        {"lines and a comment", "A\n;c\nBC", {8, 8, 9, 2, 2, 3, 3}},
+        {"joined, indented, CR LF", "  EDIT|\\\r\n   VAR=A\r\n\r\nB\r\n",
+         {26, 22, 23, 11, 11, 2, 2}},
+        {"a line of 30,000 bytes", "L\n" + longLine + "\n",
+         {30004, 30004, 30005, 2, 2, 30001, 30001}},
+    };
+    for (const CASE& c : cases) {
+        const std::string path = WriteScriptFile("blocks.dlg", c.bytes);
+        DYNSTR line;
+        RECORDINGHEAP heap;
+        SCRIPTTEXT script(nullptr, path.c_str(), nullptr);
+        while (script.NextLine(line)) {}
+        EXPECT_EQ(RECORDINGHEAP::sizes, c.sizes) << c.name;
+    }
 }
 
 TEST(ScriptTextTest, NoTextWithoutAReadableFile)

@@ -13,9 +13,9 @@ SPREAD SpreadOf(std::vector<double> values)
 
 double GrowthExponent(const std::vector<double>& sizes, const std::vector<double>& times)
 {
-    const size_t n = sizes.size();
+    const double n = static_cast<double>(sizes.size());
     double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
         const double x = std::log(sizes[i]), y = std::log(times[i]);
         sumX += x;
         sumY += y;
