@@ -49,6 +49,18 @@ struct TABINFO {
 // The layout's measurements come from `measure`, which the dialog's own
 // DLGMETRICS operations forward to: the screen's metrics when the program
 // runs, fixed ones in tests.
+//
+// Where the members live:
+//   modaldlg.cpp          loading: the definition, the tabs, the items
+//   buildtemplate.cpp     the template's own controls and the dialog's size
+//   dlgrun_win.cpp        running: RunModal and _DlgProc
+//   dlgmessage_win.cpp    the messages: initialisation, commands, tabs, closing
+//   dlgfont_win.cpp       the control font and FINDCTLSENUMPROC
+//   profilepass_win.cpp   the values loaded at the start and saved on OK
+//   dlgrefusal_win.cpp    the item that refuses OK shown to the user
+//   droplist_win.cpp      drop-down lists sized to their choices
+//   dlglink_win.cpp       the link from the dialog window to its object
+//   modaldlg_headless.cpp the native build's stand-ins: no message, no font
 class MODALDLG : public DLGMETRICS {
 public:
     // Status of the loading.
