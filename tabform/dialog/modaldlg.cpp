@@ -48,7 +48,7 @@ MODALDLG::MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance,
     // Every text of the definition is measured between these two.
     measure->BeginLoading();
     if (CreateTabs()) {
-        firstItemId = Int16(tabCount + 3);
+        firstItemId = Int16(tabCount + TAB_ID_BASE);
         itemControlCount = 0;
         LoadControls();
         BuildTemplate();

@@ -43,8 +43,9 @@ struct TABINFO {
 // each placed on its tab page, and the complete in-memory template.  While
 // the dialog runs it answers the dialog's messages.
 //
-// Ids: 1 OK, 2 Cancel, 3 ... tabCount + 2 the tab buttons, then the item
-// controls in script order; -1 the filler right of the tab strip.
+// Ids: 1 OK, 2 Cancel, TAB_ID_BASE ... TAB_ID_BASE + tabCount - 1 the tab
+// buttons, then the item controls in script order; FILLER_ID the filler
+// right of the tab strip.
 //
 // The layout's measurements come from `measure`, which the dialog's own
 // DLGMETRICS operations forward to: the screen's metrics when the program
@@ -70,6 +71,9 @@ public:
 
     // Ids 0 ... 255; the template counts its controls in one byte.
     static const int SLOT_COUNT = 256;
+    // The id of the first tab button, and of the filler.
+    static constexpr int16_t TAB_ID_BASE = 3;
+    static constexpr int16_t FILLER_ID = -1;
 
     // `measure` is not owned and must outlive the dialog; the template's
     // storage comes from `templateStorage`.  `watch`, when given, is told
@@ -112,7 +116,7 @@ public:
 
 private:
     // Loading.
-    static const int16_t MAX_TABS = SLOT_COUNT - 3;
+    static const int16_t MAX_TABS = SLOT_COUNT - TAB_ID_BASE;
 
     bool FindDefinition();
     bool CreateTabs();

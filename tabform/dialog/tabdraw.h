@@ -6,9 +6,9 @@
 #include <cstdint>
 
 // Draws one owner-drawn button of the tab strip as a tab with cut corners:
-// the tab whose id is currentTab + 3 open at its bottom edge, every other
-// tab closed, and the filler (id -1) as the bottom edge of the strip only.
-// Draws nothing while the button is pressed or when it loses the focus.
+// the tab of page `currentTab` open at its bottom edge, every other tab
+// closed, and the filler as the bottom edge of the strip only.  Draws
+// nothing while the button is pressed or when it loses the focus.
 void DrawTabButton(const DRAWITEMSTRUCT& drawItem, int16_t currentTab);
 
 #endif
