@@ -20,7 +20,7 @@
 #include "bench/stats.h"
 #include "tabform/dialog/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
-#include "tabform/dialog/screenmetrics.h"
+#include "tabform/dialog/screenmetrics_win.h"
 #include "tabform/profile/iniprofile.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tabform/dialog/screenmetrics.h"
+#include "tabform/dialog/screenmetrics_win.h"
 
 #include "tabform/dialog/dialogfont.h"
 #include "tabform/dialog/dlgunits.h"

@@ -1,5 +1,7 @@
 #include "tabform/dialog/tabdraw.h"
 
+#include <windows.h>
+
 #include "tabform/dialog/modaldlg.h"
 
 namespace {
