@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "tabform/dialog/dlgtemplate.h"
-#include "tabform/dialog/int16.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
+#include "tabform/dialog/layout/int16.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/text/fields.h"
 

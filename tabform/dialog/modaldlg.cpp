@@ -3,8 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include "tabform/dialog/dlgtemplate.h"
-#include "tabform/dialog/int16.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
+#include "tabform/dialog/layout/int16.h"
 #include "tabform/items/checkitem.h"
 #include "tabform/items/edititem.h"
 #include "tabform/items/radioitem.h"

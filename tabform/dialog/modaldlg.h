@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "tabform/dialog/blockbuf.h"
-#include "tabform/dialog/dlgmetrics.h"
+#include "tabform/dialog/layout/blockbuf.h"
+#include "tabform/dialog/layout/dlgmetrics.h"
 #include "tabform/dialog/loadwatch.h"
 #include "tabform/text/dynstr.h"
 #include "tabform/text/linestr.h"

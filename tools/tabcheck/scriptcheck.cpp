@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "tabform/dialog/blockbuf.h"
-#include "tabform/dialog/dlgtemplate.h"
+#include "tabform/dialog/layout/blockbuf.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/profile/inikey.h"
 #include "tabform/text/fieldlist.h"
