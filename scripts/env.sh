@@ -11,3 +11,15 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
+
+# use_test_lane: a UI test runs in the lane (display and prefix) that
+# CTest gave it, as "id:N,slots:1" (see start_lanes); run by hand, it uses
+# the current ones.
+use_test_lane() {
+    lane=${CTEST_RESOURCE_GROUP_0_DESKTOPS:-}
+    lane=${lane#id:}
+    lane=${lane%%,*}
+    [ -n "$lane" ] && [ -f "$BUILD_WIN/lanes/$lane" ] || return 0
+    . "$BUILD_WIN/lanes/$lane"
+    export DISPLAY WINEPREFIX
+}

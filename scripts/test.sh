@@ -11,15 +11,22 @@ set -eu
 
 start_display
 start_wine
-
 JOBS=$(nproc)
+# Up to four lanes for the UI tests, one per three cores: each lane is a
+# Wine of its own beside the builds' and the other tests' work.
+lanes=$((JOBS / 3))
+[ "$lanes" -ge 1 ] || lanes=1
+[ "$lanes" -le 4 ] || lanes=4
+start_lanes "$lanes"
+
 LOGS=$(mktemp -d)
 status=0
 # The native tests (mostly the bounded fuzz runs) run beside the Win32 ones;
 # their output follows once both are done.
 ctest --test-dir "$BUILD_NATIVE" -j "$JOBS" --output-on-failure >"$LOGS/native" 2>&1 &
 native=$!
-ctest --test-dir "$BUILD_WIN" -j "$JOBS" --output-on-failure | tee "$LOGS/win" || status=1
+ctest --test-dir "$BUILD_WIN" -j "$JOBS" --resource-spec-file "$LANES/resources.json" \
+    --output-on-failure | tee "$LOGS/win" || status=1
 wait "$native" || status=1
 cat "$LOGS/native"
 

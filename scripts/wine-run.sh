@@ -6,6 +6,7 @@
 # to a file instead of the caller's pipe keeps a service that lives on from
 # holding the pipe open, so the caller sees the end when the program ends.
 . "$(dirname "$0")/env.sh"
+use_test_lane
 out=$(mktemp)
 "$WINE" "$@" >"$out" 2>&1 </dev/null
 rc=$?

@@ -1,7 +1,7 @@
 #!/bin/sh
 # fontsetup.sh PREFIX FACE FONTFILE EXE [ARGS...]
 # Runs the Win32 program EXE under Wine in the prefix PREFIX (made when
-# missing) as a Wine without its own fonts would run it: in a mount
+# missing), on the display of the test's lane, as a Wine without its own fonts would run it: in a mount
 # namespace of its own, Wine's font folder and the prefix's Fonts folder
 # are replaced by empty folders, FONTFILE is put into the latter, and
 # "MS Sans Serif" is served by FACE through Wine's font replacements (Wine
@@ -18,6 +18,7 @@ prefix=$1 face=$2 fontfile=$3
 shift 3
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 . "$ROOT/scripts/env.sh"
+use_test_lane
 export WINEPREFIX="$prefix"
 export TABFORM_FIT_FACE="$face"
 
