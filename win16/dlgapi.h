@@ -19,7 +19,8 @@ int SetItemText(HWND dialog, int id, const char* text);
 int GetItemText(HWND dialog, int id, char* buffer, int size);
 std::intptr_t SendItemMessage(HWND dialog, int id, CTLCLASS cls, unsigned message16,
                               std::uintptr_t wParam, std::intptr_t lParam);
-void Beep(unsigned type);
+// The alert sound of MessageBeep; `type` as MessageBeep takes it.
+void AlertBeep(unsigned type);
 
 // The control messages that the programs send, each to the class that
 // knows it, with the 16-bit parameters and results of Win16.  An index -1

@@ -67,7 +67,7 @@ int16_t EDITITEM::Command(int16_t, uint16_t code)
     } else {
         // Raises a further EN_CHANGE at once, which reads the restored text.
         win16::SetItemText(dialogWindow, fieldId, value.Chars());
-        win16::Beep(0);
+        win16::AlertBeep(0);
     }
     return 1;
 }
