@@ -3,6 +3,8 @@
 // tab and of the filler, and the two cases that draw nothing.
 #include "tabform/dialog/tabdraw.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <map>
