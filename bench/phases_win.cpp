@@ -22,7 +22,7 @@
 #include "bench/clock.h"
 #include "bench/stats.h"
 #include "tabform/dialog/modaldlg.h"
-#include "tabform/dialog/screenmetrics.h"
+#include "tabform/dialog/screenmetrics_win.h"
 #include "tabform/profile/iniprofile.h"
 #include "tabform/profile/privateprofile.h"
 

@@ -14,7 +14,7 @@
 
 #include "bench/cases.h"
 #include "tabform/dialog/modaldlg.h"
-#include "tabform/dialog/screenmetrics.h"
+#include "tabform/dialog/screenmetrics_win.h"
 #include "tabform/profile/iniprofile.h"
 #include "win16/dlgtemplate32.h"
 

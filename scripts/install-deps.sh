@@ -11,7 +11,7 @@ set -eu
 
 PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
  wine wine64 wine64-tools xvfb xauth x11-utils xdotool imagemagick googletest
- clang libclang-rt-14-dev
+ clang libclang-rt-14-dev clang-format
  fonts-wine fonts-liberation"
 
 missing=""

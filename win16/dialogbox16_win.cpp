@@ -1,4 +1,4 @@
-#include "win16/dialogbox16.h"
+#include "win16/dialogbox16_win.h"
 
 #include "win16/dlgtemplate32.h"
 

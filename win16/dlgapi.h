@@ -1,6 +1,7 @@
 // Thin wrappers over the dialog manager's control calls, declared without
 // the platform headers so that code using them builds everywhere.  Messages
-// are given by their Win16 numbers (see ctlmsg.h).
+// are given by their Win16 numbers (see ctlmsg.h); the typed helpers below
+// name each number and class once, in dlgcontrols.cpp.
 //
 // The Win32 build calls the real API.  The native build links a version
 // for a system without windows, where every call fails and returns 0.
@@ -18,6 +19,25 @@ int SetItemText(HWND dialog, int id, const char* text);
 int GetItemText(HWND dialog, int id, char* buffer, int size);
 std::intptr_t SendItemMessage(HWND dialog, int id, CTLCLASS cls, unsigned message16,
                               std::uintptr_t wParam, std::intptr_t lParam);
-void Beep(unsigned type);
+// The alert sound of MessageBeep; `type` as MessageBeep takes it.
+void AlertBeep(unsigned type);
+
+// The control messages that the programs send, each to the class that
+// knows it, with the 16-bit parameters and results of Win16.  An index -1
+// is "none" (a selection) or "at the end" (an insertion).
+int16_t GetCheck(HWND dialog, int id);
+void SetCheck(HWND dialog, int id, uint16_t state);
+void LimitText(HWND dialog, int id, uint16_t limit);
+void InsertChoice(HWND dialog, int id, int16_t index, const char* text);
+void SelectChoice(HWND dialog, int id, int16_t index);
+int16_t SelectedChoice(HWND dialog, int id);
+void AddListLine(HWND dialog, int id, const char* text);
+void ClearList(HWND dialog, int id);
+void SelectListLine(HWND dialog, int id, int16_t index);
+int16_t SelectedListLine(HWND dialog, int id);
+
+// Notification codes of WM_COMMAND, the same on Win16 and Win32.
+const uint16_t EN_CHANGE16 = 0x0300;
+const uint16_t LBN_DBLCLK16 = 2;
 
 }  // namespace win16

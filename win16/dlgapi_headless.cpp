@@ -21,7 +21,7 @@ std::intptr_t SendItemMessage(HWND, int, CTLCLASS, unsigned, std::uintptr_t, std
     return 0;
 }
 
-void Beep(unsigned)
+void AlertBeep(unsigned)
 {
 }
 

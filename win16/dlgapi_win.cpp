@@ -23,7 +23,7 @@ std::intptr_t SendItemMessage(HWND dialog, int id, CTLCLASS cls, unsigned messag
     return ::SendDlgItemMessageA(dialog, id, message, wParam, lParam);
 }
 
-void Beep(unsigned type)
+void AlertBeep(unsigned type)
 {
     ::MessageBeep(type);
 }

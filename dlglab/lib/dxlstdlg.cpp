@@ -6,16 +6,9 @@
 
 namespace {
 
-// Win16 list-box messages and notification.
-const unsigned lb_addstring = 0x0401;
-const unsigned lb_resetcontent = 0x0405;
-const unsigned lb_setcursel = 0x0407;
-const unsigned lb_getcursel = 0x0409;
-const uint16_t lbn_dblclk = 2;
-
 bool is_double_click(uint16_t id, int32_t lParam, int16_t list_box_id)
 {
-    return id == list_box_id && static_cast<uint16_t>(static_cast<uint32_t>(lParam) >> 16) == lbn_dblclk;
+    return id == list_box_id && static_cast<uint16_t>(static_cast<uint32_t>(lParam) >> 16) == win16::LBN_DBLCLK16;
 }
 
 }  // namespace
@@ -81,8 +74,7 @@ void tlist_dialog::set_data(tlist_box_data* record)
     for (int16_t i = 1; i <= record->list->get_count(); ++i) {
         // A null item keeps its line, empty, so positions stay aligned.
         const char* text = get_item_string(i);
-        win16::SendItemMessage(hwnd, list_box_id, win16::CTLCLASS::ListBox, lb_addstring, 0,
-                                  reinterpret_cast<intptr_t>(text ? text : ""));
+        win16::AddListLine(hwnd, list_box_id, text ? text : "");
     }
     set_selected(selected);
 }
@@ -94,8 +86,7 @@ void tlist_dialog::get_data(tlist_box_data* record)
 
 void tlist_dialog::set_selected(int16_t position)
 {
-    win16::SendItemMessage(hwnd, list_box_id, win16::CTLCLASS::ListBox, lb_setcursel,
-                              static_cast<uintptr_t>(static_cast<intptr_t>(position - 1)), 0);
+    win16::SelectListLine(hwnd, list_box_id, static_cast<int16_t>(position - 1));
 }
 
 const char* tlist_dialog::get_item_string(int16_t position)
@@ -108,14 +99,13 @@ void tlist_dialog::clear_list_box()
     // Only the running dialog's own list box: once the dialog has ended
     // its handle may already name another window.
     if (hwnd)
-        win16::SendItemMessage(hwnd, list_box_id, win16::CTLCLASS::ListBox, lb_resetcontent, 0, 0);
+        win16::ClearList(hwnd, list_box_id);
 }
 
 int16_t tlist_dialog::current_position()
 {
     // LB_ERR (-1) when nothing is selected gives 0.
-    return static_cast<int16_t>(
-        win16::SendItemMessage(hwnd, list_box_id, win16::CTLCLASS::ListBox, lb_getcursel, 0, 0) + 1);
+    return static_cast<int16_t>(win16::SelectedListLine(hwnd, list_box_id) + 1);
 }
 
 BOOL tdata_list_dialog::respond_wm_command(uint16_t id, int32_t lParam)

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "fuzz/scratchscript.h"
-#include "tabform/dialog/dlgtemplate.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/items/dlgitem.h"
 #include "tabform/text/textheap.h"

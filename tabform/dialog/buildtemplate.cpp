@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "tabform/dialog/dlgtemplate.h"
-#include "tabform/dialog/int16.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
+#include "tabform/dialog/layout/int16.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/text/fields.h"
 
@@ -76,7 +76,7 @@ int MODALDLG::AppendTabStrip(int16_t width, bool fillerFits)
 {
     DLGRECORD tab = TAB_RECORD;
     for (int16_t i = 0; i < tabCount; ++i) {
-        tab.id = Int16(i + 3);
+        tab.id = Int16(i + TAB_ID_BASE);
         tab.cx = tabs[i].tabWidth;
         tab.cy = tabs[i].tabHeight;
         AppendRecord(dialogTemplate, tab);
@@ -86,7 +86,7 @@ int MODALDLG::AppendTabStrip(int16_t width, bool fillerFits)
         return 0;
     DLGRECORD filler = TAB_RECORD;
     filler.style = FILLER_STYLE;
-    filler.id = -1;
+    filler.id = FILLER_ID;
     filler.x = tab.x;
     filler.cx = Int16(width - tab.x);
     filler.cy = tabs[tabCount - 1].tabHeight;

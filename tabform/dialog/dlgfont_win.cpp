@@ -1,6 +1,6 @@
 // The control font: a normal-weight copy of the dialog font for the
 // dialog's labels and buttons, while edit fields and lists keep the
-// dialog's own font.
+// dialog's own font.  The dialog owns it and deletes it when it goes.
 #include <windows.h>
 
 #include <cstring>
@@ -27,6 +27,11 @@ void MODALDLG::SetControlFont()
     // 16 bits.
     ::EnumChildWindows(dialogWindow, FINDCTLSENUMPROC, reinterpret_cast<LPARAM>(font));
     controlFont = font;
+}
+
+void MODALDLG::DeleteControlFont()
+{
+    ::DeleteObject(controlFont);
 }
 
 int TABFORM_CALLBACK FINDCTLSENUMPROC(HWND window, intptr_t lParam)

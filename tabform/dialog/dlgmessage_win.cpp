@@ -14,13 +14,11 @@
 
 namespace {
 
-const int TAB_ID_BASE = 3;
-
 // Control ids are 16-bit: a page whose button id overflows them names the
 // control that a Win16 dialog would have found under the same 16 bits.
 int TabButtonId(int16_t page)
 {
-    return static_cast<uint16_t>(page + TAB_ID_BASE);
+    return static_cast<uint16_t>(page + MODALDLG::TAB_ID_BASE);
 }
 
 void RepaintControl(HWND dialog, int id)
@@ -84,7 +82,7 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             CloseDialog(0);
         else if (id == IDCANCEL)
             CloseDialog(1);
-        else if (id >= TAB_ID_BASE && id <= tabCount + 2)
+        else if (id >= TAB_ID_BASE && id < TAB_ID_BASE + tabCount)
             SelectTab(static_cast<int16_t>(id - TAB_ID_BASE));
         return 1;
     }

@@ -7,7 +7,7 @@
 
 #include "tabform/dialog/dlglink.h"
 #include "tabform/dialog/modaldlg.h"
-#include "win16/dialogbox16.h"
+#include "win16/dialogbox16_win.h"
 
 int16_t MODALDLG::RunModal()
 {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include "tabform/dialog/dlgtemplate.h"
-#include "tabform/dialog/int16.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
+#include "tabform/dialog/layout/int16.h"
 #include "tabform/items/checkitem.h"
 #include "tabform/items/edititem.h"
 #include "tabform/items/radioitem.h"
@@ -48,7 +48,7 @@ MODALDLG::MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance,
     // Every text of the definition is measured between these two.
     measure->BeginLoading();
     if (CreateTabs()) {
-        firstItemId = Int16(tabCount + 3);
+        firstItemId = Int16(tabCount + TAB_ID_BASE);
         itemControlCount = 0;
         LoadControls();
         BuildTemplate();

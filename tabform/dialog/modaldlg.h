@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "tabform/dialog/blockbuf.h"
-#include "tabform/dialog/dlgmetrics.h"
+#include "tabform/dialog/layout/blockbuf.h"
+#include "tabform/dialog/layout/dlgmetrics.h"
 #include "tabform/dialog/loadwatch.h"
 #include "tabform/text/dynstr.h"
 #include "tabform/text/linestr.h"
@@ -43,12 +43,25 @@ struct TABINFO {
 // each placed on its tab page, and the complete in-memory template.  While
 // the dialog runs it answers the dialog's messages.
 //
-// Ids: 1 OK, 2 Cancel, 3 ... tabCount + 2 the tab buttons, then the item
-// controls in script order; -1 the filler right of the tab strip.
+// Ids: 1 OK, 2 Cancel, TAB_ID_BASE ... TAB_ID_BASE + tabCount - 1 the tab
+// buttons, then the item controls in script order; FILLER_ID the filler
+// right of the tab strip.
 //
 // The layout's measurements come from `measure`, which the dialog's own
 // DLGMETRICS operations forward to: the screen's metrics when the program
 // runs, fixed ones in tests.
+//
+// Where the members live:
+//   modaldlg.cpp          loading: the definition, the tabs, the items
+//   buildtemplate.cpp     the template's own controls and the dialog's size
+//   dlgrun_win.cpp        running: RunModal and _DlgProc
+//   dlgmessage_win.cpp    the messages: initialisation, commands, tabs, closing
+//   dlgfont_win.cpp       the control font and FINDCTLSENUMPROC
+//   profilepass_win.cpp   the values loaded at the start and saved on OK
+//   dlgrefusal_win.cpp    the item that refuses OK shown to the user
+//   droplist_win.cpp      drop-down lists sized to their choices
+//   dlglink_win.cpp       the link from the dialog window to its object
+//   modaldlg_headless.cpp the native build's stand-ins: no message, no font
 class MODALDLG : public DLGMETRICS {
 public:
     // Status of the loading.
@@ -58,6 +71,9 @@ public:
 
     // Ids 0 ... 255; the template counts its controls in one byte.
     static const int SLOT_COUNT = 256;
+    // The id of the first tab button, and of the filler.
+    static constexpr int16_t TAB_ID_BASE = 3;
+    static constexpr int16_t FILLER_ID = -1;
 
     // `measure` is not owned and must outlive the dialog; the template's
     // storage comes from `templateStorage`.  `watch`, when given, is told
@@ -100,7 +116,7 @@ public:
 
 private:
     // Loading.
-    static const int16_t MAX_TABS = SLOT_COUNT - 3;
+    static const int16_t MAX_TABS = SLOT_COUNT - TAB_ID_BASE;
 
     bool FindDefinition();
     bool CreateTabs();

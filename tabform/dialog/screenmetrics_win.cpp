@@ -1,7 +1,7 @@
-#include "tabform/dialog/screenmetrics.h"
+#include "tabform/dialog/screenmetrics_win.h"
 
-#include "tabform/dialog/dialogfont.h"
-#include "tabform/dialog/dlgunits.h"
+#include "tabform/dialog/layout/dialogfont.h"
+#include "tabform/dialog/layout/dlgunits.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "tabform/dialog/tabdraw.h"
 
+#include <windows.h>
+
+#include "tabform/dialog/modaldlg.h"
+
 namespace {
 
-const int16_t FILLER_ID = -1;
 const int TITLE_ROOM = 80;
 const UINT TITLE_FORMAT = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 
@@ -77,12 +80,12 @@ void DrawTabButton(const DRAWITEMSTRUCT& drawItem, int16_t currentTab)
     HPEN highlight = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
     // Control ids are 16-bit in the template: the filler's -1 arrives as 0xFFFF.
     const int16_t id = static_cast<int16_t>(drawItem.CtlID);
-    if (id == FILLER_ID) {
+    if (id == MODALDLG::FILLER_ID) {
         DrawFiller(dc, drawItem.rcItem, highlight);
         ::DeleteObject(highlight);
         return;
     }
-    const bool current = id == static_cast<int16_t>(currentTab + 3);
+    const bool current = id == static_cast<int16_t>(currentTab + MODALDLG::TAB_ID_BASE);
     DrawOutline(dc, drawItem.rcItem, highlight, current);
     ::DeleteObject(highlight);
     DrawTitle(drawItem, current);

@@ -1,17 +1,10 @@
 #include "tabform/items/checkitem.h"
 
-#include "tabform/dialog/dlgmetrics.h"
-#include "tabform/dialog/dlgtemplate.h"
+#include "tabform/dialog/layout/dlgmetrics.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/profile/profile.h"
 #include "tabform/text/dynstr.h"
 #include "win16/dlgapi.h"
-
-namespace {
-
-const unsigned BM_GETCHECK16 = 0x0400;
-const unsigned BM_SETCHECK16 = 0x0401;
-
-} // namespace
 
 CHECKITEM::CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
     : DLGITEM(line, profile), metrics(metrics), controlId(0)
@@ -40,14 +33,11 @@ void CHECKITEM::Load()
     DYNSTR text;
     win16::SetItemText(dialogWindow, controlId, Field("LABEL", text));
     const int16_t stored = profile->GetInt(Field("VAR", text), 0);
-    win16::SendItemMessage(dialogWindow, controlId, win16::CTLCLASS::Button, BM_SETCHECK16,
-                           stored != 0, 0);
+    win16::SetCheck(dialogWindow, controlId, stored != 0);
 }
 
 void CHECKITEM::Save()
 {
-    const auto state =
-        win16::SendItemMessage(dialogWindow, controlId, win16::CTLCLASS::Button, BM_GETCHECK16, 0, 0);
     DYNSTR key;
-    profile->WriteInt(Field("VAR", key), static_cast<int16_t>(state));
+    profile->WriteInt(Field("VAR", key), win16::GetCheck(dialogWindow, controlId));
 }

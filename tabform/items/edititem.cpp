@@ -1,20 +1,17 @@
 #include "tabform/items/edititem.h"
 
-#include "tabform/dialog/dlgmetrics.h"
-#include "tabform/dialog/dlgtemplate.h"
+#include "tabform/dialog/layout/dlgmetrics.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/profile/profile.h"
 #include "tabform/text/fields.h"
+#include "tabform/text/readgrowing.h"
 #include "win16/dlgapi.h"
 
 namespace {
 
-const unsigned EM_LIMITTEXT16 = 0x0415;
-const uint16_t EN_CHANGE16 = 0x0300;
-
 // The field is read with room for this many characters, doubled while the
 // text may have been cut, up to the most that a string can reserve.
-const int FIRST_ROOM = 100;
-const int MOST_ROOM = 0x7FFF;
+const int16_t FIRST_ROOM = 100;
 
 // The sample text whose width is the field's: `count` capital X.
 DYNSTR FieldSample(int16_t count)
@@ -55,13 +52,12 @@ void EDITITEM::Load()
     // typing is limited.
     const int16_t limit = GetIntField(itemLine, "MAXLEN", 0);
     if (limit != 0)
-        win16::SendItemMessage(dialogWindow, fieldId, win16::CTLCLASS::Edit, EM_LIMITTEXT16,
-                               static_cast<uint16_t>(limit), 0);
+        win16::LimitText(dialogWindow, fieldId, static_cast<uint16_t>(limit));
 }
 
 int16_t EDITITEM::Command(int16_t, uint16_t code)
 {
-    if (code != EN_CHANGE16)
+    if (code != win16::EN_CHANGE16)
         return 0;
     DYNSTR text;
     if (!ReadField(text))
@@ -71,24 +67,16 @@ int16_t EDITITEM::Command(int16_t, uint16_t code)
     } else {
         // Raises a further EN_CHANGE at once, which reads the restored text.
         win16::SetItemText(dialogWindow, fieldId, value.Chars());
-        win16::Beep(0);
+        win16::AlertBeep(0);
     }
     return 1;
 }
 
 bool EDITITEM::ReadField(DYNSTR& text)
 {
-    for (int room = FIRST_ROOM;; room = room > MOST_ROOM / 2 ? MOST_ROOM : 2 * room) {
-        DYNSTR buffer(static_cast<int16_t>(room));
-        if (buffer.Capacity() < room)
-            return false;
-        const int count = win16::GetItemText(dialogWindow, fieldId, buffer.Chars(), room);
-        // A text that fills the largest room is taken as it was read.
-        if (count < room - 1 || room == MOST_ROOM) {
-            text.Assign(buffer);
-            return true;
-        }
-    }
+    return ReadGrowing(text, FIRST_ROOM, [this](char* buffer, int16_t room) {
+        return win16::GetItemText(dialogWindow, fieldId, buffer, room);
+    });
 }
 
 int16_t EDITITEM::Validate()

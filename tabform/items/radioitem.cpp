@@ -1,17 +1,13 @@
 #include "tabform/items/radioitem.h"
 
-#include "tabform/dialog/dlgmetrics.h"
-#include "tabform/dialog/dlgtemplate.h"
+#include "tabform/dialog/layout/dlgmetrics.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/profile/profile.h"
 #include "tabform/text/dynstr.h"
 #include "tabform/text/fieldlist.h"
 #include "win16/dlgapi.h"
 
 namespace {
-
-const unsigned CB_GETCURSEL16 = 0x0407;
-const unsigned CB_INSERTSTRING16 = 0x040A;
-const unsigned CB_SETCURSEL16 = 0x040E;
 
 // Units of margin right of the widest choice, beside the drop-down button.
 const int16_t CHOICE_MARGIN = 8;
@@ -52,22 +48,18 @@ void RADIOITEM::Load()
     DYNSTR choice;
     for (int16_t i = 0; i < choiceCount; ++i) {
         choices.GetItem(i, choice);
-        win16::SendItemMessage(dialogWindow, fieldId, win16::CTLCLASS::ComboBox, CB_INSERTSTRING16,
-                               static_cast<uint16_t>(i), reinterpret_cast<intptr_t>(choice.Chars()));
+        win16::InsertChoice(dialogWindow, fieldId, i, choice.Chars());
     }
     DYNSTR key;
     int16_t selected = profile->GetInt(Field("VAR", key), 0);
     if (selected < 0 || selected >= choiceCount)
         selected = 0;
-    win16::SendItemMessage(dialogWindow, fieldId, win16::CTLCLASS::ComboBox, CB_SETCURSEL16,
-                           static_cast<uint16_t>(selected), 0);
+    win16::SelectChoice(dialogWindow, fieldId, selected);
 }
 
 void RADIOITEM::Save()
 {
     // -1 when the list has no selection (it has no choices).
-    const auto selected = win16::SendItemMessage(dialogWindow, fieldId, win16::CTLCLASS::ComboBox,
-                                                 CB_GETCURSEL16, 0, 0);
     DYNSTR key;
-    profile->WriteInt(Field("VAR", key), static_cast<int16_t>(selected));
+    profile->WriteInt(Field("VAR", key), win16::SelectedChoice(dialogWindow, fieldId));
 }

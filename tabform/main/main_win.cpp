@@ -7,28 +7,24 @@
 #include "tabform/main/modulepath.h"
 #include "tabform/profile/iniprofile.h"
 #include "tabform/text/dynstr.h"
+#include "tabform/text/readgrowing.h"
 #include "win16/ctl3d.h"
 
 namespace {
 
 const int16_t MODULE_PATH_ROOM = 300;
-const int16_t MODULE_PATH_LIMIT = 32767;
 // The two files' names, of one length, each after a backslash.
 const char INI_NAME[] = "\\TABFORM.INI";
 const char SCRIPT_NAME[] = "\\TABFORM.DLG";
 
-int16_t NextRoom(int16_t room)
-{
-    return room > MODULE_PATH_LIMIT / 2 ? MODULE_PATH_LIMIT : static_cast<int16_t>(room * 2);
-}
-
 // The program file's directory, from the whole path the system gives for
 // it: the room starts at 300 characters and doubles while the path does not
-// fit.  A cut path would name a folder above the program's, so false when
-// the whole path cannot be had.
+// fit, up to the largest 16-bit size (a cut path fills the whole room, so
+// ReadGrowing's test does not apply).  A cut path would name a folder above
+// the program's, so false when the whole path cannot be had.
 bool ProgramDirectory(HINSTANCE instance, DYNSTR& directory)
 {
-    for (int16_t room = MODULE_PATH_ROOM;; room = NextRoom(room)) {
+    for (int16_t room = MODULE_PATH_ROOM;; room = DoubledReadSize(room)) {
         DYNSTR path(room);
         // Only a block that holds the whole room is handed to the system.
         if (path.Capacity() < static_cast<uint16_t>(room))
@@ -41,7 +37,7 @@ bool ProgramDirectory(HINSTANCE instance, DYNSTR& directory)
             directory.Assign(path);
             return directory.Length() == path.Length();
         }
-        if (room == MODULE_PATH_LIMIT)
+        if (room == INT16_MAX)
             return false;
     }
 }

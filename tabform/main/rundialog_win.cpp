@@ -3,7 +3,7 @@
 #include <new>
 
 #include "tabform/dialog/modaldlg.h"
-#include "tabform/dialog/screenmetrics.h"
+#include "tabform/dialog/screenmetrics_win.h"
 #include "tabform/profile/iniprofile.h"
 
 namespace {

@@ -17,6 +17,14 @@ struct INIPASS;
 // one used before in that pass (letter case ignored) is neither, so the
 // first use keeps it.  Values: stored so that they read back exactly
 // (IniValueWritten); a value with a line break is not stored at all.
+//
+// Where the members live: the store in iniprofile_win.cpp beside this
+// header; RunDialog in tabform/main/rundialog_win.cpp and the release of a
+// held dialog in tabform/main/helddialog.cpp.  Those two need the dialog's
+// declaration, which this folder may not include (the dialog and its items
+// include the profile), so they sit with the program, which joins the two.
+// helddialog.cpp is still built into this folder's library: the destructor
+// calls it, and whatever uses INIPROFILE links that library.
 class INIPROFILE : public PROFILE {
 public:
     // `section` null selects the section "DEFAULT".

@@ -10,6 +10,7 @@
 #include "tabform/profile/inilock_win.h"
 #include "tabform/profile/inivalue.h"
 #include "tabform/profile/privateprofile.h"
+#include "tabform/text/readgrowing.h"
 
 // One load or save pass: the file's lock, the file kept open while it is
 // read, the keys used so far, and the writes gathered for the end.
@@ -30,17 +31,10 @@ struct INIPASS {
 
 namespace {
 
-// GetString reads with a buffer of 80 characters and doubles it while the
-// text may have been cut.  Sizes are signed 16-bit: after 20,480 the next
-// doubling would overflow, so the last read uses the largest 16-bit size and
-// a longer value comes back cut to its 32,766 characters.
+// GetString reads with a buffer of 80 characters, doubled while the text
+// may have been cut; after 20,480 the last read takes the largest 16-bit
+// size, so a longer value comes back cut to its 32,766 characters.
 const int16_t FIRST_READ_SIZE = 80;
-const int16_t LAST_READ_SIZE = INT16_MAX;
-
-int16_t NextReadSize(int16_t size)
-{
-    return size > LAST_READ_SIZE / 2 ? LAST_READ_SIZE : static_cast<int16_t>(size * 2);
-}
 
 void SetProblem(DYNSTR& problem, const char* what, const char* path, const std::string& reason)
 {
@@ -77,15 +71,13 @@ const char* INIPROFILE::GetString(const char* key, DYNSTR& value)
 {
     if (!TakesKey(key))
         return value.Chars();
-    for (int16_t size = FIRST_READ_SIZE;; size = NextReadSize(size)) {
-        DYNSTR buffer(size);
-        if (buffer.Size() == 0)  // no buffer: the value ends up empty
-            return value.Assign(static_cast<const char*>(nullptr)).Chars();
-        int16_t read = PrivateProfile().GetString(section.Chars(), key, value.Chars(),
-                                                  buffer.Chars(), size, iniPath.Chars());
-        if (read < size - 1 || size == LAST_READ_SIZE)
-            return value.Assign(buffer).Chars();
-    }
+    const bool read = ReadGrowing(value, FIRST_READ_SIZE, [&](char* buffer, int16_t size) {
+        return PrivateProfile().GetString(section.Chars(), key, value.Chars(), buffer, size,
+                                          iniPath.Chars());
+    });
+    if (!read)  // no buffer: the value ends up empty
+        value.Assign(static_cast<const char*>(nullptr));
+    return value.Chars();
 }
 
 int16_t INIPROFILE::WriteString(const char* key, const char* text)

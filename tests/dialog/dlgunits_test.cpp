@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tabform/dialog/dlgunits.h"
+#include "tabform/dialog/layout/dlgunits.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tabform/dialog/modaldlg.h"
-#include "tabform/dialog/screenmetrics.h"
+#include "tabform/dialog/screenmetrics_win.h"
 #include "tests/support/memprofile.h"
 
 namespace {

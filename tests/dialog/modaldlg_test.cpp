@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "tabform/dialog/dlgtemplate.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tests/hostile/scriptgen.h"
 #include "tests/support/casename.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tabform/dialog/screenmetrics.h"
+#include "tabform/dialog/screenmetrics_win.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "tabform/dialog/tabdraw.h"
 #include "tests/support/casename.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <map>

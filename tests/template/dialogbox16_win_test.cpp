@@ -1,6 +1,6 @@
 // The dialog box run for real from a 16-bit template in a global block.
-#include "win16/dialogbox16.h"
-#include "tabform/dialog/dlgtemplate.h"
+#include "win16/dialogbox16_win.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tests/template/fields.h"
 
 #include <gtest/gtest.h>

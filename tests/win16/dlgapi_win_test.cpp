@@ -1,5 +1,6 @@
-// The control wrappers against real controls: Win16 message numbers must
-// reach a Win32 control as the message of its own class.
+// The control wrappers against real controls: the typed helpers' Win16
+// message numbers must reach a Win32 control as the message of its own
+// class.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -42,23 +43,25 @@ protected:
 
 TEST_F(ControlsFixture, ListBoxAddSelectRead)
 {
-    Send(10, CTLCLASS::ListBox, 0x0401, 0, reinterpret_cast<std::intptr_t>("one"));  // LB_ADDSTRING
-    Send(10, CTLCLASS::ListBox, 0x0401, 0, reinterpret_cast<std::intptr_t>("two"));
-    Send(10, CTLCLASS::ListBox, 0x0407, 1, 0);                                        // LB_SETCURSEL
-    EXPECT_EQ(Send(10, CTLCLASS::ListBox, 0x0409, 0, 0), 1);                          // LB_GETCURSEL
+    win16::AddListLine(parent, 10, "one");
+    win16::AddListLine(parent, 10, "two");
+    win16::SelectListLine(parent, 10, 1);
+    EXPECT_EQ(win16::SelectedListLine(parent, 10), 1);
     EXPECT_EQ(::SendDlgItemMessageA(parent, 10, LB_GETCOUNT, 0, 0), 2);
-    Send(10, CTLCLASS::ListBox, 0x0405, 0, 0);                                        // LB_RESETCONTENT
+    win16::SelectListLine(parent, 10, -1);
+    EXPECT_EQ(win16::SelectedListLine(parent, 10), -1);
+    win16::ClearList(parent, 10);
     EXPECT_EQ(::SendDlgItemMessageA(parent, 10, LB_GETCOUNT, 0, 0), 0);
 }
 
 TEST_F(ControlsFixture, CheckBoxAndComboBox)
 {
-    Send(11, CTLCLASS::Button, 0x0401, 1, 0);                                // BM_SETCHECK
-    EXPECT_EQ(Send(11, CTLCLASS::Button, 0x0400, 0, 0), 1);                  // BM_GETCHECK
-    Send(13, CTLCLASS::ComboBox, 0x040A, 0, reinterpret_cast<std::intptr_t>("b"));  // CB_INSERTSTRING
-    Send(13, CTLCLASS::ComboBox, 0x040A, 0, reinterpret_cast<std::intptr_t>("a"));
-    Send(13, CTLCLASS::ComboBox, 0x040E, 1, 0);                              // CB_SETCURSEL
-    EXPECT_EQ(Send(13, CTLCLASS::ComboBox, 0x0407, 0, 0), 1);                // CB_GETCURSEL
+    win16::SetCheck(parent, 11, 1);
+    EXPECT_EQ(win16::GetCheck(parent, 11), 1);
+    win16::InsertChoice(parent, 13, 0, "b");
+    win16::InsertChoice(parent, 13, 0, "a");
+    win16::SelectChoice(parent, 13, 1);
+    EXPECT_EQ(win16::SelectedChoice(parent, 13), 1);
     char text[8] = {};
     ::SendDlgItemMessageA(parent, 13, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, "b");
@@ -70,7 +73,7 @@ TEST_F(ControlsFixture, EditTextAndLimit)
     char text[16] = {};
     EXPECT_EQ(win16::GetItemText(parent, 12, text, sizeof text), 5);
     EXPECT_STREQ(text, "hello");
-    Send(12, CTLCLASS::Edit, 0x0415, 3, 0);                                  // EM_LIMITTEXT
+    win16::LimitText(parent, 12, 3);
     EXPECT_EQ(::SendDlgItemMessageA(parent, 12, EM_GETLIMITTEXT, 0, 0), 3);
     // A number no class knows is dropped rather than sent as something else.
     EXPECT_EQ(Send(12, CTLCLASS::Edit, 0x0500, 0, 0), 0);

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "tabform/dialog/blockbuf.h"
-#include "tabform/dialog/dlgtemplate.h"
+#include "tabform/dialog/layout/blockbuf.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/profile/inikey.h"
 #include "tabform/text/fieldlist.h"
@@ -208,7 +208,7 @@ private:
                                  << dialog.FirstItemId() << '\n';
         for (int16_t i = 0; i < tabs; ++i)
             report.Note(read.number) << "tab " << i << " \"" << ShownText(dialog.Tab(i).title.Chars())
-                                     << "\": id " << i + 3 << '\n';
+                                     << "\": id " << i + MODALDLG::TAB_ID_BASE << '\n';
         if (tabs == 0)
             report.Note(read.number) << "no tabs: every control on one page\n";
         const int16_t titles = FIELDLIST(line, "G").Count();

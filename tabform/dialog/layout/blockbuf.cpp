@@ -1,4 +1,4 @@
-#include "tabform/dialog/blockbuf.h"
+#include "tabform/dialog/layout/blockbuf.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,9 +1,9 @@
-#ifndef TABFORM_DIALOG_SCREENMETRICS_H
-#define TABFORM_DIALOG_SCREENMETRICS_H
+#ifndef TABFORM_DIALOG_SCREENMETRICS_WIN_H
+#define TABFORM_DIALOG_SCREENMETRICS_WIN_H
 
 #include <windows.h>
 
-#include "tabform/dialog/dlgmetrics.h"
+#include "tabform/dialog/layout/dlgmetrics.h"
 
 // The GDI and USER calls through which SCREENMETRICS measures; tests put
 // their own in place to watch the calls or make them fail.

@@ -1,4 +1,4 @@
-#include "tabform/dialog/dlgunits.h"
+#include "tabform/dialog/layout/dlgunits.h"
 
 #include <cstring>
 

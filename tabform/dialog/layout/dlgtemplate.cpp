@@ -1,4 +1,4 @@
-#include "tabform/dialog/dlgtemplate.h"
+#include "tabform/dialog/layout/dlgtemplate.h"
 
 namespace {
 

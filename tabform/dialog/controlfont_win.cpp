@@ -1,8 +1,0 @@
-#include <windows.h>
-
-#include "tabform/dialog/modaldlg.h"
-
-void MODALDLG::DeleteControlFont()
-{
-    ::DeleteObject(controlFont);
-}
