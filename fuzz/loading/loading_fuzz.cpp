@@ -24,9 +24,9 @@
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/items/dlgitem.h"
 #include "tabform/text/textheap.h"
-#include "tests/items/fixedmetrics.h"
-#include "tests/items/memprofile.h"
-#include "tests/items/records.h"
+#include "tests/support/fixedmetrics.h"
+#include "tests/support/memprofile.h"
+#include "tests/support/records.h"
 #include "win16/dlgtemplate32.h"
 
 namespace {

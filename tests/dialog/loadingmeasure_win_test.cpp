@@ -12,7 +12,7 @@
 
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/dialog/screenmetrics_win.h"
-#include "tests/items/memprofile.h"
+#include "tests/support/memprofile.h"
 
 namespace {
 

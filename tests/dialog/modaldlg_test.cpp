@@ -13,11 +13,11 @@
 
 #include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
-#include "tests/items/casename.h"
-#include "tests/items/fixedmetrics.h"
-#include "tests/items/memprofile.h"
-#include "tests/items/records.h"
 #include "tests/hostile/scriptgen.h"
+#include "tests/support/casename.h"
+#include "tests/support/fixedmetrics.h"
+#include "tests/support/memprofile.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::string Repeat(const std::string& line, int times)
 // A file of its own for each test's script.
 std::string ScriptPath()
 {
-    return NameOf(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dlg";
+    return RunningTestName() + ".dlg";
 }
 
 class Loading : public testing::Test {
@@ -126,35 +126,43 @@ struct SEARCHCASE {
     const char* script;
     int16_t status;
     int16_t tabCount;
+    int16_t controls;
 };
 
 class DefinitionSearch : public Loading, public testing::WithParamInterface<SEARCHCASE> {};
 
+// The dialog found, and its controls read from the line after its own
+// DIALOG line on.
 TEST_P(DefinitionSearch, FindsTheFirstDialogOfExactlyTheName)
 {
     const SEARCHCASE& c = GetParam();
     const auto dialog = Load(c.script);
     EXPECT_EQ(c.status, dialog->Status());
     EXPECT_EQ(c.tabCount, dialog->TabCount());
-    if (c.status == 4) {
+    EXPECT_EQ(c.controls, dialog->ItemControlCount());
+    if (c.status == 4)
         EXPECT_EQ(0u, dialog->Template().Length());
-        EXPECT_EQ(0, dialog->ItemControlCount());
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, DefinitionSearch,
     testing::Values(
-        SEARCHCASE{"empty", "", 4, 0},
-        SEARCHCASE{"comments only", "; DIALOG|VAR=TABFORM\n", 4, 0},
-        SEARCHCASE{"keyword in lower case", "dialog|VAR=TABFORM|G0=A\n", 4, 0},
-        SEARCHCASE{"name differs in case", "DIALOG|VAR=tabform|G0=A\n", 4, 0},
-        SEARCHCASE{"keyword with trailing space", "DIALOG |VAR=TABFORM|G0=A\n", 4, 0},
-        SEARCHCASE{"no VAR", "DIALOG|G0=A\n", 4, 0},
-        SEARCHCASE{"after another dialog", "DIALOG|VAR=OTHER|G0=A\nENDDIALOG\nDIALOG|VAR=TABFORM|G0=A|G1=B\n", 0, 2},
-        SEARCHCASE{"first of two", "DIALOG|VAR=TABFORM|G0=A\nDIALOG|VAR=TABFORM|G0=A|G1=B|G2=C\n", 0, 1},
-        SEARCHCASE{"tabs up to the first gap", "DIALOG|VAR=TABFORM|G0=A|G2=C\n", 0, 1},
-        SEARCHCASE{"no tabs", "DIALOG|VAR=TABFORM\n", 0, 0}),
+        SEARCHCASE{"empty", "", 4, 0, 0},
+        SEARCHCASE{"comments only", "; DIALOG|VAR=TABFORM\n", 4, 0, 0},
+        SEARCHCASE{"keyword in lower case", "dialog|VAR=TABFORM|G0=A\n", 4, 0, 0},
+        SEARCHCASE{"name differs in case", "DIALOG|VAR=tabform|G0=A\n", 4, 0, 0},
+        SEARCHCASE{"name longer", "DIALOG|VAR=TABFORMX|G0=A\nCHECK|VAR=X\n", 4, 0, 0},
+        SEARCHCASE{"name shorter", "DIALOG|VAR=TABFOR|G0=A\nCHECK|VAR=X\n", 4, 0, 0},
+        SEARCHCASE{"keyword with trailing space", "DIALOG |VAR=TABFORM|G0=A\n", 4, 0, 0},
+        SEARCHCASE{"no VAR", "DIALOG|G0=A\n", 4, 0, 0},
+        SEARCHCASE{"after another dialog", "DIALOG|VAR=OTHER|G0=A\nENDDIALOG\nDIALOG|VAR=TABFORM|G0=A|G1=B\n", 0, 2, 0},
+        SEARCHCASE{"after a longer name with controls",
+                   "DIALOG|VAR=TABFORMX|G0=A\nCHECK|VAR=X\nCHECK|VAR=Y\nENDDIALOG\n"
+                   "DIALOG|VAR=TABFORM|G0=A|G1=B\nCHECK|VAR=Z\nENDDIALOG\n",
+                   0, 2, 1},
+        SEARCHCASE{"first of two", "DIALOG|VAR=TABFORM|G0=A\nDIALOG|VAR=TABFORM|G0=A|G1=B|G2=C\n", 0, 1, 0},
+        SEARCHCASE{"tabs up to the first gap", "DIALOG|VAR=TABFORM|G0=A|G2=C\n", 0, 1, 0},
+        SEARCHCASE{"no tabs", "DIALOG|VAR=TABFORM\n", 0, 0, 0}),
     CaseName<SEARCHCASE>);
 
 TEST_F(Loading, MissingScriptFindsNothing)
@@ -204,6 +212,7 @@ TEST_P(GroupClamping, PutsTheControlOnTheNearestPage)
 
 INSTANTIATE_TEST_SUITE_P(Groups, GroupClamping,
                          testing::Values(GROUPCASE{"|G0=A|G1=B", "|GROUP=1", 1},
+                                         GROUPCASE{"|G0=A|G1=B", "|GROUP=2", 1},
                                          GROUPCASE{"|G0=A|G1=B", "|GROUP=5", 1},
                                          GROUPCASE{"|G0=A|G1=B", "|GROUP=-1", 0},
                                          GROUPCASE{"|G0=A|G1=B", "|GROUP=two", 0},

@@ -2,6 +2,7 @@
 // program's resources, and driven from a second thread as a user would.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -27,12 +28,35 @@ HWND WaitForDialog(const char* title)
     return dialog;
 }
 
+// Set once the `run` of RunDriven has returned, so that its driver can
+// tell a run that ended from one that is about to open something.
+std::atomic<bool> run_returned{false};
+
+// Closes what is still open once `drive` has ended, so that a driver that
+// failed to end its dialog fails the test instead of leaving it waiting.
+void CloseWhatStaysOpen()
+{
+    if (ui::WaitUntil([] { return run_returned.load(); }))
+        return;
+    ADD_FAILURE() << "the dialog stayed open after its driver ended";
+    while (!run_returned) {
+        for (HWND window : ui::TopLevelWindows(::GetCurrentProcessId()))
+            ::PostMessageA(window, WM_CLOSE, 0, 0);
+        ui::WaitUntil([] { return run_returned.load(); }, 1000);
+    }
+}
+
 // Runs `run` (which opens a modal dialog on this thread) while `drive`
 // works the dialog from another thread; run's result.
 int RunDriven(const std::function<int()>& run, const std::function<void()>& drive)
 {
-    std::thread driver(drive);
+    run_returned = false;
+    std::thread driver([&] {
+        drive();
+        CloseWhatStaysOpen();
+    });
     const int result = run();
+    run_returned = true;
     driver.join();
     return result;
 }
@@ -47,7 +71,11 @@ void EndWith(HWND dialog, int button)
 
 class LibraryDialogs : public ::testing::Test {
 protected:
-    void SetUp() override { gdlg_instance = ::GetModuleHandleA(nullptr); }
+    void SetUp() override
+    {
+        gdlg_instance = ::GetModuleHandleA(nullptr);
+        ui::ForgetFileDialogFolders();
+    }
     void TearDown() override { gdlg_instance = nullptr; }
 };
 
@@ -67,9 +95,13 @@ void ExpectMessageBox(const char* caption, const char* text, LPCSTR icon)
     EXPECT_TRUE(found) << "the message box shows another icon";
     EXPECT_EQ(nullptr, ::GetWindow(box, GW_OWNER));
     EndWith(box, IDOK);
-    // Nothing opens behind it.
-    ::Sleep(300);
-    EXPECT_TRUE(ui::TopLevelWindows(::GetCurrentProcessId()).empty());
+    // Nothing opens behind it: the run returns with no window of its own.
+    const auto opened = [] { return ui::TopLevelWindows(::GetCurrentProcessId()); };
+    ui::WaitUntil([&] { return run_returned || !opened().empty(); });
+    for (HWND window : opened()) {
+        ADD_FAILURE() << "a window opened behind the message box: " << ui::Text(window);
+        ::PostMessageA(window, WM_CLOSE, 0, 0);
+    }
 }
 
 TEST(InstanceGuard, EveryClassWarnsAndReturnsZeroWithoutTheInstance)
@@ -172,6 +204,24 @@ TEST_F(ListDialog, OpensWithCaptionPromptEntriesAndInitialSelection)
     EXPECT_EQ(2, record.selected);
 }
 
+TEST_F(ListDialog, CancelKeepsTheSelectionAfterTheHighlightMoved)
+{
+    tlist_dialog dialog(nullptr, "Fruit", "Pick one:", &record, 1);
+    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+        HWND window = WaitForDialog("Fruit");
+        if (!window)
+            return;
+        HWND list = ui::Control(window, LIST_ID);
+        ui::ClickListEntry(list, 2);
+        EXPECT_EQ(2, ui::ListSelection(list)) << "the highlight did not move";
+        EndWith(window, IDCANCEL);
+    });
+    EXPECT_EQ(0, result);
+    record.selected = 0;
+    dialog.get_data(&record);
+    EXPECT_EQ(1, record.selected);
+}
+
 // The list has the focus when the dialog opens: the arrow keys move its
 // selection and Enter ends the dialog with it, without a click.
 TEST_F(ListDialog, OpensWithTheFocusInTheListForTheKeys)
@@ -201,9 +251,7 @@ TEST_F(ListDialog, DoubleClickEndsLikeOkWithThatPosition)
         if (!window)
             return;
         HWND list = ui::Control(window, LIST_ID);
-        RECT entry;
-        ::SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&entry));
-        ui::ClickAt(list, entry.left + 4, (entry.top + entry.bottom) / 2);
+        ui::ClickListEntry(list, 1);
         EXPECT_TRUE(ui::IsShown(window)) << "a single click ended the dialog";
         ui::DoubleClickListEntry(list, 2);
         EXPECT_TRUE(ui::WaitForWindowGone(window));
@@ -321,6 +369,42 @@ TEST_F(LibraryDialogs, InputDialogReadsAtMostSeventyNineCharacters)
     });
     EXPECT_EQ(1, result);
     EXPECT_EQ(std::string(79, 'o'), dialog.text);
+}
+
+TEST_F(LibraryDialogs, InputDialogCancelKeepsTheInitialText)
+{
+    tinput_dialog dialog(nullptr, "Caption", "Prompt:", "initial");
+    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+        HWND window = WaitForDialog("Caption");
+        if (!window)
+            return;
+        ui::TypeKeys("typed");
+        EXPECT_NE("initial", ui::Text(ui::Control(window, EDIT_ID))) << "nothing was typed";
+        EndWith(window, IDCANCEL);
+    });
+    EXPECT_EQ(0, result);
+    EXPECT_STREQ("initial", dialog.text);
+}
+
+// The file name editor of a value whose length is given as 12: the chosen
+// path fills the value's array of 80, cut to 79 characters.
+TEST_F(LibraryDialogs, FileEditorStoresUpTo79CharactersWhateverTheValuesLength)
+{
+    for (const std::string& name : {std::string("FileEditor"), "FileEditor" + std::string(80, 'd')}) {
+        const std::string chosen = ui::ScratchDirectory(name) + "\\PICKED.DAT";
+        ASSERT_TRUE(ui::WriteTextFile(chosen, "x"));
+        char value[81] = "filename.dat";
+        ttyped_data_obj file("Input File Name", value, tdata_file_name, 12, "*.DAT", 1);
+        RunDriven([&] { file.get_new_value(nullptr, 80); return 0; }, [&] {
+            HWND window = WaitForDialog("Input File Name");
+            if (!window)
+                return;
+            ui::TypeKeys(chosen);
+            ui::PressKey(window, VK_RETURN);
+            EXPECT_TRUE(ui::WaitForWindowGone(window));
+        });
+        EXPECT_EQ(chosen.substr(0, 79), std::string(value)) << name;
+    }
 }
 
 TEST_F(LibraryDialogs, StringDialogOkUnchangedWritesTheSameText)

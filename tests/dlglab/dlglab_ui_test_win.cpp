@@ -220,9 +220,7 @@ TEST_F(DlglabUi, DialogShowsTheLinesWithTheFirstSelectedEveryTime)
         HWND list = ui::Control(dialog, LIST_ID);
         EXPECT_EQ(0, ui::ListSelection(list)) << "round " << round;
         // A single click only moves the selection.
-        RECT entry;
-        ::SendMessageA(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&entry));
-        ui::ClickAt(list, entry.left + 4, (entry.top + entry.bottom) / 2);
+        ui::ClickListEntry(list, 2);
         EXPECT_EQ(2, ui::ListSelection(list));
         EXPECT_TRUE(ui::IsShown(dialog));
         if (round == 0) {

@@ -3,6 +3,7 @@
 // the script defines (or none), and leave the profile as it must be.
 #include "tests/hostile/scriptgen.h"
 #include "tests/hostile/tabformrun.h"
+#include "tests/support/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,6 @@ std::string ProfileText(const std::map<std::string, std::string>& values)
         if (entry.second != ABSENT)
             ini += entry.first + "=" + entry.second + "\r\n";
     return ini;
-}
-
-template <class CASE>
-std::string CaseName(const ::testing::TestParamInfo<CASE>& info)
-{
-    return info.param.name;
 }
 
 int ChildCount(HWND dialog)
@@ -166,7 +161,7 @@ std::string Pattern(size_t length)
 const std::string LONG = Pattern(10000);
 
 struct LONGCASE {
-    const char* name;
+    const char* what;
     std::string script;
     // What the dialog shows of the long text, read from the open dialog.
     std::string (*shown)(HWND dialog);
@@ -292,7 +287,7 @@ std::string Garbage(std::mt19937& random, size_t length)
 }
 
 struct GARBAGECASE {
-    const char* name;
+    const char* what;
     std::string script;
     bool opens;
     std::map<std::string, std::string> expected;

@@ -1,21 +1,10 @@
 #include "tests/hostile/tabformrun.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace hostile {
 
 namespace {
-
-// "Suite.Test/3" as a directory name.
-std::string RunningTestName()
-{
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    return name;
-}
 
 bool IsDialogClass(HWND window)
 {

@@ -7,10 +7,10 @@
 #include "tabform/items/checkitem.h"
 #include "tabform/items/edititem.h"
 #include "tabform/items/radioitem.h"
-#include "tests/items/casename.h"
-#include "tests/items/fixedmetrics.h"
-#include "tests/items/memprofile.h"
-#include "tests/items/records.h"
+#include "tests/support/casename.h"
+#include "tests/support/fixedmetrics.h"
+#include "tests/support/memprofile.h"
+#include "tests/support/records.h"
 
 namespace {
 

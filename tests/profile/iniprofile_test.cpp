@@ -7,8 +7,8 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "tabform/profile/privateprofile.h"
 #include "tabform/text/dynstr.h"
 #include "tabform/text/textheap.h"
+#include "tests/support/ui.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ std::string WorkingDirectory()
     return std::string(directory, length);
 }
 
-// The non-empty lines of a file, without line ends.
-std::vector<std::string> FileLines(const std::string& path)
+// The non-empty lines of an INI file, without line ends.
+std::vector<std::string> IniLines(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::istringstream file(ui::ReadTextFile(path));
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(file, line)) {
@@ -53,16 +54,6 @@ std::vector<std::string> FileLines(const std::string& path)
             lines.push_back(line);
     }
     return lines;
-}
-
-bool FileExists(const std::string& path)
-{
-    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-void WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 // Each test has an INI file of its own (the system function needs a full
@@ -101,15 +92,15 @@ TEST_F(IniProfileTest, MissingFileGivesDefaultsAndFirstWriteCreatesIt)
     EXPECT_STREQ("abc", value.Chars());
     EXPECT_EQ(0, profile->GetInt("OPT", 0));
     EXPECT_EQ(7, profile->GetInt("OPT", 7));
-    EXPECT_FALSE(FileExists(path));
+    EXPECT_FALSE(ui::FileExists(path));
 
     EXPECT_NE(0, profile->WriteInt("OPT", 1));
-    EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", "OPT=1"}), FileLines(path));
+    EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", "OPT=1"}), IniLines(path));
 }
 
 TEST_F(IniProfileTest, MissingSectionOrKeyGivesDefaults)
 {
-    WriteFile(path, "[OTHER]\r\nNAME=other\r\nOPT=5\r\n[DEFAULT]\r\nMODE=2\r\n");
+    ui::WriteTextFile(path, "[OTHER]\r\nNAME=other\r\nOPT=5\r\n[DEFAULT]\r\nMODE=2\r\n");
     auto profile = Profile();
     DYNSTR value("abc");
     EXPECT_STREQ("abc", profile->GetString("NAME", value));
@@ -126,7 +117,7 @@ TEST_F(IniProfileTest, NoSectionNameMeansDefault)
     EXPECT_NE(0, Profile(nullptr)->WriteString("NAME", "unnamed"));
     EXPECT_NE(0, Profile("MAIN")->WriteString("NAME", "main"));
     EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", "NAME=unnamed", "[MAIN]", "NAME=main"}),
-              FileLines(path));
+              IniLines(path));
 
     DYNSTR value;
     EXPECT_STREQ("unnamed", Profile("DEFAULT")->GetString("NAME", value));
@@ -143,7 +134,7 @@ TEST_F(IniProfileTest, ValuesOfOneDialogRoundTrip)
     EXPECT_NE(0, profile->WriteString("NAME", "Main office"));
     EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", "TABFORM=1", "NAME=Main office", "OPT=1",
                                         "MODE=2"}),
-              FileLines(path));
+              IniLines(path));
 
     DYNSTR value;
     EXPECT_STREQ("Main office", profile->GetString("NAME", value));
@@ -163,7 +154,7 @@ TEST_F(IniProfileTest, WriteIntStoresDecimalText)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_NE(0, profile->WriteInt("N", c.value));
-        EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", c.line}), FileLines(path));
+        EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", c.line}), IniLines(path));
         EXPECT_EQ(c.value, profile->GetInt("N", 99));
     }
 }
@@ -231,7 +222,7 @@ TEST_F(IniProfileTest, ReadBufferDoublesUntilTheTextFits)
     std::string file = "[DEFAULT]\r\n";
     for (const auto& c : cases)
         file += "L" + std::to_string(c.stored) + "=" + Letters(c.stored) + "\r\n";
-    WriteFile(path, file);
+    ui::WriteTextFile(path, file);
 
     auto profile = Profile();
     for (const auto& c : cases) {

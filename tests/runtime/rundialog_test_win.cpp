@@ -1,12 +1,57 @@
 // RunDialog over a real profile: its result codes, the dialog it holds
-// after a failed load, and a dialog run twice over one profile.
+// after a failed load and releases when it goes, and a dialog run twice
+// over one profile.
 #include "tabform/profile/iniprofile.h"
+#include "tests/support/importpatch.h"
 #include "tests/support/ui.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <thread>
+
+// The blocks from operator new that are not deleted yet, counted over
+// the whole test program.
+std::atomic<long> liveBlocks{0};
+
+namespace {
+
+void* Allocate(std::size_t size) noexcept
+{
+    void* block = std::malloc(size ? size : 1);
+    if (block)
+        ++liveBlocks;
+    return block;
+}
+
+void* AllocateOrThrow(std::size_t size)
+{
+    void* block = Allocate(size);
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+void Release(void* block) noexcept
+{
+    if (block)
+        --liveBlocks;
+    std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void operator delete(void* block) noexcept { Release(block); }
+void operator delete[](void* block) noexcept { Release(block); }
+void operator delete(void* block, std::size_t) noexcept { Release(block); }
+void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 
 namespace {
 
@@ -36,6 +81,22 @@ TEST_F(RunDialogTest, AMissingScriptGivesFourAndTheHeldDialogThenGivesThree)
     ui::WriteTextFile(scriptPath, "DIALOG|VAR=TABFORM\nENDDIALOG\n");
     EXPECT_EQ(Run(profile), 3);
     EXPECT_EQ(Run(profile), 3);
+}
+
+TEST_F(RunDialogTest, TheProfileReleasesTheDialogItStillHoldsWhenItGoes)
+{
+    {
+        // A first run makes what the loading keeps for good.
+        INIPROFILE warm(profilePath.c_str(), nullptr);
+        Run(warm);
+    }
+    const long before = liveBlocks;
+    {
+        INIPROFILE profile(profilePath.c_str(), nullptr);
+        EXPECT_EQ(Run(profile), 4);
+        EXPECT_GT(liveBlocks, before) << "no dialog is held";
+    }
+    EXPECT_EQ(liveBlocks, before);
 }
 
 TEST_F(RunDialogTest, AScriptWithOnlyAnotherDialogGivesFour)
@@ -71,6 +132,37 @@ TEST_F(RunDialogTest, ADialogEndedWithCancelOrOkRunsAgain)
     ok.join();
     EXPECT_EQ(ui::IniValue(profilePath, "DEFAULT", "C"), "0");
     EXPECT_EQ(ui::IniValue(profilePath, "DEFAULT", "TABFORM"), "-1");
+}
+
+HGLOBAL WINAPI NoGlobalMemory(UINT, SIZE_T) { return nullptr; }
+
+INT_PTR WINAPI NoDialogWindow(HINSTANCE, LPCDLGTEMPLATEA, HWND, DLGPROC, LPARAM) { return -1; }
+
+// What RunDialog gives when the platform refuses what running the loaded
+// dialog needs: the template's global block, or the dialog window (the
+// dialog manager's -1).
+TEST_F(RunDialogTest, RefusedMemoryGivesTwoAndNoDialogWindowGivesFive)
+{
+    struct REFUSAL {
+        const char* dll;
+        const char* function;
+        const void* replacement;
+        int16_t result;
+    };
+    const REFUSAL refusals[] = {
+        {"KERNEL32.dll", "GlobalAlloc", reinterpret_cast<const void*>(&NoGlobalMemory), 2},
+        {"USER32.dll", "DialogBoxIndirectParamA", reinterpret_cast<const void*>(&NoDialogWindow), 5},
+    };
+    ui::WriteTextFile(scriptPath, "DIALOG|VAR=TABFORM|LABEL=Run\nCHECK|VAR=C|LABEL=C\nENDDIALOG\n");
+    for (const REFUSAL& refusal : refusals) {
+        INIPROFILE profile(profilePath.c_str(), nullptr);
+        ui::IMPORTPATCH patch(refusal.dll, refusal.function, refusal.replacement);
+        ASSERT_TRUE(patch.Applied()) << refusal.function;
+        EXPECT_EQ(Run(profile), refusal.result) << refusal.function;
+        // The dialog that could not run is released: the next one runs.
+        EXPECT_NE(Run(profile), 3) << refusal.function;
+    }
+    EXPECT_FALSE(ui::FileExists(profilePath));
 }
 
 int FontWeight(HWND control)

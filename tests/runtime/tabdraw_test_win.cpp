@@ -2,6 +2,7 @@
 // for pixel: outline, highlight and title of the current tab, of another
 // tab and of the filler, and the two cases that draw nothing.
 #include "tabform/dialog/tabdraw.h"
+#include "tests/support/casename.h"
 
 #include <windows.h>
 
@@ -9,6 +10,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -130,6 +132,18 @@ protected:
             }
     }
 
+    // The button's pixels with `title` drawn as the current tab's.
+    std::vector<COLORREF> TitlePixels(const std::string& title)
+    {
+        ::SetWindowTextA(button, title.c_str());
+        Draw(3, 0);
+        std::vector<COLORREF> pixels;
+        for (LONG y = T; y < B; ++y)
+            for (LONG x = L; x < R; ++x)
+                pixels.push_back(canvas.At(x, y));
+        return pixels;
+    }
+
     CANVAS canvas;
     HWND button = nullptr;
     COLORREF highlight = 0;
@@ -156,6 +170,40 @@ TEST_F(TabDrawing, CurrentTabIsOpenAtTheBottomWithAHighlightInnerEdge)
     EXPECT_EQ(titleColours[BLACK] + titleColours[highlight] + titleColours[GREY],
               (CURRENT_TITLE_AREA.right - CURRENT_TITLE_AREA.left) *
                   (CURRENT_TITLE_AREA.bottom - CURRENT_TITLE_AREA.top));
+}
+
+// The highlight copy is the black title moved one pixel right and down:
+// the black title of the current tab is that of any other tab, and each
+// pixel below and right of a black one that is not black itself shows the
+// highlight colour.
+TEST_F(TabDrawing, CurrentTitlesHighlightCopyIsOnePixelRightAndBelow)
+{
+    Draw(3, 1);
+    PIXELS black;
+    for (LONG y = TITLE_AREA.top; y < TITLE_AREA.bottom; ++y)
+        for (LONG x = TITLE_AREA.left; x < TITLE_AREA.right; ++x)
+            if (canvas.At(x, y) == BLACK)
+                black.insert({x, y});
+    ASSERT_FALSE(black.empty());
+    Draw(4, 1);
+    for (LONG y = CURRENT_TITLE_AREA.top; y < CURRENT_TITLE_AREA.bottom; ++y)
+        for (LONG x = CURRENT_TITLE_AREA.left; x < CURRENT_TITLE_AREA.right; ++x) {
+            COLORREF want = black.count({x - 1, y - 1}) ? highlight : GREY;
+            if (black.count({x, y}))
+                want = BLACK;
+            ASSERT_EQ(canvas.At(x, y), want) << "at (" << x << ", " << y << ")";
+        }
+}
+
+TEST_F(TabDrawing, TitleIsCutToSeventyNineCharacters)
+{
+    std::string digits;
+    while (digits.size() < 100)
+        digits += "0123456789";
+    const std::vector<COLORREF> cut = TitlePixels(digits.substr(0, 79));
+    EXPECT_FALSE(cut == TitlePixels(digits.substr(0, 78))) << "the drawing does not show the length";
+    for (size_t length : {80, 100})
+        EXPECT_TRUE(cut == TitlePixels(digits.substr(0, length))) << length << " characters";
 }
 
 TEST_F(TabDrawing, OtherTabIsClosedWithTheStripEdgeBelowIt)
@@ -194,7 +242,7 @@ TEST_F(TabDrawing, FillerIsTheBottomEdgeOfTheStripAndShowsNoText)
 }
 
 struct DRAWCASE {
-    const char* name;
+    const char* what;
     UINT action, state;
     bool drawn;
 };
@@ -222,6 +270,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DRAWCASE{"LostFocus", ODA_FOCUS, 0, false},
                       DRAWCASE{"Pressed", ODA_SELECT, ODS_SELECTED, false},
                       DRAWCASE{"PressedWhole", ODA_DRAWENTIRE, ODS_SELECTED | ODS_FOCUS, false}),
-    [](const ::testing::TestParamInfo<DRAWCASE>& info) { return std::string(info.param.name); });
+    CaseName<DRAWCASE>);
 
 }  // namespace

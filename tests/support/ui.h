@@ -2,9 +2,8 @@
 // its windows and controls, type, press keys, click, read what the controls
 // show, close, wait for the exit code, read files and pixels.
 //
-// Input is real input: key strokes and mouse buttons go through
-// ::SendInput, the mouse is placed with ::SetCursorPos at screen
-// coordinates. Under Wine in Xvfb without a window manager this reaches
+// Input is real input: key strokes and mouse events go through
+// ::SendInput, mouse events at screen coordinates. Under Wine in Xvfb without a window manager this reaches
 // the program as a user's input does, once its window is brought to the
 // foreground (Wine keeps foreground and focus itself and lets another
 // process set them); no posted-message fallback is needed. Only the close
@@ -48,8 +47,15 @@ private:
 
 // Starts `exe` (a Windows path) with `arguments` in the directory `workDir`
 // (empty: the test's own). Started() is false when it cannot be started.
+// The File Open dialog's memory is forgotten first (ForgetFileDialogFolders).
 PROGRAM StartProgram(const std::string& exe, const std::string& workDir = "",
                      const std::string& arguments = "");
+
+// The File Open dialog remembers, per program, the folder it last chose a
+// file in and opens there next time instead of in the working directory.
+// The tests share one prefix, so that memory is wiped before a program
+// starts and before a test opens the dialog in its own process.
+void ForgetFileDialogFolders();
 
 // A Unix path of the build turned into the path Wine gives it (drive Z:);
 // a Windows path is returned with its slashes turned into backslashes.
@@ -76,13 +82,14 @@ bool WaitUntil(CONDITION condition, DWORD timeoutMs = 5000)
     while (!condition()) {
         if (::GetTickCount() - start >= timeoutMs)
             return condition();
-        ::Sleep(30);
+        ::Sleep(10);
     }
     return true;
 }
 
 // Lets the program that owns `window` handle what was sent to it: waits
-// until its thread answers a message, then a little more for the repaint.
+// until its thread has handled the input and messages that came before and
+// has repainted what they changed.
 void Settle(HWND window);
 
 // Brings the top-level window of `window` to the foreground.
@@ -93,7 +100,8 @@ void Activate(HWND window);
 void Click(HWND control);
 void ClickAt(HWND window, int x, int y);
 void DoubleClickAt(HWND window, int x, int y);
-// Double-clicks entry `index` of a list box.
+// Clicks or double-clicks entry `index` of a list box, scrolled into view.
+void ClickListEntry(HWND listBox, int index);
 void DoubleClickListEntry(HWND listBox, int index);
 
 // Keyboard, real input to the window that has the focus. TypeText first

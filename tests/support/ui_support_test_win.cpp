@@ -1,5 +1,6 @@
 // The UI test-support module tried on a small dialog program: every way of
 // driving it must reach the program as a user's action would.
+#include "tests/support/casename.h"
 #include "tests/support/ui.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST_F(UiSupport, ReadsAPixelOfTheWindow)
 }
 
 struct CLOSING {
-    const char* name;
+    const char* what;
     void (*close)(HWND dialog);
     DWORD exitCode;
 };
@@ -97,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
         CLOSING{"Escape", [](HWND d) { ui::PressKey(d, VK_ESCAPE); }, IDCANCEL},
         CLOSING{"CloseBox", [](HWND d) { ui::CloseWithCloseBox(d); }, IDCANCEL},
         CLOSING{"ClickButton", [](HWND d) { ui::Click(ui::Control(d, DONE_ID)); }, 42}),
-    [](const ::testing::TestParamInfo<CLOSING>& info) { return std::string(info.param.name); });
+    CaseName<CLOSING>);
 
 }  // namespace

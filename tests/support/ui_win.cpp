@@ -1,6 +1,5 @@
 #include "tests/support/ui.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -49,9 +48,15 @@ void PROGRAM::Terminate()
     processId = 0;
 }
 
+void ForgetFileDialogFolders()
+{
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
+}
+
 PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
                      const std::string& arguments)
 {
+    ForgetFileDialogFolders();
     PROGRAM program;
     std::string commandLine = "\"" + exe + "\"";
     if (!arguments.empty())
@@ -128,7 +133,7 @@ HWND WaitForWindow(DWORD processId, const char* className, const char* title,
             Settle(window);
             return window;
         }
-        ::Sleep(50);
+        ::Sleep(10);
     } while (::GetTickCount() - start < timeoutMs);
     return nullptr;
 }
@@ -139,23 +144,60 @@ bool WaitForWindowGone(HWND window, DWORD timeoutMs)
     while (::IsWindow(window)) {
         if (::GetTickCount() - start >= timeoutMs)
             return false;
-        ::Sleep(50);
+        ::Sleep(10);
     }
     return true;
 }
 
 HWND Control(HWND dialog, int id) { return ::GetDlgItem(dialog, id); }
 
+namespace {
+
+BOOL CALLBACK FindUnpainted(HWND window, LPARAM lParam)
+{
+    if (::IsWindowVisible(window) && ::GetUpdateRect(window, nullptr, FALSE)) {
+        *reinterpret_cast<bool*>(lParam) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK FindUnpaintedTree(HWND window, LPARAM lParam)
+{
+    FindUnpainted(window, lParam);
+    if (!*reinterpret_cast<bool*>(lParam) && ::IsWindowVisible(window))
+        ::EnumChildWindows(window, FindUnpainted, lParam);
+    return !*reinterpret_cast<bool*>(lParam);
+}
+
+// Whether a visible window of `thread`, top-level or inside one, still
+// waits to be painted.
+bool WaitsForPaint(DWORD thread)
+{
+    bool unpainted = false;
+    ::EnumThreadWindows(thread, FindUnpaintedTree, reinterpret_cast<LPARAM>(&unpainted));
+    return unpainted;
+}
+
+}  // namespace
+
 void Settle(HWND window)
 {
-    // Input and posted messages are handled in the order they arrived, so
-    // the program has seen them once it answers; two rounds give the
-    // repaints that the first round caused their turn as well.
-    for (int round = 0; round < 2; ++round) {
-        ::Sleep(60);
-        DWORD_PTR ignored = 0;
-        ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
-    }
+    // A thread is given WM_PAINT only once no sent, posted or input message
+    // waits for it.  One pixel of the window is marked for repainting after
+    // the program has answered a message; once no window of its thread
+    // waits for paint, everything that came before has been handled and
+    // the repaints it caused are done as well.
+    HWND top = ::GetAncestor(window, GA_ROOT);
+    DWORD_PTR ignored = 0;
+    if (!top || !::SendMessageTimeoutA(top, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored))
+        return;
+    if (!::IsWindowVisible(top))
+        return;
+    const DWORD thread = ::GetWindowThreadProcessId(top, nullptr);
+    RECT corner = {0, 0, 1, 1};
+    ::RedrawWindow(top, &corner, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    WaitUntil([&] { return !::IsWindow(top) || !WaitsForPaint(thread); }, 3000);
 }
 
 void Activate(HWND window)
@@ -171,25 +213,35 @@ void Activate(HWND window)
 
 namespace {
 
-void SendMouse(DWORD flags)
+// One mouse event at `point` of the screen.  The position travels with the
+// event: a pointer placed first with ::SetCursorPos can be moved back by
+// the program's X11 driver, which may still hold the motion of an earlier
+// placement.
+void SendMouse(DWORD flags, POINT point)
 {
+    const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
     INPUT input = {};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
+    // 0 ... 65535 across the screen, rounded up so that it maps back onto
+    // the same pixel.
+    input.mi.dx = static_cast<LONG>((point.x * 65536LL + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((point.y * 65536LL + height - 1) / height);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     ::SendInput(1, &input, sizeof input);
 }
 
-void MoveTo(HWND window, int x, int y)
+POINT OnScreen(HWND window, int x, int y)
 {
     POINT point = {x, y};
     ::ClientToScreen(window, &point);
-    ::SetCursorPos(point.x, point.y);
+    return point;
 }
 
-void ClickOnce()
+void ClickOnce(POINT point)
 {
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouse(0, point);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, point);
+    SendMouse(MOUSEEVENTF_LEFTUP, point);
 }
 
 }  // namespace
@@ -197,17 +249,16 @@ void ClickOnce()
 void ClickAt(HWND window, int x, int y)
 {
     Activate(window);
-    MoveTo(window, x, y);
-    ClickOnce();
+    ClickOnce(OnScreen(window, x, y));
     Settle(window);
 }
 
 void DoubleClickAt(HWND window, int x, int y)
 {
     Activate(window);
-    MoveTo(window, x, y);
-    ClickOnce();
-    ClickOnce();
+    const POINT point = OnScreen(window, x, y);
+    ClickOnce(point);
+    ClickOnce(point);
     Settle(window);
 }
 
@@ -218,13 +269,34 @@ void Click(HWND control)
     ClickAt(control, (client.left + client.right) / 2, (client.top + client.bottom) / 2);
 }
 
-void DoubleClickListEntry(HWND listBox, int index)
+namespace {
+
+// Where entry `index` of a list box is, once scrolled into view; false
+// when the list box has no such entry.
+bool ListEntryPoint(HWND listBox, int index, POINT& point)
 {
     ::SendMessageA(listBox, LB_SETTOPINDEX, index, 0);
     RECT entry;
     if (::SendMessageA(listBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&entry)) == LB_ERR)
-        return;
-    DoubleClickAt(listBox, entry.left + 4, (entry.top + entry.bottom) / 2);
+        return false;
+    point = {entry.left + 4, (entry.top + entry.bottom) / 2};
+    return true;
+}
+
+}  // namespace
+
+void ClickListEntry(HWND listBox, int index)
+{
+    POINT point;
+    if (ListEntryPoint(listBox, index, point))
+        ClickAt(listBox, point.x, point.y);
+}
+
+void DoubleClickListEntry(HWND listBox, int index)
+{
+    POINT point;
+    if (ListEntryPoint(listBox, index, point))
+        DoubleClickAt(listBox, point.x, point.y);
 }
 
 // ---------------------------------------------------------------- keyboard

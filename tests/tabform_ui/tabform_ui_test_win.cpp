@@ -1,6 +1,7 @@
 // TABFORM run for real, in a directory of its own with a script and maybe
 // a profile, and used as a user would: typing, clicking tabs, OK, Cancel,
 // Esc and the close box; then the profile it leaves is read back.
+#include "tests/support/casename.h"
 #include "tests/support/ui.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +39,7 @@ class TabformUi : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        for (char& c : name)
-            if (c == '/')
-                c = '-';
-        directory = ui::ScratchDirectory(name);
+        directory = ui::ScratchDirectory(RunningTestName());
         exe = directory + "\\tabform.exe";
         ASSERT_TRUE(ui::CopyOneFile(ui::WindowsPath(TABFORM_EXE), exe));
     }
@@ -166,7 +162,7 @@ TEST_F(TabformUi, NextRunShowsTheStoredValuesOnTheStoredPageAndCancelWritesNothi
 }
 
 struct CANCELLING {
-    const char* name;
+    const char* what;
     void (*cancel)(HWND dialog);
 };
 
@@ -187,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CANCELLING{"CancelButton", [](HWND d) { ui::Click(ui::Control(d, IDCANCEL)); }},
                       CANCELLING{"Escape", [](HWND d) { ui::PressKey(d, VK_ESCAPE); }},
                       CANCELLING{"CloseBox", [](HWND d) { ui::CloseWithCloseBox(d); }}),
-    [](const ::testing::TestParamInfo<CANCELLING>& info) { return std::string(info.param.name); });
+    CaseName<CANCELLING>);
 
 TEST_F(TabformUi, EmptyRequiredFieldsKeepTheDialogOpenOnTheirPagesInScriptOrder)
 {
@@ -344,7 +340,7 @@ TEST_F(TabformUi, ALongFieldTextIsSavedWhole)
 }
 
 struct STOREDPAGE {
-    const char* name;
+    const char* what;
     const char* stored;
     std::string shown;
 };
@@ -369,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, TabformStoredPage,
     ::testing::Values(STOREDPAGE{"MinusOne", "-1", ALL_PAGES}, STOREDPAGE{"TabCount", "3", NO_PAGE},
                       STOREDPAGE{"Beyond", "40", NO_PAGE}, STOREDPAGE{"BelowMinusOne", "-2", NO_PAGE}),
-    [](const ::testing::TestParamInfo<STOREDPAGE>& info) { return std::string(info.param.name); });
+    CaseName<STOREDPAGE>);
 
 TEST_F(TabformUi, AClickOnATabShowsItsPageAfterAStoredPageOutOfRange)
 {
@@ -386,7 +382,7 @@ TEST_F(TabformUi, AClickOnATabShowsItsPageAfterAStoredPageOutOfRange)
 }
 
 struct NODIALOG {
-    const char* name;
+    const char* what;
     const char* script;  // null: no script file
 };
 
@@ -407,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NODIALOG{"NoScript", nullptr},
                       NODIALOG{"OtherDialog", "DIALOG|VAR=OTHER|LABEL=Other\nEDIT|VAR=X\nENDDIALOG\n"},
                       NODIALOG{"NameInOtherCase", "DIALOG|VAR=tabform|LABEL=Lower\nENDDIALOG\n"}),
-    [](const ::testing::TestParamInfo<NODIALOG>& info) { return std::string(info.param.name); });
+    CaseName<NODIALOG>);
 
 TEST_F(TabformUi, DialogWithoutTabsShowsEveryControlAndStoresMinusOne)
 {

@@ -28,7 +28,8 @@ inline std::vector<std::string> AllLines(SCRIPTTEXT& script)
     return lines;
 }
 
-inline std::vector<std::string> FileLines(const std::string& bytes)
+// The lines SCRIPTTEXT hands out for a script file holding `bytes`.
+inline std::vector<std::string> ScriptLines(const std::string& bytes)
 {
     SCRIPTTEXT script(nullptr, WriteScriptFile("script.dlg", bytes).c_str(), nullptr);
     return AllLines(script);

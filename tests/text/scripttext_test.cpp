@@ -37,7 +37,7 @@ TEST(ScriptTextTest, LinesOfAFile)
         {"Ctrl-Z first", "\x1A" "A\n", {}},
     };
     for (const CASE& c : cases) {
-        EXPECT_EQ(FileLines(c.bytes), c.lines) << c.name;
+        EXPECT_EQ(ScriptLines(c.bytes), c.lines) << c.name;
     }
 }
 
@@ -69,22 +69,22 @@ TEST(ScriptTextTest, SizeLimit)
 {
     // 32,766 bytes is the largest file read; one byte more gives no text.
     std::string largest = "FIRST\n" + std::string(32766 - 6, 'x');
-    LINES lines = FileLines(largest);
+    LINES lines = ScriptLines(largest);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "FIRST");
     EXPECT_EQ(lines[1].size(), 32760u);
-    EXPECT_EQ(FileLines(largest + "x"), LINES{});
-    EXPECT_EQ(FileLines(largest + std::string(40000, 'y')), LINES{});
+    EXPECT_EQ(ScriptLines(largest + "x"), LINES{});
+    EXPECT_EQ(ScriptLines(largest + std::string(40000, 'y')), LINES{});
 
     // The limit is on the file: dropped carriage returns do not count.
     std::string crlf;
     while (crlf.size() + 8 <= 32766) crlf += "LINE\r\n";
     crlf += std::string(32766 - crlf.size(), 'z');
-    lines = FileLines(crlf);
+    lines = ScriptLines(crlf);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "LINE");
     EXPECT_EQ(lines.back().find_first_not_of('z'), std::string::npos);
-    EXPECT_EQ(FileLines(crlf + "\r"), LINES{});
+    EXPECT_EQ(ScriptLines(crlf + "\r"), LINES{});
 }
 
 // Records the size of every text block taken while it is in place.
