@@ -70,7 +70,7 @@ std::vector<BENCHSCRIPT> ControlScripts()
 {
     std::vector<BENCHSCRIPT> scripts;
     for (int controls : {10, 50, 100, 250})
-        scripts.push_back({std::to_string(controls) + "-controls",
-                           scriptgen::Script(2, ItemsFor(controls))});
+        scripts.push_back(
+            {std::to_string(controls) + "-controls", scriptgen::Script(2, ItemsFor(controls))});
     return scripts;
 }

@@ -65,7 +65,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
         *commandLine ? StoredTemplate(commandLine) : EmptyTemplate();
     if (dialog.empty())
         return 1;
-    ::DialogBoxIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(dialog.data()),
-                              nullptr, FloorProc, 0);
+    ::DialogBoxIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(dialog.data()), nullptr,
+                              FloorProc, 0);
     return 0;
 }

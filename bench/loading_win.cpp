@@ -63,8 +63,8 @@ bool LoadOnce(LOADCASE& script, PROFILE& profile, TIMEDMETRICS& metrics)
     metrics.milliseconds = 0;
     metrics.calls = 0;
     const double before = NowMs();
-    MODALDLG dialog(&profile, nullptr, ::GetModuleHandleA(nullptr), script.path.c_str(),
-                    "TABFORM", nullptr, &metrics);
+    MODALDLG dialog(&profile, nullptr, ::GetModuleHandleA(nullptr), script.path.c_str(), "TABFORM",
+                    nullptr, &metrics);
     script.loads.push_back(NowMs() - before);
     script.measuring.push_back(metrics.milliseconds);
     script.texts = metrics.calls;
@@ -195,10 +195,9 @@ void PrintCase(const LOADCASE& script)
 {
     const SPREAD ms = SpreadOf(script.loads);
     std::printf("  %-13s %7u %5d %5d %9.2f %9.2f %9.2f %9.1f %6d %9.2f\n", script.name.c_str(),
-                static_cast<unsigned>(script.bytes), script.itemControls,
-                script.templateControls, ms.min, ms.median, ms.max,
-                1000.0 * ms.median / script.templateControls, script.texts,
-                SpreadOf(script.measuring).median);
+                static_cast<unsigned>(script.bytes), script.itemControls, script.templateControls,
+                ms.min, ms.median, ms.max, 1000.0 * ms.median / script.templateControls,
+                script.texts, SpreadOf(script.measuring).median);
 }
 
 // The exponent of the median load time over the cases' bytes or controls.
@@ -238,8 +237,8 @@ int main(int argc, char** argv)
     std::printf("loading (dialog object made and freed, screen metrics), %u loads each;"
                 " item controls, template controls, median ms in TextWidth\n",
                 static_cast<unsigned>(cases[0].loads.size()));
-    std::printf("  %-13s %7s %5s %5s %9s %9s %9s %9s %6s %9s\n", "script", "bytes", "items",
-                "tmpl", "min ms", "median ms", "max ms", "us/ctl", "texts", "measuring");
+    std::printf("  %-13s %7s %5s %5s %9s %9s %9s %9s %6s %9s\n", "script", "bytes", "items", "tmpl",
+                "min ms", "median ms", "max ms", "us/ctl", "texts", "measuring");
     for (const LOADCASE& script : cases)
         PrintCase(script);
     // The byte series follows the first three cases, the control series it.

@@ -55,11 +55,12 @@ HWND CreateOwner()
 // The system's profile calls, with the time spent in them added up.
 class TIMEDPROFILE final : public PRIVATEPROFILE {
 public:
-    int16_t GetString(const char* section, const char* key, const char* defaultText,
-                      char* buffer, int16_t size, const char* path) override
+    int16_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
+                      int16_t size, const char* path) override
     {
         const double before = NowMs();
-        const int16_t read = PRIVATEPROFILE::GetString(section, key, defaultText, buffer, size, path);
+        const int16_t read =
+            PRIVATEPROFILE::GetString(section, key, defaultText, buffer, size, path);
         milliseconds += NowMs() - before;
         return read;
     }

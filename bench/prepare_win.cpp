@@ -32,8 +32,8 @@ bool WriteFile(const std::string& path, const void* bytes, size_t size)
 std::vector<unsigned char> ConvertedTemplate(const std::string& scriptPath, PROFILE& profile)
 {
     SCREENMETRICS metrics;
-    MODALDLG dialog(&profile, nullptr, ::GetModuleHandleA(nullptr), scriptPath.c_str(),
-                    "TABFORM", nullptr, &metrics);
+    MODALDLG dialog(&profile, nullptr, ::GetModuleHandleA(nullptr), scriptPath.c_str(), "TABFORM",
+                    nullptr, &metrics);
     if (dialog.Status() != MODALDLG::LOADED)
         return {};
     return win16::ConvertDialogTemplate(dialog.Template().Data(), dialog.Template().Length());

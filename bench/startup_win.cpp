@@ -51,7 +51,8 @@ HWND WaitForReadyDialog(DWORD processId, HANDLE process)
         ::EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
         DWORD_PTR ignored = 0;
         if (search.dialog
-            && ::SendMessageTimeoutA(search.dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored))
+            && ::SendMessageTimeoutA(search.dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000,
+                                     &ignored))
             return search.dialog;
         if (::WaitForSingleObject(process, 1) == WAIT_OBJECT_0)
             return nullptr;
@@ -100,9 +101,12 @@ enum PROGRAM { EMPTY_FLOOR, TEMPLATE_FLOOR, TABFORM, PROGRAMS };
 double StartProgram(PROGRAM program, const std::string& floorExe, const std::string& directory)
 {
     switch (program) {
-    case EMPTY_FLOOR: return TimeOneStart(floorExe, "", DirectoryOf(floorExe));
-    case TEMPLATE_FLOOR: return TimeOneStart(floorExe, "TEMPLATE.BIN", directory);
-    default: return TimeOneStart(directory + "\\tabform.exe", "", directory);
+    case EMPTY_FLOOR:
+        return TimeOneStart(floorExe, "", DirectoryOf(floorExe));
+    case TEMPLATE_FLOOR:
+        return TimeOneStart(floorExe, "TEMPLATE.BIN", directory);
+    default:
+        return TimeOneStart(directory + "\\tabform.exe", "", directory);
     }
 }
 
@@ -176,7 +180,8 @@ int main(int argc, char** argv)
                 return 1;
 
     std::printf("start-up to dialog ready in ms and ratios of the same round, %d rounds,"
-                " each as min median max\n", runs);
+                " each as min median max\n",
+                runs);
     std::printf("  %-12s %-18s| %-18s| %-18s| %-15s| %s\n", "case", " empty floor",
                 " template floor", " tabform", " tabform/tmpl", " tabform/empty");
     for (const STARTCASE& start : cases)

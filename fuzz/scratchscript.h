@@ -13,7 +13,8 @@
 // A broken expectation is a crash, so libFuzzer keeps the input.
 inline void Require(bool condition)
 {
-    if (!condition) __builtin_trap();
+    if (!condition)
+        __builtin_trap();
 }
 
 // A file of this process in /tmp, removed when the process ends.

@@ -26,7 +26,8 @@ bool EndsInBackslash(const DYNSTR& text)
 // escapes the '|' after it and is left out.
 void CheckRoundTrip(const DYNSTR& value)
 {
-    if (EndsInBackslash(value)) return;
+    if (EndsInBackslash(value))
+        return;
     DYNSTR line("X");
     AppendField(line, "K", value.Chars());
     AppendIntField(line, "N", -7);
@@ -42,7 +43,8 @@ void TakeApart(const DYNSTR& line)
     CheckRoundTrip(out);
     const char* const keys[] = {"VAR", "LABEL", "G1", "R0", "", "|", "=", "\\"};
     for (const char* key : keys) {
-        if (GetField(line, key, out)) CheckRoundTrip(out);
+        if (GetField(line, key, out))
+            CheckRoundTrip(out);
         GetIntField(line, key, 8);
     }
     for (const char* prefix : {"G", "R", ""}) {

@@ -12,7 +12,7 @@ namespace win16 {
 struct COMMAND16 {
     std::uint16_t id;
     std::uint16_t code;
-    std::uintptr_t control;   // the control's window handle, as a number
+    std::uintptr_t control;  // the control's window handle, as a number
 };
 
 inline COMMAND16 UnpackCommand(std::uintptr_t wParam32, std::intptr_t lParam32)
@@ -32,8 +32,8 @@ struct PARAMS16 {
 
 inline PARAMS16 Command16Params(const COMMAND16& command)
 {
-    const std::uint32_t packed = (std::uint32_t{command.code} << 16) |
-                                 static_cast<std::uint32_t>(command.control & 0xFFFF);
+    const std::uint32_t packed =
+        (std::uint32_t{command.code} << 16) | static_cast<std::uint32_t>(command.control & 0xFFFF);
     return {command.id, static_cast<std::intptr_t>(packed)};
 }
 

@@ -16,12 +16,14 @@ struct RANGE {
 
 RANGE RangeOf(CTLCLASS cls)
 {
+    // clang-format off
     switch (cls) {
     case CTLCLASS::Button:   return {0, 4, 0x00F0};   // BM_GETCHECK .. BM_SETSTYLE
     case CTLCLASS::Edit:     return {0, 34, 0x00B0};  // EM_GETSEL .. EM_GETPASSWORDCHAR
     case CTLCLASS::ComboBox: return {0, 24, 0x0140};  // CB_GETEDITSEL .. CB_FINDSTRINGEXACT
     case CTLCLASS::ListBox:  return {1, 35, 0x0180};  // LB_ADDSTRING .. LB_FINDSTRINGEXACT
     }
+    // clang-format on
     return {1, 0, 0};
 }
 

@@ -21,7 +21,7 @@ std::vector<unsigned char> ConvertBlock(HGLOBAL template16)
     return converted;
 }
 
-} // namespace
+}  // namespace
 
 intptr_t DialogBoxIndirectParam16(HINSTANCE instance, HGLOBAL template16, HWND parent,
                                   DLGPROC procedure, intptr_t lParam)
@@ -35,4 +35,4 @@ intptr_t DialogBoxIndirectParam16(HINSTANCE instance, HGLOBAL template16, HWND p
                                      parent, procedure, lParam);
 }
 
-} // namespace win16
+}  // namespace win16

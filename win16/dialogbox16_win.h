@@ -14,4 +14,4 @@ namespace win16 {
 intptr_t DialogBoxIndirectParam16(HINSTANCE instance, HGLOBAL template16, HWND parent,
                                   DLGPROC procedure, intptr_t lParam);
 
-} // namespace win16
+}  // namespace win16

@@ -21,8 +21,6 @@ std::intptr_t SendItemMessage(HWND, int, CTLCLASS, unsigned, std::uintptr_t, std
     return 0;
 }
 
-void AlertBeep(unsigned)
-{
-}
+void AlertBeep(unsigned) {}
 
 }  // namespace win16

@@ -46,7 +46,8 @@ void LimitText(HWND dialog, int id, uint16_t limit)
 
 void InsertChoice(HWND dialog, int id, int16_t index, const char* text)
 {
-    SendItemMessage(dialog, id, CTLCLASS::ComboBox, CB_INSERTSTRING16, IndexParam(index), TextParam(text));
+    SendItemMessage(dialog, id, CTLCLASS::ComboBox, CB_INSERTSTRING16, IndexParam(index),
+                    TextParam(text));
 }
 
 void SelectChoice(HWND dialog, int id, int16_t index)
@@ -56,7 +57,8 @@ void SelectChoice(HWND dialog, int id, int16_t index)
 
 int16_t SelectedChoice(HWND dialog, int id)
 {
-    return static_cast<int16_t>(SendItemMessage(dialog, id, CTLCLASS::ComboBox, CB_GETCURSEL16, 0, 0));
+    return static_cast<int16_t>(
+        SendItemMessage(dialog, id, CTLCLASS::ComboBox, CB_GETCURSEL16, 0, 0));
 }
 
 void AddListLine(HWND dialog, int id, const char* text)
@@ -76,7 +78,8 @@ void SelectListLine(HWND dialog, int id, int16_t index)
 
 int16_t SelectedListLine(HWND dialog, int id)
 {
-    return static_cast<int16_t>(SendItemMessage(dialog, id, CTLCLASS::ListBox, LB_GETCURSEL16, 0, 0));
+    return static_cast<int16_t>(
+        SendItemMessage(dialog, id, CTLCLASS::ListBox, LB_GETCURSEL16, 0, 0));
 }
 
 }  // namespace win16

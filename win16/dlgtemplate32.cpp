@@ -14,12 +14,14 @@ const unsigned char CLASS_CODE_BIT = 0x80;
 
 // Windows-1252, the ANSI character set of the templates, for the bytes
 // 0x80 to 0x9F where it differs from the first 256 Unicode characters.
+// clang-format off
 const uint16_t ANSI_80_9F[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+// clang-format on
 
 uint16_t WideChar(unsigned char c)
 {
@@ -119,10 +121,7 @@ public:
         Word(value);
     }
 
-    void Bytes(const unsigned char* run, size_t count)
-    {
-        out.insert(out.end(), run, run + count);
-    }
+    void Bytes(const unsigned char* run, size_t count) { out.insert(out.end(), run, run + count); }
 
     // Zero bytes up to the next multiple of boundary.
     void Align(size_t boundary)
@@ -220,13 +219,13 @@ unsigned CopyHeader(READER& in, WRITER& out)
     CopyNameOrOrdinal(in, out);  // class
     CopyString(in, out);         // caption
     if (style & DS_SETFONT) {
-        out.Word(in.Word());     // point size
-        CopyString(in, out);     // face name
+        out.Word(in.Word());  // point size
+        CopyString(in, out);  // face name
     }
     return count;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<unsigned char> ConvertDialogTemplate(const unsigned char* template16, size_t size)
 {
@@ -242,4 +241,4 @@ std::vector<unsigned char> ConvertDialogTemplate(const unsigned char* template16
     return out.out;
 }
 
-} // namespace win16
+}  // namespace win16

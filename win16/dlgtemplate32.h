@@ -14,4 +14,4 @@ namespace win16 {
 // complete template.
 std::vector<unsigned char> ConvertDialogTemplate(const unsigned char* template16, size_t size);
 
-} // namespace win16
+}  // namespace win16

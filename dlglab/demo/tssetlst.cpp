@@ -25,7 +25,10 @@ void add_or_release(object_list* list, ttyped_data_obj* item)
 
 void setup_to_collection(setup_record* setup, object_list* list)
 {
-    add_or_release(list, new ttyped_data_obj("Input File Name", setup->file_name, tdata_file_name, 80, "*.DAT", 1));
-    add_or_release(list, new ttyped_data_obj("String Data", setup->string_data, tdata_string, 40, "", 2));
-    add_or_release(list, new ttyped_data_obj("Rect Color", &setup->rect_color, tdata_rgb_color, 17, "", 3));
+    add_or_release(list, new ttyped_data_obj("Input File Name", setup->file_name, tdata_file_name,
+                                             80, "*.DAT", 1));
+    add_or_release(list,
+                   new ttyped_data_obj("String Data", setup->string_data, tdata_string, 40, "", 2));
+    add_or_release(
+        list, new ttyped_data_obj("Rect Color", &setup->rect_color, tdata_rgb_color, 17, "", 3));
 }

@@ -38,7 +38,8 @@ void paint_settings(HDC context)
         const char* line = setting(i)->get_display_str(80);
         ::TextOutA(context, left, i * line_height, line, static_cast<int>(std::strlen(line)));
     }
-    const RECT area = {left, (lines + 2) * line_height, left + 10 * x_size.cx, (lines + 4) * line_height};
+    const RECT area = {left, (lines + 2) * line_height, left + 10 * x_size.cx,
+                       (lines + 4) * line_height};
     HBRUSH brush = ::CreateSolidBrush(g_setup.rect_color);
     ::FillRect(context, &area, brush);
     ::DeleteObject(brush);
@@ -46,7 +47,8 @@ void paint_settings(HDC context)
 
 void edit_settings(HWND window)
 {
-    tdialog* dialog = new tdata_list_dialog(window, "Test Data List Dialog", "Select Item:", &g_list_data, init_item);
+    tdialog* dialog = new tdata_list_dialog(window, "Test Data List Dialog",
+                                            "Select Item:", &g_list_data, init_item);
     dialog->exec_dialog();
     delete dialog;
     ::InvalidateRect(window, nullptr, TRUE);
@@ -55,7 +57,8 @@ void edit_settings(HWND window)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+extern "C" LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wParam,
+                                                  LPARAM lParam)
 {
     switch (message) {
     case WM_DESTROY:
@@ -121,8 +124,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous_instance, LPSTR, int s
     gdlg_instance = instance;
     if (!previous_instance && !register_window_class(instance))
         return 0;
-    HWND window = ::CreateWindowA(class_name, "Data Object List Dialog Test", WS_OVERLAPPEDWINDOW, 0, 0,
-                                  screen_width, screen_height, nullptr, nullptr, instance, nullptr);
+    HWND window =
+        ::CreateWindowA(class_name, "Data Object List Dialog Test", WS_OVERLAPPEDWINDOW, 0, 0,
+                        screen_width, screen_height, nullptr, nullptr, instance, nullptr);
     if (!window)
         return 0;
     init_setup(&g_setup);

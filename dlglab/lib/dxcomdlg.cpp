@@ -34,7 +34,8 @@ void set_default_extension(const char* pattern)
 
 }  // namespace
 
-int get_file_name_dlg(HWND owner, const char* pattern, const char* title, char* destination, int size)
+int get_file_name_dlg(HWND owner, const char* pattern, const char* title, char* destination,
+                      int size)
 {
     if (size < 1)
         return 0;

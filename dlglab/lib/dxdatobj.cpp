@@ -19,7 +19,8 @@ void value_str(tdata_type type, const void* value, int16_t length, char* destina
         return;
     case tdata_rgb_color: {
         const uint32_t color = *static_cast<const uint32_t*>(value);
-        std::snprintf(destination, 80, "RGB(%hu,%hu,%hu)", static_cast<unsigned short>(color & 0xFF),
+        std::snprintf(destination, 80, "RGB(%hu,%hu,%hu)",
+                      static_cast<unsigned short>(color & 0xFF),
                       static_cast<unsigned short>((color >> 8) & 0xFF),
                       static_cast<unsigned short>((color >> 16) & 0xFF));
         return;
@@ -48,6 +49,7 @@ void build_display_str(tdata_type type, const char* name, const void* value, int
 const char* ttyped_data_obj::get_display_str(int16_t length)
 {
     // display_str has room for length 81 at most.
-    build_display_str(type, name, data, static_cast<int16_t>(len), length < 81 ? length : 81, display_str);
+    build_display_str(type, name, data, static_cast<int16_t>(len), length < 81 ? length : 81,
+                      display_str);
     return display_str;
 }

@@ -76,7 +76,8 @@ BOOL tdialog::handle_message(HWND window, UINT message, WPARAM wParam, LPARAM lP
         // The hooks take the Win16 packing: the id alone, the notification
         // code in the high word of lParam.
         const win16::COMMAND16 command = win16::UnpackCommand(wParam, lParam);
-        return respond_wm_command(command.id, static_cast<int32_t>(win16::Command16Params(command).lParam));
+        return respond_wm_command(command.id,
+                                  static_cast<int32_t>(win16::Command16Params(command).lParam));
     }
     default:
         return 0;
@@ -99,12 +100,14 @@ int tdialog::exec_dialog()
     return exec_as_current(this_dialog, this, TDIALOG_PROC);
 }
 
-extern "C" INT_PTR CALLBACK TINPUT_DIALOG_PROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+extern "C" INT_PTR CALLBACK TINPUT_DIALOG_PROC(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam)
 {
     return forward_message(this_input_dialog, window, message, wParam, lParam);
 }
 
-tinput_dialog::tinput_dialog(HWND parent, const char* caption, const char* prompt, const char* initial_text)
+tinput_dialog::tinput_dialog(HWND parent, const char* caption, const char* prompt,
+                             const char* initial_text)
     : tdialog(parent, "INPUT_DIALOG", caption), prompt(prompt), edit_id(200), prompt_id(201)
 {
     std::strncpy(text, initial_text, 80);

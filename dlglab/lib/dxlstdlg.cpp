@@ -8,7 +8,8 @@ namespace {
 
 bool is_double_click(uint16_t id, int32_t lParam, int16_t list_box_id)
 {
-    return id == list_box_id && static_cast<uint16_t>(static_cast<uint32_t>(lParam) >> 16) == win16::LBN_DBLCLK16;
+    return id == list_box_id
+           && static_cast<uint16_t>(static_cast<uint32_t>(lParam) >> 16) == win16::LBN_DBLCLK16;
 }
 
 }  // namespace
@@ -16,19 +17,22 @@ bool is_double_click(uint16_t id, int32_t lParam, int16_t list_box_id)
 tlist_dialog* this_list_dialog = nullptr;
 tdata_list_dialog* this_data_list_dialog = nullptr;
 
-extern "C" INT_PTR CALLBACK TLIST_DIALOG_PROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+extern "C" INT_PTR CALLBACK TLIST_DIALOG_PROC(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam)
 {
     return forward_message(this_list_dialog, window, message, wParam, lParam);
 }
 
-extern "C" INT_PTR CALLBACK TDATA_LIST_DIALOG_PROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+extern "C" INT_PTR CALLBACK TDATA_LIST_DIALOG_PROC(HWND window, UINT message, WPARAM wParam,
+                                                   LPARAM lParam)
 {
     return forward_message(this_data_list_dialog, window, message, wParam, lParam);
 }
 
-tlist_dialog::tlist_dialog(HWND parent, const char* caption, const char* prompt, tlist_box_data* list_data,
-                           int16_t initial_selection)
-    : tdialog(parent, "LIST_DIALOG", caption), selected(initial_selection), list_data(list_data), prompt(prompt)
+tlist_dialog::tlist_dialog(HWND parent, const char* caption, const char* prompt,
+                           tlist_box_data* list_data, int16_t initial_selection)
+    : tdialog(parent, "LIST_DIALOG", caption), selected(initial_selection), list_data(list_data),
+      prompt(prompt)
 {
 }
 

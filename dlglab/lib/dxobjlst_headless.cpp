@@ -2,6 +2,4 @@
 // allocation; the list stays empty and refuses items.
 #include "dlglab/dxobjlst.h"
 
-void report_object_list_failure()
-{
-}
+void report_object_list_failure() {}

@@ -5,5 +5,6 @@
 
 void report_object_list_failure()
 {
-    ::MessageBoxA(nullptr, "Memory allocation failed in constructor.", "Object List", MB_OK | MB_ICONHAND);
+    ::MessageBoxA(nullptr, "Memory allocation failed in constructor.", "Object List",
+                  MB_OK | MB_ICONHAND);
 }

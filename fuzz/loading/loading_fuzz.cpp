@@ -37,7 +37,10 @@ enum FAULT : uint8_t { NO_FAULT = 0, TEMPLATE_FAULT = 1, TEXT_FAULT = 2 };
 
 int allocationsLeft;  // the allocation that finds this at 0 fails
 
-bool NextAllocationFails() { return allocationsLeft-- == 0; }
+bool NextAllocationFails()
+{
+    return allocationsLeft-- == 0;
+}
 
 void* FaultyTemplateAlloc(uint32_t size)
 {
@@ -53,7 +56,10 @@ void* FaultyTextAlloc(std::size_t size)
 
 // ---------------------------------------------------------------- checks
 
-uint16_t Word(const unsigned char* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
+uint16_t Word(const unsigned char* at)
+{
+    return static_cast<uint16_t>(at[0] | at[1] << 8);
+}
 
 // Ids below the items' own belong to no item; every item id to an item on
 // a page that exists, each item's ids one unbroken run.
@@ -131,7 +137,8 @@ void RunItems(const MODALDLG& dialog)
     const int end = dialog.FirstItemId() + dialog.ItemControlCount();
     for (int id = dialog.FirstItemId(); id < end; ++id) {
         DLGITEM* item = dialog.Slot(id).item;
-        if (item == previous) continue;
+        if (item == previous)
+            continue;
         previous = item;
         item->Attach(nullptr);
         item->Command(static_cast<int16_t>(id), 0x0300);
@@ -144,8 +151,10 @@ void Load(FAULT fault, const char* path)
 {
     FIXEDMETRICS metrics;
     MEMPROFILE profile;
-    const BLOCKALLOC& storage = fault == TEMPLATE_FAULT ? FAULTY_TEMPLATE : BLOCKBUF::DefaultAllocator();
-    if (fault == TEXT_FAULT) SetTextAllocator(FaultyTextAlloc);
+    const BLOCKALLOC& storage =
+        fault == TEMPLATE_FAULT ? FAULTY_TEMPLATE : BLOCKBUF::DefaultAllocator();
+    if (fault == TEXT_FAULT)
+        SetTextAllocator(FaultyTextAlloc);
     {
         MODALDLG dialog(&profile, nullptr, nullptr, path, "TABFORM", nullptr, &metrics, storage);
         switch (dialog.Status()) {

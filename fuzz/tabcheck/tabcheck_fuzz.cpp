@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     Require((code == CHECK_WARNINGS) == (warnings > 0));
-    const std::string summary = ", " + std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+    const std::string summary =
+        ", " + std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
     Require(last.size() >= summary.size()
             && last.compare(last.size() - summary.size(), summary.size(), summary) == 0);
     return 0;

@@ -30,7 +30,8 @@ void LinkDialog(HWND window, MODALDLG* dialog)
 
 MODALDLG* LinkedDialog(HWND window)
 {
-    const uint64_t address = (Property(window, HIGH_PROPERTY) << 32) | Property(window, LOW_PROPERTY);
+    const uint64_t address =
+        (Property(window, HIGH_PROPERTY) << 32) | Property(window, LOW_PROPERTY);
     return reinterpret_cast<MODALDLG*>(static_cast<uintptr_t>(address));
 }
 

@@ -46,9 +46,9 @@ void SetTexts(const MODALDLG& dialog, HWND window, const DYNSTR& dialogLine)
 // The item that owns control `id`, or null for the dialog's own controls.
 DLGITEM* ItemOf(const MODALDLG& dialog, int id)
 {
-    const bool itemId = id >= dialog.FirstItemId() &&
-                        id < dialog.FirstItemId() + dialog.ItemControlCount() &&
-                        id < MODALDLG::SLOT_COUNT;
+    const bool itemId = id >= dialog.FirstItemId()
+                        && id < dialog.FirstItemId() + dialog.ItemControlCount()
+                        && id < MODALDLG::SLOT_COUNT;
     return itemId ? dialog.Slot(id).item : nullptr;
 }
 
@@ -119,7 +119,8 @@ void MODALDLG::SelectTab(int16_t page)
     RepaintControl(dialogWindow, TabButtonId(page));
     RepaintControl(dialogWindow, TabButtonId(old));
     for (int id = firstItemId; id < firstItemId + itemControlCount && id < SLOT_COUNT; ++id)
-        ::ShowWindow(::GetDlgItem(dialogWindow, id), slots[id].page == currentTab ? SW_RESTORE : SW_HIDE);
+        ::ShowWindow(::GetDlgItem(dialogWindow, id),
+                     slots[id].page == currentTab ? SW_RESTORE : SW_HIDE);
 }
 
 void MODALDLG::ShowTab(int16_t page)
@@ -135,7 +136,8 @@ void MODALDLG::CenterDialog()
     RECT frame;
     ::GetWindowRect(dialogWindow, &frame);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    ::MoveWindow(dialogWindow, (screenWidth - width) / 2, (screenHeight - height) / 2, width, height, FALSE);
+    ::MoveWindow(dialogWindow, (screenWidth - width) / 2, (screenHeight - height) / 2, width,
+                 height, FALSE);
 }
 
 void MODALDLG::DrawTab(tagDRAWITEMSTRUCT* drawItem)

@@ -12,7 +12,8 @@ HWND FieldOf(const MODALDLG& dialog, HWND window, int firstId)
 {
     const DLGITEM* item = dialog.Slot(firstId).item;
     const int end = dialog.FirstItemId() + dialog.ItemControlCount();
-    for (int id = firstId; id < end && id < MODALDLG::SLOT_COUNT && dialog.Slot(id).item == item; ++id) {
+    for (int id = firstId; id < end && id < MODALDLG::SLOT_COUNT && dialog.Slot(id).item == item;
+         ++id) {
         HWND control = ::GetDlgItem(window, id);
         if (control && (::GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP))
             return control;

@@ -24,8 +24,8 @@ int16_t MODALDLG::RunModal()
     ::GlobalUnlock(block);
     // A procedure instance is the procedure itself on Win32: there is no
     // data segment to bind, so nothing is made or freed for it.
-    const intptr_t result = win16::DialogBoxIndirectParam16(
-        instance, block, parentWindow, _DlgProc, reinterpret_cast<intptr_t>(this));
+    const intptr_t result = win16::DialogBoxIndirectParam16(instance, block, parentWindow, _DlgProc,
+                                                            reinterpret_cast<intptr_t>(this));
     ::GlobalFree(block);
     return result == -1 ? 5 : static_cast<int16_t>(result);
 }

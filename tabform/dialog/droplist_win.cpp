@@ -17,8 +17,8 @@ bool IsDropDownList(HWND control)
 {
     char className[16] = "";
     ::GetClassNameA(control, className, sizeof className);
-    return ::lstrcmpiA(className, "ComboBox") == 0 &&
-           (::GetWindowLongA(control, GWL_STYLE) & 3) == CBS_DROPDOWNLIST;
+    return ::lstrcmpiA(className, "ComboBox") == 0
+           && (::GetWindowLongA(control, GWL_STYLE) & 3) == CBS_DROPDOWNLIST;
 }
 
 // The height of the open list below the box `closed` (screen coordinates):

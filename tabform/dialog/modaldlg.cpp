@@ -31,11 +31,11 @@ public:
 
 NOWATCH unwatched;
 
-} // namespace
+}  // namespace
 
-MODALDLG::MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance,
-                   const char* scriptPath, const char* dialogName, const char* resourceType,
-                   DLGMETRICS* measure, const BLOCKALLOC& templateStorage, LOADWATCH* watch)
+MODALDLG::MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance, const char* scriptPath,
+                   const char* dialogName, const char* resourceType, DLGMETRICS* measure,
+                   const BLOCKALLOC& templateStorage, LOADWATCH* watch)
     : profile(profile), instance(instance), parentWindow(parentWindow), dialogName(dialogName),
       script(instance, scriptPath, resourceType), dialogTemplate(templateStorage), slots(),
       tabs(nullptr), tabCount(0), itemControlCount(0), firstItemId(0), dialogWindow(nullptr),

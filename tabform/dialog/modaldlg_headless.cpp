@@ -8,6 +8,4 @@ int16_t MODALDLG::HandleMessage(unsigned, uintptr_t, intptr_t)
     return 0;
 }
 
-void MODALDLG::DeleteControlFont()
-{
-}
+void MODALDLG::DeleteControlFont() {}

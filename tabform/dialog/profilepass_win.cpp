@@ -16,7 +16,8 @@ bool MODALDLG::LoadValues()
     for (DYNSTR problem; !profile->BeginLoad(problem);) {
         problem.Append("\n\nRetry when the file is free, or Cancel to close without saving.");
         if (::MessageBoxA(dialogWindow, problem.Chars(), dialogName.Chars(),
-                          MB_RETRYCANCEL | MB_ICONEXCLAMATION) != IDRETRY)
+                          MB_RETRYCANCEL | MB_ICONEXCLAMATION)
+            != IDRETRY)
             return false;
     }
     ForEachItem(*this, [this](DLGITEM* item, int) {

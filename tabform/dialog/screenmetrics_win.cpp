@@ -9,21 +9,21 @@ namespace {
 // units; the font's own description gives the width that it really has.
 const int MEASURING_CHAR_WIDTH = 8;
 
-} // namespace
+}  // namespace
 
 const SCREENAPI& SCREENMETRICS::SystemApi()
 {
+    // clang-format off
     static const SCREENAPI system = {
         ::CreateFontA, ::GetObjectA, ::GetDC, ::SelectObject,
         ::DrawTextA, ::DeleteObject, ::ReleaseDC, ::GetSystemMetrics,
         ::GetDeviceCaps, ::GetTextExtentPoint32A,
     };
+    // clang-format on
     return system;
 }
 
-SCREENMETRICS::SCREENMETRICS(const SCREENAPI& api) : api(api)
-{
-}
+SCREENMETRICS::SCREENMETRICS(const SCREENAPI& api) : api(api) {}
 
 SCREENMETRICS::~SCREENMETRICS()
 {
@@ -62,8 +62,8 @@ void SCREENMETRICS::Open(MEASURING& means)
     if (!means.bold)
         return;
     LOGFONTA description;
-    if (api.getObject(means.bold, sizeof description, &description) == 0 ||
-        description.lfWidth == 0) {
+    if (api.getObject(means.bold, sizeof description, &description) == 0
+        || description.lfWidth == 0) {
         Close(means);
         return;
     }
@@ -98,10 +98,9 @@ int16_t SCREENMETRICS::Measure(MEASURING& means, const char* text, int16_t padde
 HFONT SCREENMETRICS::CreateMeasuringFont()
 {
     // A character height of the font's point size in logical units.
-    return api.createFont(-DIALOG_FONT_POINTS, MEASURING_CHAR_WIDTH, 0, 0, FW_BOLD, FALSE,
-                          FALSE, FALSE, ANSI_CHARSET, OUT_CHARACTER_PRECIS,
-                          CLIP_CHARACTER_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                          DIALOG_FONT_FACE);
+    return api.createFont(-DIALOG_FONT_POINTS, MEASURING_CHAR_WIDTH, 0, 0, FW_BOLD, FALSE, FALSE,
+                          FALSE, ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS,
+                          PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS, DIALOG_FONT_FACE);
 }
 
 int SCREENMETRICS::MeasurePixels(HDC screen, HFONT font, const char* text)

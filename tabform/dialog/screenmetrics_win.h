@@ -8,8 +8,8 @@
 // The GDI and USER calls through which SCREENMETRICS measures; tests put
 // their own in place to watch the calls or make them fail.
 struct SCREENAPI {
-    HFONT(WINAPI* createFont)(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD,
-                              DWORD, DWORD, DWORD, LPCSTR);
+    HFONT(WINAPI* createFont)
+    (int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, LPCSTR);
     int(WINAPI* getObject)(HANDLE, int, LPVOID);
     HDC(WINAPI* getDC)(HWND);
     HGDIOBJ(WINAPI* selectObject)(HDC, HGDIOBJ);

@@ -36,12 +36,17 @@ void DrawFiller(HDC dc, const RECT& r, HPEN highlight)
 void DrawOutline(HDC dc, const RECT& r, HPEN highlight, bool current)
 {
     const LONG L = r.left, T = r.top, R = r.right, B = r.bottom;
-    const POINT outline[] = {
-        {L, B - 2}, {L, T + 3}, {L + 2, T + 1}, {R - 3, T + 1}, {R - 1, T + 3}, {R - 1, B - 2},
-        current ? POINT{R - 1, B - 1} : POINT{L, B - 2}};
+    const POINT outline[] = {{L, B - 2},
+                             {L, T + 3},
+                             {L + 2, T + 1},
+                             {R - 3, T + 1},
+                             {R - 1, T + 3},
+                             {R - 1, B - 2},
+                             current ? POINT{R - 1, B - 1} : POINT{L, B - 2}};
     ::Polyline(dc, outline, 7);
     if (current) {
-        const POINT light[] = {{L, B - 1}, {L + 1, B - 1}, {L + 1, T + 3}, {L + 2, T + 2}, {R - 2, T + 2}};
+        const POINT light[] = {
+            {L, B - 1}, {L + 1, B - 1}, {L + 1, T + 3}, {L + 2, T + 2}, {R - 2, T + 2}};
         PolylineWith(dc, highlight, light, 5);
     } else {
         const POINT light[] = {{L, B - 1}, {R + 1, B - 1}};

@@ -22,7 +22,7 @@ DYNSTR FieldSample(int16_t count)
     return sample;
 }
 
-} // namespace
+}  // namespace
 
 EDITITEM::EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
     : LABELEDITEM(line, profile, metrics)

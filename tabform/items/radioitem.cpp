@@ -14,7 +14,7 @@ const int16_t CHOICE_MARGIN = 8;
 // Units of height the dropped-down list gets per choice.
 const int16_t CHOICE_ROW = 8;
 
-} // namespace
+}  // namespace
 
 RADIOITEM::RADIOITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
     : LABELEDITEM(line, profile, metrics), choiceCount(0)

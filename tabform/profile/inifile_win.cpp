@@ -61,8 +61,8 @@ DWORD WriteNewFile(const std::string& path, const std::string& bytes)
     if (file == INVALID_HANDLE_VALUE)
         return ::GetLastError();
     DWORD written = 0;
-    const BOOL done = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                                  nullptr);
+    const BOOL done =
+        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     DWORD error = done ? 0 : ::GetLastError();
     if (!error && written != bytes.size())
         error = ERROR_DISK_FULL;
@@ -71,8 +71,7 @@ DWORD WriteNewFile(const std::string& path, const std::string& bytes)
     return error;
 }
 
-DWORD WriteValues(const std::string& path, const char* section,
-                  const std::vector<INIWRITE>& writes)
+DWORD WriteValues(const std::string& path, const char* section, const std::vector<INIWRITE>& writes)
 {
     DWORD error = 0;
     for (const INIWRITE& write : writes) {
@@ -102,8 +101,7 @@ DWORD HoldIniForReading(const char* path, HANDLE& handle)
     return IsMissing(::GetLastError()) ? 0 : ::GetLastError();
 }
 
-DWORD ReplaceIniValues(const char* path, const char* section,
-                       const std::vector<INIWRITE>& writes)
+DWORD ReplaceIniValues(const char* path, const char* section, const std::vector<INIWRITE>& writes)
 {
     std::string bytes;
     DWORD error = ReadForReplacing(path, bytes);
@@ -113,8 +111,8 @@ DWORD ReplaceIniValues(const char* path, const char* section,
     error = WriteNewFile(copy, bytes);
     if (!error)
         error = WriteValues(copy, section, writes);
-    if (!error && !::MoveFileExA(copy.c_str(), path,
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!error
+        && !::MoveFileExA(copy.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         error = ::GetLastError();
     if (error)
         ::DeleteFileA(copy.c_str());

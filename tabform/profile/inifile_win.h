@@ -23,8 +23,7 @@ DWORD HoldIniForReading(const char* path, HANDLE& handle);
 // Stores every write in `section` of the file `path`, or none: the writes
 // go into a copy of the file beside it, which replaces the file in one
 // step once all of them are in.  0 when stored, else the error code.
-DWORD ReplaceIniValues(const char* path, const char* section,
-                       const std::vector<INIWRITE>& writes);
+DWORD ReplaceIniValues(const char* path, const char* section, const std::vector<INIWRITE>& writes);
 
 // What went wrong, in words, for an error code of the two above.
 std::string IniErrorReason(DWORD error);

@@ -18,9 +18,9 @@ std::string LockName(const char* path, DWORD& error)
     std::string folder = cut == std::string::npos ? "." : file.substr(0, cut + 1);
     file.erase(0, cut == std::string::npos ? 0 : cut + 1);
     // A folder opens only with backup semantics; no access is asked.
-    HANDLE handle = ::CreateFileA(folder.c_str(), 0,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE handle =
+        ::CreateFileA(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         error = ::GetLastError();
         return std::string();

@@ -49,8 +49,8 @@ public:
     // 1 Cancel, 2 out of memory, 3 a dialog is already held, 4 no such
     // dialog, 5 no dialog window.  A dialog whose loading failed stays
     // held until the profile is destroyed.
-    int16_t RunDialog(HWND parent, HINSTANCE instance, const char* script,
-                      const char* dialogName, const char* resourceType);
+    int16_t RunDialog(HWND parent, HINSTANCE instance, const char* script, const char* dialogName,
+                      const char* resourceType);
 
 private:
     DYNSTR iniPath;

@@ -47,7 +47,7 @@ namespace {
 PRIVATEPROFILE systemCalls;
 PRIVATEPROFILE* installedCalls = &systemCalls;
 
-}
+}  // namespace
 
 PRIVATEPROFILE& PrivateProfile()
 {

@@ -7,13 +7,9 @@ int16_t PROFILE::BeginLoad(DYNSTR&)
     return 1;
 }
 
-void PROFILE::EndLoad()
-{
-}
+void PROFILE::EndLoad() {}
 
-void PROFILE::BeginSave()
-{
-}
+void PROFILE::BeginSave() {}
 
 int16_t PROFILE::EndSave(DYNSTR&)
 {

@@ -4,15 +4,19 @@
 
 int16_t ReadInt16(const char* text)
 {
-    if (!text) return 0;
-    while (IsWhiteChar(*text)) ++text;
+    if (!text)
+        return 0;
+    while (IsWhiteChar(*text))
+        ++text;
     bool negative = *text == '-';
-    if (*text == '-' || *text == '+') ++text;
+    if (*text == '-' || *text == '+')
+        ++text;
     uint16_t low = 0;  // arithmetic modulo 65536: only the low 16 bits matter
     for (; IsDigitChar(*text); ++text) {
         low = static_cast<uint16_t>(low * 10u + static_cast<unsigned>(*text - '0'));
     }
-    if (negative) low = static_cast<uint16_t>(0u - low);
+    if (negative)
+        low = static_cast<uint16_t>(0u - low);
     return static_cast<int16_t>(low >= 0x8000u ? static_cast<int32_t>(low) - 0x10000 : low);
 }
 
@@ -25,7 +29,9 @@ DYNSTR& AppendDecimal(DYNSTR& text, int16_t value)
         digits[count++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude);
-    if (value < 0) text.AppendChar('-');
-    while (count) text.AppendChar(digits[--count]);
+    if (value < 0)
+        text.AppendChar('-');
+    while (count)
+        text.AppendChar(digits[--count]);
     return text;
 }

@@ -64,8 +64,10 @@ void DYNSTR::Rebuild(std::size_t newSize, const char* head, std::size_t headLeng
 {
     char* block = newSize <= MAX_BLOCK ? static_cast<char*>(AllocText(newSize)) : nullptr;
     if (block) {
-        if (headLength) std::memcpy(block, head, headLength);
-        if (tailLength) std::memcpy(block + headLength, tail, tailLength);
+        if (headLength)
+            std::memcpy(block, head, headLength);
+        if (tailLength)
+            std::memcpy(block + headLength, tail, tailLength);
         std::size_t used = headLength + tailLength;
         std::memset(block + used, 0, newSize - used);  // terminator and spare room
     }
@@ -112,10 +114,12 @@ uint16_t DYNSTR::Size() const
 int16_t DYNSTR::EqualsNoCase(const char* s) const
 {
     const char* text = Chars();
-    if (!s) s = "";
+    if (!s)
+        s = "";
     std::size_t i = 0;
     for (; text[i] && s[i]; ++i) {
-        if (UpperChar(text[i]) != UpperChar(s[i])) return 0;
+        if (UpperChar(text[i]) != UpperChar(s[i]))
+            return 0;
     }
     return text[i] == s[i] ? 1 : 0;
 }
@@ -123,38 +127,46 @@ int16_t DYNSTR::EqualsNoCase(const char* s) const
 int16_t DYNSTR::FindChar(char ch, int16_t start, int16_t fold) const
 {
     std::size_t length = Length();
-    if (start < 0 || static_cast<std::size_t>(start) > length) return -1;
+    if (start < 0 || static_cast<std::size_t>(start) > length)
+        return -1;
     const char* text = Chars();
     for (std::size_t i = static_cast<std::size_t>(start); i < length; ++i) {
-        if (SameChar(text[i], ch, fold)) return AsIndex(i);
+        if (SameChar(text[i], ch, fold))
+            return AsIndex(i);
     }
     return ch == '\0' ? AsIndex(length) : -1;
 }
 
 int16_t DYNSTR::FindText(const char* s, int16_t start, int16_t fold) const
 {
-    if (!s) s = "";
+    if (!s)
+        s = "";
     std::size_t length = Length();
     std::size_t m = std::strlen(s);
-    if (start < 0 || m > length) return -1;
+    if (start < 0 || m > length)
+        return -1;
     const char* text = Chars();
     for (std::size_t i = static_cast<std::size_t>(start); i + m <= length; ++i) {
         std::size_t k = 0;
-        while (k < m && SameChar(text[i + k], s[k], fold)) ++k;
-        if (k == m) return AsIndex(i);
+        while (k < m && SameChar(text[i + k], s[k], fold))
+            ++k;
+        if (k == m)
+            return AsIndex(i);
     }
     return -1;
 }
 
 DYNSTR& DYNSTR::Assign(const DYNSTR& other)
 {
-    if (&other != this) Rebuild(other.BaseSize(), other.Chars(), other.Length(), nullptr, 0);
+    if (&other != this)
+        Rebuild(other.BaseSize(), other.Chars(), other.Length(), nullptr, 0);
     return *this;
 }
 
 DYNSTR& DYNSTR::Assign(const char* s)
 {
-    if (s && s == chars) return *this;
+    if (s && s == chars)
+        return *this;
     std::size_t length = s ? std::strlen(s) : 0;
     Rebuild(length + 1, s, length, nullptr, 0);
     return *this;
@@ -187,7 +199,8 @@ DYNSTR& DYNSTR::AppendBytes(const char* s, std::size_t length)
 {
     std::size_t n = Length();
     if (n + length < size) {
-        if (length) std::memmove(chars + n, s, length);
+        if (length)
+            std::memmove(chars + n, s, length);
         chars[n + length] = '\0';
     } else {
         Rebuild(BaseSize() + length, Chars(), n, s, length);
@@ -199,18 +212,22 @@ void DYNSTR::TrimLeft()
 {
     std::size_t length = Length();
     std::size_t first = 0;
-    while (first < length && IsWhiteChar(chars[first])) ++first;
-    if (first) std::memmove(chars, chars + first, length - first + 1);
+    while (first < length && IsWhiteChar(chars[first]))
+        ++first;
+    if (first)
+        std::memmove(chars, chars + first, length - first + 1);
 }
 
 void DYNSTR::TrimRight()
 {
     std::size_t length = Length();
-    while (length > 0 && IsWhiteChar(chars[length - 1])) chars[--length] = '\0';
+    while (length > 0 && IsWhiteChar(chars[length - 1]))
+        chars[--length] = '\0';
 }
 
 DYNSTR& DYNSTR::ToUpper()
 {
-    for (std::size_t i = 0, length = Length(); i < length; ++i) chars[i] = UpperChar(chars[i]);
+    for (std::size_t i = 0, length = Length(); i < length; ++i)
+        chars[i] = UpperChar(chars[i]);
     return *this;
 }

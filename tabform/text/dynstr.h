@@ -53,8 +53,8 @@ public:
 private:
     // Replaces the block by one of `newSize` bytes holding head then tail;
     // either may lie in the old block, which is freed only afterwards.
-    void Rebuild(std::size_t newSize, const char* head, std::size_t headLength,
-                 const char* tail, std::size_t tailLength);
+    void Rebuild(std::size_t newSize, const char* head, std::size_t headLength, const char* tail,
+                 std::size_t tailLength);
     DYNSTR& AppendBytes(const char* s, std::size_t length);
     std::size_t BaseSize() const { return size ? size : 1; }
 

@@ -3,11 +3,11 @@
 #include "tabform/text/decimal.h"
 #include "tabform/text/fields.h"
 
-FIELDLIST::FIELDLIST(const DYNSTR& line, const char* prefix)
-    : line(&line), prefix(prefix), count(0)
+FIELDLIST::FIELDLIST(const DYNSTR& line, const char* prefix) : line(&line), prefix(prefix), count(0)
 {
     DYNSTR scratch;
-    while (count < INT16_MAX && GetField(line, ItemKey(count), scratch)) ++count;
+    while (count < INT16_MAX && GetField(line, ItemKey(count), scratch))
+        ++count;
 }
 
 const char* FIELDLIST::ItemKey(int16_t i)

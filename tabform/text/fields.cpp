@@ -21,7 +21,8 @@ bool IsSeparator(const char* text, std::size_t i, char ch)
 std::size_t ValueEnd(const char* text, std::size_t from)
 {
     std::size_t end = from;
-    while (text[end] && !IsSeparator(text, end, SEPARATOR)) ++end;
+    while (text[end] && !IsSeparator(text, end, SEPARATOR))
+        ++end;
     return end;
 }
 
@@ -30,7 +31,8 @@ std::size_t ValueEnd(const char* text, std::size_t from)
 std::size_t FieldEquals(const char* text, std::size_t from)
 {
     std::size_t q = from;
-    while (text[q] && !IsSeparator(text, q, SEPARATOR) && !IsSeparator(text, q, EQUALS)) ++q;
+    while (text[q] && !IsSeparator(text, q, SEPARATOR) && !IsSeparator(text, q, EQUALS))
+        ++q;
     return IsSeparator(text, q, EQUALS) ? q : 0;
 }
 
@@ -38,7 +40,8 @@ std::size_t FieldEquals(const char* text, std::size_t from)
 
 int16_t IsSeparatorAt(const DYNSTR& line, char ch, int16_t i)
 {
-    if (i < 0 || i >= line.Length()) return 0;
+    if (i < 0 || i >= line.Length())
+        return 0;
     return IsSeparator(line.Chars(), static_cast<std::size_t>(i), ch) ? 1 : 0;
 }
 
@@ -47,7 +50,8 @@ const char* Unescape(DYNSTR& out)
     char* text = out.Chars();
     std::size_t read = 0, write = 0;
     while (text[read]) {
-        if (text[read] == ESCAPE && !text[++read]) break;
+        if (text[read] == ESCAPE && !text[++read])
+            break;
         text[write++] = text[read++];
     }
     text[write] = '\0';
@@ -73,16 +77,19 @@ const char* GetField(const DYNSTR& line, const char* key, DYNSTR& out)
         return GetField(copy, key, out);
     }
     out.Assign("");
-    if (!key) key = "";
+    if (!key)
+        key = "";
     const char* text = line.Chars();
     std::size_t keyLength = std::strlen(key);
     // A '|' at index 0 ends an empty keyword and starts no field.
     for (const char* bar = std::strchr(text + (*text ? 1 : 0), SEPARATOR); bar;
          bar = std::strchr(bar + 1, SEPARATOR)) {
         std::size_t p = static_cast<std::size_t>(bar - text);
-        if (!IsSeparator(text, p, SEPARATOR) || std::strncmp(bar + 1, key, keyLength) != 0) continue;
+        if (!IsSeparator(text, p, SEPARATOR) || std::strncmp(bar + 1, key, keyLength) != 0)
+            continue;
         std::size_t equals = FieldEquals(text, p + 1);
-        if (!equals) continue;
+        if (!equals)
+            continue;
         AssignSpan(out, text + equals + 1, ValueEnd(text, equals + 1) - equals - 1);
         return Unescape(out);
     }
@@ -97,13 +104,16 @@ int16_t GetIntField(const DYNSTR& line, const char* key, int16_t defaultValue)
 
 void AppendField(DYNSTR& line, const char* key, const char* value)
 {
-    if (!key) key = "";
-    if (!value) value = "";
+    if (!key)
+        key = "";
+    if (!value)
+        value = "";
     std::size_t room = 2 + std::strlen(key) + 2 * std::strlen(value);
     DYNSTR field(static_cast<int16_t>(room < INT16_MAX ? room : INT16_MAX));
     field.AppendChar(SEPARATOR).Append(key).AppendChar(EQUALS);
     for (const char* ch = value; *ch; ++ch) {
-        if (*ch == SEPARATOR || *ch == EQUALS || *ch == ESCAPE) field.AppendChar(ESCAPE);
+        if (*ch == SEPARATOR || *ch == EQUALS || *ch == ESCAPE)
+            field.AppendChar(ESCAPE);
         field.AppendChar(*ch);
     }
     line.Append(field);

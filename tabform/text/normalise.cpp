@@ -10,7 +10,8 @@ namespace {
 
 std::size_t SkipWhite(const char* raw, std::size_t i)
 {
-    while (IsWhiteChar(raw[i])) ++i;
+    while (IsWhiteChar(raw[i]))
+        ++i;
     return i;
 }
 
@@ -24,7 +25,8 @@ bool ContinuesAt(const char* raw, std::size_t i)
 DYNSTR* NormaliseScript(const char* raw)
 {
     std::size_t length = std::strlen(raw);
-    if (length > MAX_SCRIPT_LENGTH) return nullptr;
+    if (length > MAX_SCRIPT_LENGTH)
+        return nullptr;
     // Normalising only drops characters, so the text never has to grow.
     DYNSTR* text = new (std::nothrow) DYNSTR(static_cast<int16_t>(length + 1));
     if (!text || text->Size() == 0) {
@@ -39,11 +41,13 @@ DYNSTR* NormaliseScript(const char* raw)
     while (raw[i]) {
         if (ContinuesAt(raw, i)) {
             i = SkipWhite(raw, i + 1);
-            if (!raw[i]) break;
+            if (!raw[i])
+                break;
         }
         char ch = raw[i++];
         out[n++] = ch;
-        if (ch == '\n') i = SkipWhite(raw, i);
+        if (ch == '\n')
+            i = SkipWhite(raw, i);
     }
     out[n] = '\0';
     return text;
@@ -51,12 +55,16 @@ DYNSTR* NormaliseScript(const char* raw)
 
 DYNSTR* NormaliseBytes(const char* data, std::size_t size)
 {
-    if (!data) return NormaliseScript("");
+    if (!data)
+        return NormaliseScript("");
     const void* nul = std::memchr(data, '\0', size);
-    std::size_t length = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - data) : size;
-    if (length > MAX_SCRIPT_LENGTH) return nullptr;
+    std::size_t length =
+        nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - data) : size;
+    if (length > MAX_SCRIPT_LENGTH)
+        return nullptr;
     char* raw = static_cast<char*>(AllocText(length + 1));
-    if (!raw) return nullptr;
+    if (!raw)
+        return nullptr;
     std::memcpy(raw, data, length);
     raw[length] = '\0';
     DYNSTR* text = NormaliseScript(raw);

@@ -22,7 +22,8 @@ std::size_t KeepTextBytes(char* buffer, std::size_t delivered)
 {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < delivered && buffer[i] != CTRL_Z; ++i) {
-        if (buffer[i] != '\r') buffer[kept++] = buffer[i];
+        if (buffer[i] != '\r')
+            buffer[kept++] = buffer[i];
     }
     return kept;
 }
@@ -33,9 +34,11 @@ std::size_t KeepTextBytes(char* buffer, std::size_t delivered)
 DYNSTR* ReadScriptFile(const char* path)
 {
     std::uintmax_t size = 0;
-    if (!path || !LookUpFileSize(path, size) || size >= SCRIPT_FILE_LIMIT) return nullptr;
+    if (!path || !LookUpFileSize(path, size) || size >= SCRIPT_FILE_LIMIT)
+        return nullptr;
     char* buffer = static_cast<char*>(AllocText(static_cast<std::size_t>(size) + 1));
-    if (!buffer) return nullptr;
+    if (!buffer)
+        return nullptr;
     DYNSTR* text = nullptr;
     if (std::FILE* file = std::fopen(path, "r")) {
         std::size_t delivered = std::fread(buffer, 1, static_cast<std::size_t>(size), file);

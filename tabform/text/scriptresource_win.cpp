@@ -10,9 +10,11 @@
 DYNSTR* ReadScriptResource(HINSTANCE instance, const char* name, const char* type)
 {
     HRSRC found = ::FindResourceA(instance, name, type);
-    if (!found) return nullptr;
+    if (!found)
+        return nullptr;
     HGLOBAL loaded = ::LoadResource(instance, found);
     const void* data = loaded ? ::LockResource(loaded) : nullptr;
-    if (!data) return nullptr;
+    if (!data)
+        return nullptr;
     return NormaliseBytes(static_cast<const char*>(data), ::SizeofResource(instance, found));
 }

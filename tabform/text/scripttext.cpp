@@ -32,18 +32,22 @@ void SCRIPTTEXT::Rewind()
 // reading the script grow with the square of its size.
 const char* SCRIPTTEXT::NextLine(DYNSTR& out)
 {
-    if (!text || cursor < 0) return nullptr;
+    if (!text || cursor < 0)
+        return nullptr;
     const char* chars = text->Chars();
     for (;;) {
         const char* nl = std::strchr(chars + cursor, '\n');
-        if (!nl) break;
+        if (!nl)
+            break;
         int16_t from = cursor;
         cursor = static_cast<int16_t>(nl - chars + 1);
-        if (chars[from] != COMMENT) return CopyLine(from, static_cast<int16_t>(nl - chars), out);
+        if (chars[from] != COMMENT)
+            return CopyLine(from, static_cast<int16_t>(nl - chars), out);
     }
     int16_t from = cursor;
     cursor = -1;
-    if (chars[from] == '\0' || chars[from] == COMMENT) return nullptr;
+    if (chars[from] == '\0' || chars[from] == COMMENT)
+        return nullptr;
     return CopyLine(from, static_cast<int16_t>(from + std::strlen(chars + from)), out);
 }
 

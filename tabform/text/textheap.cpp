@@ -4,15 +4,24 @@
 
 namespace {
 
-void* StandardAllocate(std::size_t size) { return std::malloc(size); }
+void* StandardAllocate(std::size_t size)
+{
+    return std::malloc(size);
+}
 
 TEXTALLOCATOR currentAllocator = StandardAllocate;
 
 }  // namespace
 
-void* AllocText(std::size_t size) { return currentAllocator(size); }
+void* AllocText(std::size_t size)
+{
+    return currentAllocator(size);
+}
 
-void FreeText(void* block) { std::free(block); }
+void FreeText(void* block)
+{
+    std::free(block);
+}
 
 TEXTALLOCATOR SetTextAllocator(TEXTALLOCATOR allocator)
 {

@@ -26,7 +26,8 @@ TEST_P(TextUnitsOf, RoundsUpToEvenAndPadsByFour)
 INSTANTIATE_TEST_SUITE_P(Widths, TextUnitsOf,
                          testing::Values(UNITSCASE{0, 0}, UNITSCASE{1, 2}, UNITSCASE{2, 2},
                                          UNITSCASE{3, 2}, UNITSCASE{5, 4}, UNITSCASE{60, 30},
-                                         UNITSCASE{61, 32}, UNITSCASE{62, 32}, UNITSCASE{639, 320}));
+                                         UNITSCASE{61, 32}, UNITSCASE{62, 32},
+                                         UNITSCASE{639, 320}));
 
 TEST(TextUnits, DividesByTheFontsOwnAverageWidth)
 {
@@ -94,4 +95,4 @@ TEST(ScreenUnits, HalfTheWidthAndHalfTheHeight)
     EXPECT_EQ(int16_t(70000 * 4 / 8), ScreenWidthUnits(70000));
 }
 
-} // namespace
+}  // namespace

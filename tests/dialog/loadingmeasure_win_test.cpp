@@ -20,7 +20,10 @@ namespace {
 // are not passed on, so every text makes its own fonts.
 class TEXTBYTEXT final : public STDMETRICS {
 public:
-    int16_t TextWidth(const char* text, int16_t padded) override { return screen.TextWidth(text, padded); }
+    int16_t TextWidth(const char* text, int16_t padded) override
+    {
+        return screen.TextWidth(text, padded);
+    }
     int16_t MaxWidth() override { return screen.MaxWidth(); }
     int16_t MaxHeight() override { return screen.MaxHeight(); }
 
@@ -74,13 +77,12 @@ const std::vector<SCRIPTCASE>& Scripts()
          "EDIT|VAR=H|LABEL=Price (&& tax):|WIDTH=0|GROUP=2\n"
          "ENDDIALOG\n"},
         {"empty dialog", "DIALOG|VAR=TABFORM\nENDDIALOG\n"},
-        {"250 controls",
-         "DIALOG|VAR=TABFORM|LABEL=Many|G0=One|G1=Two\n" +
-             Repeat("EDIT|VAR=E|LABEL=Name of the thing:|WIDTH=12|GROUP=0\n"
-                    "CHECK|VAR=C|LABEL=Keep it|GROUP=1\n"
-                    "RADIO|VAR=R|LABEL=Kind:|R0=Small|R1=Medium sized|GROUP=1\n",
-                    60) +
-             "ENDDIALOG\n"},
+        {"250 controls", "DIALOG|VAR=TABFORM|LABEL=Many|G0=One|G1=Two\n"
+                             + Repeat("EDIT|VAR=E|LABEL=Name of the thing:|WIDTH=12|GROUP=0\n"
+                                      "CHECK|VAR=C|LABEL=Keep it|GROUP=1\n"
+                                      "RADIO|VAR=R|LABEL=Kind:|R0=Small|R1=Medium sized|GROUP=1\n",
+                                      60)
+                             + "ENDDIALOG\n"},
     };
     return scripts;
 }

@@ -155,12 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
         SEARCHCASE{"name shorter", "DIALOG|VAR=TABFOR|G0=A\nCHECK|VAR=X\n", 4, 0, 0},
         SEARCHCASE{"keyword with trailing space", "DIALOG |VAR=TABFORM|G0=A\n", 4, 0, 0},
         SEARCHCASE{"no VAR", "DIALOG|G0=A\n", 4, 0, 0},
-        SEARCHCASE{"after another dialog", "DIALOG|VAR=OTHER|G0=A\nENDDIALOG\nDIALOG|VAR=TABFORM|G0=A|G1=B\n", 0, 2, 0},
+        SEARCHCASE{"after another dialog",
+                   "DIALOG|VAR=OTHER|G0=A\nENDDIALOG\nDIALOG|VAR=TABFORM|G0=A|G1=B\n", 0, 2, 0},
         SEARCHCASE{"after a longer name with controls",
                    "DIALOG|VAR=TABFORMX|G0=A\nCHECK|VAR=X\nCHECK|VAR=Y\nENDDIALOG\n"
                    "DIALOG|VAR=TABFORM|G0=A|G1=B\nCHECK|VAR=Z\nENDDIALOG\n",
                    0, 2, 1},
-        SEARCHCASE{"first of two", "DIALOG|VAR=TABFORM|G0=A\nDIALOG|VAR=TABFORM|G0=A|G1=B|G2=C\n", 0, 1, 0},
+        SEARCHCASE{"first of two", "DIALOG|VAR=TABFORM|G0=A\nDIALOG|VAR=TABFORM|G0=A|G1=B|G2=C\n",
+                   0, 1, 0},
         SEARCHCASE{"tabs up to the first gap", "DIALOG|VAR=TABFORM|G0=A|G2=C\n", 0, 1, 0},
         SEARCHCASE{"no tabs", "DIALOG|VAR=TABFORM\n", 0, 0, 0}),
     CaseName<SEARCHCASE>);
@@ -202,23 +204,20 @@ class GroupClamping : public Loading, public testing::WithParamInterface<GROUPCA
 TEST_P(GroupClamping, PutsTheControlOnTheNearestPage)
 {
     const GROUPCASE& c = GetParam();
-    const auto dialog = Load(std::string("DIALOG|VAR=TABFORM") + c.tabs + "\nCHECK|VAR=A" + c.group +
-                             "\nENDDIALOG\n");
+    const auto dialog = Load(std::string("DIALOG|VAR=TABFORM") + c.tabs + "\nCHECK|VAR=A" + c.group
+                             + "\nENDDIALOG\n");
     ASSERT_EQ(0, dialog->Status());
     const int id = dialog->FirstItemId();
     EXPECT_EQ(c.page, dialog->Slot(id).page);
     EXPECT_EQ(dialog->Tab(c.page).nextItemY, Records(*dialog)[0].y + 12 + 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, GroupClamping,
-                         testing::Values(GROUPCASE{"|G0=A|G1=B", "|GROUP=1", 1},
-                                         GROUPCASE{"|G0=A|G1=B", "|GROUP=2", 1},
-                                         GROUPCASE{"|G0=A|G1=B", "|GROUP=5", 1},
-                                         GROUPCASE{"|G0=A|G1=B", "|GROUP=-1", 0},
-                                         GROUPCASE{"|G0=A|G1=B", "|GROUP=two", 0},
-                                         GROUPCASE{"|G0=A|G1=B", "", 0},
-                                         GROUPCASE{"", "|GROUP=3", 0},
-                                         GROUPCASE{"", "|GROUP=-3", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Groups, GroupClamping,
+    testing::Values(GROUPCASE{"|G0=A|G1=B", "|GROUP=1", 1}, GROUPCASE{"|G0=A|G1=B", "|GROUP=2", 1},
+                    GROUPCASE{"|G0=A|G1=B", "|GROUP=5", 1}, GROUPCASE{"|G0=A|G1=B", "|GROUP=-1", 0},
+                    GROUPCASE{"|G0=A|G1=B", "|GROUP=two", 0}, GROUPCASE{"|G0=A|G1=B", "", 0},
+                    GROUPCASE{"", "|GROUP=3", 0}, GROUPCASE{"", "|GROUP=-3", 0}));
 
 TEST_F(Loading, ItemGrowsItsPage)
 {
@@ -284,10 +283,8 @@ TEST_F(Loading, DialogLevelRecordsAsInTheWorkedExample)
     EXPECT_EQ(92, dialog->Tab(1).pageWidth);
     EXPECT_EQ(50, dialog->Tab(1).pageHeight);
     const std::vector<RECORD> expected = {
-        {8, 70, 56, 14, 1, OK_STYLE, 0x80},
-        {80, 70, 56, 14, 2, CANCEL_STYLE, 0x80},
-        {0, 0, 40, 14, 3, TAB_STYLE, 0x80},
-        {40, 0, 52, 14, 4, TAB_STYLE, 0x80},
+        {8, 70, 56, 14, 1, OK_STYLE, 0x80},           {80, 70, 56, 14, 2, CANCEL_STYLE, 0x80},
+        {0, 0, 40, 14, 3, TAB_STYLE, 0x80},           {40, 0, 52, 14, 4, TAB_STYLE, 0x80},
         {92, 0, 52, 14, -1, FILLER_STYLE_BITS, 0x80},
     };
     EXPECT_EQ(expected, OwnRecords(*dialog));
@@ -316,8 +313,8 @@ TEST_P(DialogSize, ArrangesButtonsTabsAndFiller)
     EXPECT_EQ(c.own, OwnRecords(*dialog));
     EXPECT_EQ(c.cx, Cx(*dialog));
     EXPECT_EQ(c.cy, Cy(*dialog));
-    EXPECT_EQ(dialog->FirstItemId() + dialog->ItemControlCount() - 1 +
-                  (c.own.back().id == -1 ? 1 : 0),
+    EXPECT_EQ(dialog->FirstItemId() + dialog->ItemControlCount() - 1
+                  + (c.own.back().id == -1 ? 1 : 0),
               Count(*dialog));
     ExpectWhole(*dialog);
 }
@@ -326,27 +323,40 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogSize,
     testing::Values(
         // Padded widths 4 each: buttons 28 wide, the dialog 88 wide, gap 8.
-        SIZECASE{"no texts no tabs no items", "DIALOG|VAR=TABFORM\nENDDIALOG\n", 88, 40,
+        SIZECASE{"no texts no tabs no items",
+                 "DIALOG|VAR=TABFORM\nENDDIALOG\n",
+                 88,
+                 40,
                  {{8, 8, 28, 14, 1, OK_STYLE, 0x80}, {52, 8, 28, 14, 2, CANCEL_STYLE, 0x80}}},
         // The page is 145 wide: gap 8, and 9 units right of Cancel.
         SIZECASE{"remainder right of cancel",
-                 "DIALOG|VAR=TABFORM|OK=ok|CANCEL=cancel\nCHECK|LABEL=W\nENDDIALOG\n", 145, 56,
+                 "DIALOG|VAR=TABFORM|OK=ok|CANCEL=cancel\nCHECK|LABEL=W\nENDDIALOG\n",
+                 145,
+                 56,
                  {{8, 24, 56, 14, 1, OK_STYLE, 0x80}, {80, 24, 56, 14, 2, CANCEL_STYLE, 0x80}}},
         // A tab strip exactly as wide as the button row: no filler.
         SIZECASE{"strip as wide as the dialog",
-                 "DIALOG|VAR=TABFORM|OK=ok|CANCEL=cancel|G0=S\nENDDIALOG\n", 144, 54,
+                 "DIALOG|VAR=TABFORM|OK=ok|CANCEL=cancel|G0=S\nENDDIALOG\n",
+                 144,
+                 54,
                  {{8, 22, 56, 14, 1, OK_STYLE, 0x80},
                   {80, 22, 56, 14, 2, CANCEL_STYLE, 0x80},
                   {0, 0, 144, 14, 3, TAB_STYLE, 0x80}}},
         // One narrow tab without items: the button row is wider, so a filler.
-        SIZECASE{"one narrow tab", "DIALOG|VAR=TABFORM|G0=t\nENDDIALOG\n", 88, 54,
+        SIZECASE{"one narrow tab",
+                 "DIALOG|VAR=TABFORM|G0=t\nENDDIALOG\n",
+                 88,
+                 54,
                  {{8, 22, 28, 14, 1, OK_STYLE, 0x80},
                   {52, 22, 28, 14, 2, CANCEL_STYLE, 0x80},
                   {0, 0, 8, 14, 3, TAB_STYLE, 0x80},
                   {8, 0, 80, 14, -1, FILLER_STYLE_BITS, 0x80}}},
         // Buttons 20028 wide: twice that wraps in 16 bits, and so does the
         // page width less both buttons before the gap is divided from it.
-        SIZECASE{"button row wraps in 16 bits", "DIALOG|VAR=TABFORM|OK=huge\nENDDIALOG\n", 4, 40,
+        SIZECASE{"button row wraps in 16 bits",
+                 "DIALOG|VAR=TABFORM|OK=huge\nENDDIALOG\n",
+                 4,
+                 40,
                  {{6371, 8, 20028, 14, 1, OK_STYLE, 0x80},
                   {-26395, 8, 20028, 14, 2, CANCEL_STYLE, 0x80}}}),
     CaseName<SIZECASE>);
@@ -367,7 +377,8 @@ void CountFree(const volatile void*)
 TEST_F(Loading, DestructionFreesEveryItemOnce)
 {
     std::ofstream(path, std::ios::binary)
-        << "DIALOG|VAR=TABFORM|G0=A|G1=B\n" << Repeat("RADIO|VAR=R|R0=a|R1=b|GROUP=1\n", 20)
+        << "DIALOG|VAR=TABFORM|G0=A|G1=B\n"
+        << Repeat("RADIO|VAR=R|R0=a|R1=b|GROUP=1\n", 20)
         << Repeat("EDIT|VAR=E|GROUP=0\nCHECK|VAR=C\n", 20) << "ENDDIALOG\n";
     const auto loadAndDelete = [&] {
         auto* dialog =
@@ -424,8 +435,8 @@ TEST_F(Loading, ControlsPastId255AreLeftOut)
 TEST_F(Loading, LineWhoseControlsWouldPassId255IsLeftOut)
 {
     // 126 lists take ids 3 ... 254; the next would need 255 and 256.
-    const auto dialog = Load("DIALOG|VAR=TABFORM\n" + Repeat("RADIO|VAR=R|R0=a\n", 130) +
-                             "CHECK|VAR=LAST\nENDDIALOG\n");
+    const auto dialog = Load("DIALOG|VAR=TABFORM\n" + Repeat("RADIO|VAR=R|R0=a\n", 130)
+                             + "CHECK|VAR=LAST\nENDDIALOG\n");
     ASSERT_EQ(0, dialog->Status());
     EXPECT_EQ(253, dialog->ItemControlCount());
     EXPECT_EQ(dialog->Slot(253).item, dialog->Slot(254).item);
@@ -477,7 +488,10 @@ struct IDSRUNOUTCASE {
     int linesUsed;  // the control lines up to the one that takes id 255
 };
 
-void PrintTo(const IDSRUNOUTCASE& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const IDSRUNOUTCASE& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class IdsRunOut : public Loading, public testing::WithParamInterface<IDSRUNOUTCASE> {};
 
@@ -512,17 +526,19 @@ std::string ManyTabs(int tabs)
 INSTANTIATE_TEST_SUITE_P(
     Scripts, IdsRunOut,
     testing::Values(
-        IDSRUNOUTCASE{"checks", "DIALOG|VAR=TABFORM\n" + Repeat("CHECK|VAR=C|LABEL=c\n", 300) +
-                                    "ENDDIALOG\n", 253},
+        IDSRUNOUTCASE{"checks",
+                      "DIALOG|VAR=TABFORM\n" + Repeat("CHECK|VAR=C|LABEL=c\n", 300) + "ENDDIALOG\n",
+                      253},
         // With one id left the next list does not fit, a later check does.
-        IDSRUNOUTCASE{"one id left", "DIALOG|VAR=TABFORM\n" + Repeat("RADIO|VAR=R|R0=a\n", 128) +
-                                         "CHECK|VAR=LAST\n" + Repeat("EDIT|VAR=E\n", 20) +
-                                         "ENDDIALOG\n", 129},
-        IDSRUNOUTCASE{"without enddialog", "DIALOG|VAR=TABFORM|G0=a\n" +
-                                               Repeat("EDIT|VAR=E|LABEL=e\n", 140), 126},
+        IDSRUNOUTCASE{"one id left",
+                      "DIALOG|VAR=TABFORM\n" + Repeat("RADIO|VAR=R|R0=a\n", 128)
+                          + "CHECK|VAR=LAST\n" + Repeat("EDIT|VAR=E\n", 20) + "ENDDIALOG\n",
+                      129},
+        IDSRUNOUTCASE{"without enddialog",
+                      "DIALOG|VAR=TABFORM|G0=a\n" + Repeat("EDIT|VAR=E|LABEL=e\n", 140), 126},
         IDSRUNOUTCASE{"tabs take the last id", ManyTabs(252) + Repeat("CHECK|VAR=C\n", 5), 1},
         // 32,766 bytes, 3 tabs: 150 of its 300 items take ids 6 ... 255.
         IDSRUNOUTCASE{"size limit", scriptgen::Script(3, 300, 32766), 150}),
     [](const testing::TestParamInfo<IDSRUNOUTCASE>& info) { return NameOf(info.param.what); });
 
-} // namespace
+}  // namespace

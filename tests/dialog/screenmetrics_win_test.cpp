@@ -60,8 +60,9 @@ HFONT WINAPI FakeCreateFont(int height, int width, int escapement, int orientati
 {
     const bool bold = weight == FW_BOLD;
     (bold ? gdi.fontInts : gdi.shownInts) = {height, width, escapement, orientation, weight};
-    (bold ? gdi.fontFlags : gdi.shownFlags) = {italic,       underline,     strikeOut, charSet,
-                                               outPrecision, clipPrecision, quality,   pitchAndFamily};
+    (bold ? gdi.fontFlags : gdi.shownFlags) = {italic,  underline,     strikeOut,
+                                               charSet, outPrecision,  clipPrecision,
+                                               quality, pitchAndFamily};
     (bold ? gdi.face : gdi.shownFace) = faceName;
     if (bold ? gdi.fontFails : gdi.shownFontFails)
         return nullptr;
@@ -152,10 +153,12 @@ int WINAPI FakeGetSystemMetrics(int index)
     return index == SM_CXSCREEN ? gdi.screenWidth : index == SM_CYSCREEN ? gdi.screenHeight : 0;
 }
 
+// clang-format off
 const SCREENAPI FAKE_API = {FakeCreateFont,    FakeGetObject,    FakeGetDC,
                             FakeSelectObject,  FakeDrawText,     FakeDeleteObject,
                             FakeReleaseDC,     FakeGetSystemMetrics, FakeGetDeviceCaps,
                             FakeGetTextExtentPoint};
+// clang-format on
 
 class MeasuringThroughGdi : public testing::Test {
 protected:
@@ -220,20 +223,22 @@ TEST_F(MeasuringThroughGdi, NeverGivesLessThanTheShownFontTakes)
         int bold, shown, alphabet;
         int16_t unpadded;
     } const cases[] = {
-        {61, 0, 286, 32},    // nothing measured in the shown font
-        {61, 40, 286, 32},   // 40 pixels take 27 units of 6: the bold measure stands
-        {61, 48, 286, 32},   // exactly 32
-        {61, 49, 286, 34},   // 33 units, up to even
-        {53, 57, 286, 38},   // "User name:" under Liberation Sans
-        {61, 57, 260, 46},   // a base unit of 5
-        {61, 200, 0, 32},    // no base unit
+        {61, 0, 286, 32},   // nothing measured in the shown font
+        {61, 40, 286, 32},  // 40 pixels take 27 units of 6: the bold measure stands
+        {61, 48, 286, 32},  // exactly 32
+        {61, 49, 286, 34},  // 33 units, up to even
+        {53, 57, 286, 38},  // "User name:" under Liberation Sans
+        {61, 57, 260, 46},  // a base unit of 5
+        {61, 200, 0, 32},   // no base unit
     };
     for (const auto& c : cases) {
         gdi.pixels = c.bold;
         gdi.shownPixels = c.shown;
         gdi.alphabetPixels = c.alphabet;
-        EXPECT_EQ(c.unpadded, metrics.TextWidth("x", 0)) << c.bold << "/" << c.shown << "/" << c.alphabet;
-        EXPECT_EQ(c.unpadded + 4, metrics.TextWidth("x", 1)) << c.bold << "/" << c.shown << "/" << c.alphabet;
+        EXPECT_EQ(c.unpadded, metrics.TextWidth("x", 0))
+            << c.bold << "/" << c.shown << "/" << c.alphabet;
+        EXPECT_EQ(c.unpadded + 4, metrics.TextWidth("x", 1))
+            << c.bold << "/" << c.shown << "/" << c.alphabet;
     }
 }
 
@@ -358,4 +363,4 @@ TEST(ScreenMetrics, MeasuresOnTheRealScreen)
     EXPECT_EQ(::GetSystemMetrics(SM_CYSCREEN) * 8 / 16, metrics.MaxHeight());
 }
 
-} // namespace
+}  // namespace

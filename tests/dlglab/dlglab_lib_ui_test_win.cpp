@@ -90,8 +90,9 @@ void ExpectMessageBox(const char* caption, const char* text, LPCSTR icon)
     HWND shown_icon = ::FindWindowExA(box, nullptr, "Static", nullptr);
     bool found = false;
     for (; shown_icon; shown_icon = ::FindWindowExA(box, shown_icon, "Static", nullptr))
-        found = found || reinterpret_cast<HICON>(::SendMessageA(shown_icon, STM_GETICON, 0, 0)) ==
-                             ::LoadIconA(nullptr, icon);
+        found = found
+                || reinterpret_cast<HICON>(::SendMessageA(shown_icon, STM_GETICON, 0, 0))
+                       == ::LoadIconA(nullptr, icon);
     EXPECT_TRUE(found) << "the message box shows another icon";
     EXPECT_EQ(nullptr, ::GetWindow(box, GW_OWNER));
     EndWith(box, IDOK);
@@ -119,8 +120,8 @@ TEST(InstanceGuard, EveryClassWarnsAndReturnsZeroWithoutTheInstance)
     };
     for (const auto& run : runs) {
         EXPECT_EQ(0, RunDriven(run, [] {
-            ExpectMessageBox("DEDED", "gdlg_instance not set.", IDI_EXCLAMATION);
-        }));
+                      ExpectMessageBox("DEDED", "gdlg_instance not set.", IDI_EXCLAMATION);
+                  }));
     }
     EXPECT_STREQ("unchanged", buffer);
     EXPECT_EQ(0, record.selected);
@@ -129,8 +130,14 @@ TEST(InstanceGuard, EveryClassWarnsAndReturnsZeroWithoutTheInstance)
 TEST(ObjectListFailure, TellsTheUserAndRefusesItems)
 {
     object_list* list = nullptr;
-    RunDriven([&] { list = new object_list(-1); return 0; },
-              [] { ExpectMessageBox("Object List", "Memory allocation failed in constructor.", IDI_HAND); });
+    RunDriven(
+        [&] {
+        list = new object_list(-1);
+        return 0;
+        },
+        [] {
+        ExpectMessageBox("Object List", "Memory allocation failed in constructor.", IDI_HAND);
+    });
     char item = 'x';
     EXPECT_EQ(0, list->get_count());
     EXPECT_EQ(0, list->add_item(&item));
@@ -140,7 +147,8 @@ TEST(ObjectListFailure, TellsTheUserAndRefusesItems)
 TEST_F(LibraryDialogs, PlainDialogKeepsItsCaptionAndIsCentred)
 {
     tdialog dialog(nullptr, "LIST_DIALOG", "Not shown");
-    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+    const int result = RunDriven([&] { return dialog.exec_dialog(); },
+                                 [] {
         HWND window = WaitForDialog("SETUP PARAMETERS");
         if (!window)
             return;
@@ -182,7 +190,8 @@ protected:
 TEST_F(ListDialog, OpensWithCaptionPromptEntriesAndInitialSelection)
 {
     tlist_dialog dialog(nullptr, "Fruit", "Pick one:", &record, 2);
-    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [&] {
+    const int result = RunDriven([&] { return dialog.exec_dialog(); },
+                                 [&] {
         HWND window = WaitForDialog("Fruit");
         if (!window)
             return;
@@ -207,7 +216,8 @@ TEST_F(ListDialog, OpensWithCaptionPromptEntriesAndInitialSelection)
 TEST_F(ListDialog, CancelKeepsTheSelectionAfterTheHighlightMoved)
 {
     tlist_dialog dialog(nullptr, "Fruit", "Pick one:", &record, 1);
-    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+    const int result = RunDriven([&] { return dialog.exec_dialog(); },
+                                 [] {
         HWND window = WaitForDialog("Fruit");
         if (!window)
             return;
@@ -227,7 +237,8 @@ TEST_F(ListDialog, CancelKeepsTheSelectionAfterTheHighlightMoved)
 TEST_F(ListDialog, OpensWithTheFocusInTheListForTheKeys)
 {
     tlist_dialog dialog(nullptr, "Fruit", "Pick one:", &record, 1);
-    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+    const int result = RunDriven([&] { return dialog.exec_dialog(); },
+                                 [] {
         HWND window = WaitForDialog("Fruit");
         if (!window)
             return;
@@ -246,7 +257,8 @@ TEST_F(ListDialog, OpensWithTheFocusInTheListForTheKeys)
 TEST_F(ListDialog, DoubleClickEndsLikeOkWithThatPosition)
 {
     tlist_dialog dialog(nullptr, "Fruit", "Pick one:", &record, 1);
-    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+    const int result = RunDriven([&] { return dialog.exec_dialog(); },
+                                 [] {
         HWND window = WaitForDialog("Fruit");
         if (!window)
             return;
@@ -271,8 +283,10 @@ TEST_F(ListDialog, OkWithoutSelectionGivesZero)
     for (const Case& c : {Case{1, true}, Case{7, false}, Case{0, false}}) {
         object_list none(1);
         tlist_box_data empty_record = {&none, 0};
-        tlist_dialog dialog(nullptr, "Fruit", "Pick one:", c.empty ? &empty_record : &record, c.initial);
-        const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+        tlist_dialog dialog(nullptr, "Fruit", "Pick one:", c.empty ? &empty_record : &record,
+                            c.initial);
+        const int result = RunDriven([&] { return dialog.exec_dialog(); },
+                                     [] {
             HWND window = WaitForDialog("Fruit");
             if (!window)
                 return;
@@ -294,14 +308,16 @@ TEST_F(LibraryDialogs, DataListDoubleClickWithoutSelectionOpensNoEditor)
     values.add_item(&value);
     tlist_box_data record = {&values, 5};
     tdata_list_dialog dialog(nullptr, "Values", "Select Item:", &record, 0);
-    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [&] {
+    const int result = RunDriven([&] { return dialog.exec_dialog(); },
+                                 [&] {
         HWND window = WaitForDialog("Values");
         if (!window)
             return;
         HWND list = ui::Control(window, LIST_ID);
         EXPECT_EQ(-1, ui::ListSelection(list));
         // The list box's notification as it comes with no entry selected.
-        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(LIST_ID, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(LIST_ID, LBN_DBLCLK),
+                       reinterpret_cast<LPARAM>(list));
         ui::Settle(window);
         EXPECT_EQ(1u, ui::TopLevelWindows(::GetCurrentProcessId()).size()) << "an editor opened";
         EXPECT_TRUE(ui::IsShown(window));
@@ -335,18 +351,19 @@ TEST_F(LibraryDialogs, StringDialogCutsToSeventyNineThenToTheBuffer)
     };
     for (const Case& c : cases) {
         char buffer[80] = "start";
-        const int result = RunDriven([&] { return string_dialog(nullptr, "Caption", "thing", c.length, buffer); },
-                                     [&] {
-                                         HWND window = WaitForDialog("Caption");
-                                         if (!window)
-                                             return;
-                                         HWND edit = ui::Control(window, EDIT_ID);
-                                         EXPECT_EQ("start", ui::Text(edit));
-                                         ui::ClearEdit(edit);
-                                         if (!c.typed.empty())
-                                             ui::TypeText(edit, c.typed);
-                                         EndWith(window, IDOK);
-                                     });
+        const int result =
+            RunDriven([&] { return string_dialog(nullptr, "Caption", "thing", c.length, buffer); },
+                      [&] {
+            HWND window = WaitForDialog("Caption");
+            if (!window)
+                return;
+            HWND edit = ui::Control(window, EDIT_ID);
+            EXPECT_EQ("start", ui::Text(edit));
+            ui::ClearEdit(edit);
+            if (!c.typed.empty())
+                ui::TypeText(edit, c.typed);
+            EndWith(window, IDOK);
+            });
         EXPECT_EQ(1, result);
         EXPECT_EQ(c.expected, std::string(buffer)) << "length " << c.length;
         EXPECT_EQ(nullptr, this_input_dialog);
@@ -357,7 +374,8 @@ TEST_F(LibraryDialogs, InputDialogReadsAtMostSeventyNineCharacters)
 {
     tinput_dialog dialog(nullptr, "Caption", "Prompt:", std::string(100, 'i').c_str());
     EXPECT_EQ(std::string(80, 'i'), dialog.text);
-    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+    const int result = RunDriven([&] { return dialog.exec_dialog(); },
+                                 [] {
         HWND window = WaitForDialog("Caption");
         if (!window)
             return;
@@ -374,7 +392,8 @@ TEST_F(LibraryDialogs, InputDialogReadsAtMostSeventyNineCharacters)
 TEST_F(LibraryDialogs, InputDialogCancelKeepsTheInitialText)
 {
     tinput_dialog dialog(nullptr, "Caption", "Prompt:", "initial");
-    const int result = RunDriven([&] { return dialog.exec_dialog(); }, [] {
+    const int result = RunDriven([&] { return dialog.exec_dialog(); },
+                                 [] {
         HWND window = WaitForDialog("Caption");
         if (!window)
             return;
@@ -390,12 +409,18 @@ TEST_F(LibraryDialogs, InputDialogCancelKeepsTheInitialText)
 // path fills the value's array of 80, cut to 79 characters.
 TEST_F(LibraryDialogs, FileEditorStoresUpTo79CharactersWhateverTheValuesLength)
 {
-    for (const std::string& name : {std::string("FileEditor"), "FileEditor" + std::string(80, 'd')}) {
+    for (const std::string& name :
+         {std::string("FileEditor"), "FileEditor" + std::string(80, 'd')}) {
         const std::string chosen = ui::ScratchDirectory(name) + "\\PICKED.DAT";
         ASSERT_TRUE(ui::WriteTextFile(chosen, "x"));
         char value[81] = "filename.dat";
         ttyped_data_obj file("Input File Name", value, tdata_file_name, 12, "*.DAT", 1);
-        RunDriven([&] { file.get_new_value(nullptr, 80); return 0; }, [&] {
+        RunDriven(
+            [&] {
+            file.get_new_value(nullptr, 80);
+            return 0;
+            },
+            [&] {
             HWND window = WaitForDialog("Input File Name");
             if (!window)
                 return;
@@ -410,8 +435,9 @@ TEST_F(LibraryDialogs, FileEditorStoresUpTo79CharactersWhateverTheValuesLength)
 TEST_F(LibraryDialogs, StringDialogOkUnchangedWritesTheSameText)
 {
     char buffer[12] = "same";
-    const int result = RunDriven([&] { return string_dialog(nullptr, "Caption", "thing", sizeof buffer, buffer); },
-                                 [] { ui::PressKey(WaitForDialog("Caption"), VK_RETURN); });
+    const int result =
+        RunDriven([&] { return string_dialog(nullptr, "Caption", "thing", sizeof buffer, buffer); },
+                  [] { ui::PressKey(WaitForDialog("Caption"), VK_RETURN); });
     EXPECT_EQ(1, result);
     EXPECT_STREQ("same", buffer);
 }

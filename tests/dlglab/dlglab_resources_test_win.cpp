@@ -69,7 +69,8 @@ private:
 // takes either (the resource compiler writes names).
 std::string ClassName(const std::string& name_or_atom)
 {
-    const char* const atoms[][2] = {{"#128", "BUTTON"}, {"#129", "EDIT"}, {"#130", "STATIC"}, {"#131", "LISTBOX"}};
+    const char* const atoms[][2] = {
+        {"#128", "BUTTON"}, {"#129", "EDIT"}, {"#130", "STATIC"}, {"#131", "LISTBOX"}};
     for (const auto& atom : atoms)
         if (name_or_atom == atom[0])
             return atom[1];
@@ -114,7 +115,8 @@ class Resources : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        module = ::LoadLibraryExA(ui::WindowsPath(DLGLAB_EXE).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        module = ::LoadLibraryExA(ui::WindowsPath(DLGLAB_EXE).c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE);
         ASSERT_NE(nullptr, module);
     }
     void TearDown() override { ::FreeLibrary(module); }
@@ -123,7 +125,9 @@ protected:
     {
         HRSRC found = ::FindResourceA(module, name, type);
         EXPECT_NE(nullptr, found) << name;
-        return found ? static_cast<const unsigned char*>(::LockResource(::LoadResource(module, found))) : nullptr;
+        return found ? static_cast<const unsigned char*>(
+                   ::LockResource(::LoadResource(module, found)))
+                     : nullptr;
     }
 
     HMODULE module = nullptr;
@@ -161,7 +165,14 @@ TEST_F(Resources, InputDialog)
     const unsigned char* bytes = Resource("INPUT_DIALOG", RT_DIALOG);
     ASSERT_NE(nullptr, bytes);
     // No DS_SETFONT: the system font, and no font entry.
-    ExpectDialog({0x00C80080, 40, 60, 180, 80, "", "", "Input Dialog",
+    ExpectDialog({0x00C80080,
+                  40,
+                  60,
+                  180,
+                  80,
+                  "",
+                  "",
+                  "Input Dialog",
                   {{STATIC, 201, "Enter Text:", 5, 8, 150, 10, 0x50020000},
                    {EDIT, 200, "", 5, 20, 70, 12, 0x50810080},
                    {BUTTON, 1, "&OK", 40, 50, 40, 14, 0x50010000},
@@ -173,7 +184,14 @@ TEST_F(Resources, ListDialog)
 {
     const unsigned char* bytes = Resource("LIST_DIALOG", RT_DIALOG);
     ASSERT_NE(nullptr, bytes);
-    ExpectDialog({0x80C80080, 20, 19, 220, 136, "", "", "SETUP PARAMETERS",
+    ExpectDialog({0x80C80080,
+                  20,
+                  19,
+                  220,
+                  136,
+                  "",
+                  "",
+                  "SETUP PARAMETERS",
                   {{LISTBOX, 451, "", 20, 24, 182, 75, 0x50A01041},
                    {BUTTON, 1, "&OK", 50, 112, 42, 13, 0x50010000},
                    {BUTTON, 2, "&Cancel", 130, 111, 49, 13, 0x50010000},
@@ -216,7 +234,8 @@ std::string ResourceName(LPCSTR name_or_number)
 
 BOOL CALLBACK CollectName(HMODULE, LPCSTR type, LPSTR name, LONG_PTR names)
 {
-    reinterpret_cast<std::vector<std::string>*>(names)->push_back(ResourceName(type) + "/" + ResourceName(name));
+    reinterpret_cast<std::vector<std::string>*>(names)->push_back(ResourceName(type) + "/"
+                                                                  + ResourceName(name));
     return TRUE;
 }
 
@@ -231,7 +250,8 @@ TEST_F(Resources, NothingButTheMenuAndTheTwoDialogs)
     std::vector<std::string> names;
     ::EnumResourceTypesA(module, CollectType, reinterpret_cast<LONG_PTR>(&names));
     const std::string menu = ResourceName(RT_MENU), dialog = ResourceName(RT_DIALOG);
-    EXPECT_EQ((std::vector<std::string>{menu + "/DIALOGTESTMENU", dialog + "/INPUT_DIALOG", dialog + "/LIST_DIALOG"}),
+    EXPECT_EQ((std::vector<std::string>{menu + "/DIALOGTESTMENU", dialog + "/INPUT_DIALOG",
+                                        dialog + "/LIST_DIALOG"}),
               names);
 }
 
@@ -241,12 +261,14 @@ TEST_F(Resources, ExportsByNameAndOrdinal)
                                  "TLIST_DIALOG_PROC", "WNDPROC"};
     // A data-file mapping has no export lookup: load the program's image
     // itself (its entry point does not run).
-    HMODULE image = ::LoadLibraryExA(ui::WindowsPath(DLGLAB_EXE).c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    HMODULE image =
+        ::LoadLibraryExA(ui::WindowsPath(DLGLAB_EXE).c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
     ASSERT_NE(nullptr, image);
     for (int ordinal = 1; ordinal <= 5; ++ordinal) {
         FARPROC by_name = ::GetProcAddress(image, names[ordinal - 1]);
         EXPECT_NE(nullptr, by_name) << names[ordinal - 1];
-        EXPECT_EQ(by_name, ::GetProcAddress(image, MAKEINTRESOURCEA(ordinal))) << names[ordinal - 1];
+        EXPECT_EQ(by_name, ::GetProcAddress(image, MAKEINTRESOURCEA(ordinal)))
+            << names[ordinal - 1];
     }
     ::FreeLibrary(image);
 }

@@ -17,14 +17,15 @@ const int FILE_TYPES_ID = 1136;  // the File Open dialog's file types
 const int BASIC_COLORS_ID = 720, CUSTOM_COLORS_ID = 721, DEFINE_CUSTOM_ID = 719;  // Colour dialog
 const int FILE_ENTRY = 0, STRING_ENTRY = 1, COLOR_ENTRY = 2;
 
-const char* const INITIAL_LINES[] = {
-    "Input File Name: filename.dat", "String Data: Rectangle", "Rect Color: RGB(255,0,0)"};
+const char* const INITIAL_LINES[] = {"Input File Name: filename.dat", "String Data: Rectangle",
+                                     "Rect Color: RGB(255,0,0)"};
 
 class DlglabUi : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        directory = ui::ScratchDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        directory =
+            ui::ScratchDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name());
         program = ui::StartProgram(ui::WindowsPath(DLGLAB_EXE), directory);
         ASSERT_TRUE(program.Started());
         main = ui::WaitForWindow(program.Id(), "DataListDlg", "Data Object List Dialog Test");
@@ -59,7 +60,10 @@ protected:
         return lines;
     }
 
-    static std::string Line(HWND list_dialog, int entry) { return ui::ListEntry(ui::Control(list_dialog, LIST_ID), entry); }
+    static std::string Line(HWND list_dialog, int entry)
+    {
+        return ui::ListEntry(ui::Control(list_dialog, LIST_ID), entry);
+    }
 
     // After an editor closed: the list dialog still open, the entry still
     // selected and the list box focused.
@@ -97,7 +101,8 @@ protected:
 HWND FileNameField(HWND file_open)
 {
     HWND box = ::FindWindowExA(file_open, nullptr, "ComboBoxEx32", nullptr);
-    return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit", nullptr);
+    return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit",
+                           nullptr);
 }
 
 // Where the main window paints, from the system font that its paint
@@ -171,7 +176,10 @@ COLORREF RectangleColour(HWND main)
     const int left = 5 * layout.x_width, right = 15 * layout.x_width;
     const int top = 5 * layout.line_height, bottom = 7 * layout.line_height;
     const COLORREF inside = ui::Pixel(main, left, top);
-    const POINT corners[] = {{right - 1, top}, {left, bottom - 1}, {right - 1, bottom - 1}, {(left + right) / 2, (top + bottom) / 2}};
+    const POINT corners[] = {{right - 1, top},
+                             {left, bottom - 1},
+                             {right - 1, bottom - 1},
+                             {(left + right) / 2, (top + bottom) / 2}};
     for (const POINT& p : corners)
         if (ui::Pixel(main, p.x, p.y) != inside)
             return CLR_INVALID;
@@ -206,7 +214,8 @@ TEST_F(DlglabUi, LinesStartFiveXWidthsInEveryLineHeightFromTheSecond)
         const int leftmost = ink.LeftmostIn(top, top + layout.x_height);
         EXPECT_GE(leftmost, left) << "line " << line;
         EXPECT_LT(leftmost, left + layout.x_width) << "line " << line;
-        EXPECT_EQ(-1, ink.LeftmostIn(top + layout.x_height, top + layout.line_height)) << "below line " << line;
+        EXPECT_EQ(-1, ink.LeftmostIn(top + layout.x_height, top + layout.line_height))
+            << "below line " << line;
     }
 }
 
@@ -216,7 +225,8 @@ TEST_F(DlglabUi, DialogShowsTheLinesWithTheFirstSelectedEveryTime)
         HWND dialog = OpenListDialog();
         ASSERT_NE(nullptr, dialog);
         EXPECT_EQ("Select Item:", ui::Text(ui::Control(dialog, LIST_PROMPT_ID)));
-        EXPECT_EQ(std::vector<std::string>(std::begin(INITIAL_LINES), std::end(INITIAL_LINES)), Lines(dialog));
+        EXPECT_EQ(std::vector<std::string>(std::begin(INITIAL_LINES), std::end(INITIAL_LINES)),
+                  Lines(dialog));
         HWND list = ui::Control(dialog, LIST_ID);
         EXPECT_EQ(0, ui::ListSelection(list)) << "round " << round;
         // A single click only moves the selection.
@@ -254,7 +264,8 @@ TEST_F(DlglabUi, StringEditShowsTheNewLineInPlace)
     ui::ClearEdit(edit);
     ui::TypeText(edit, "Square");
     CloseWithOk(prompt);
-    EXPECT_EQ((std::vector<std::string>{INITIAL_LINES[FILE_ENTRY], "String Data: Square", INITIAL_LINES[COLOR_ENTRY]}),
+    EXPECT_EQ((std::vector<std::string>{INITIAL_LINES[FILE_ENTRY], "String Data: Square",
+                                        INITIAL_LINES[COLOR_ENTRY]}),
               Lines(dialog));
     ExpectListBackOn(dialog, STRING_ENTRY);
 
@@ -384,7 +395,8 @@ TEST_F(DlglabUi, ColourCancelKeepsTheLine)
     const int RGB_FIELD_IDS[] = {706, 707, 708};
     const char* const RED[] = {"255", "0", "0"};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(RED[i], ui::Text(ui::Control(colour, RGB_FIELD_IDS[i]))) << "field " << RGB_FIELD_IDS[i];
+        EXPECT_EQ(RED[i], ui::Text(ui::Control(colour, RGB_FIELD_IDS[i])))
+            << "field " << RGB_FIELD_IDS[i];
     ui::PressKey(colour, VK_ESCAPE);
     EXPECT_TRUE(ui::WaitForWindowGone(colour));
     EXPECT_EQ(INITIAL_LINES[COLOR_ENTRY], Line(dialog, COLOR_ENTRY));

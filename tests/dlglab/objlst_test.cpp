@@ -64,8 +64,8 @@ TEST(ObjectList, Insert)
     // Positions 1 to count + 1 insert; anything else is refused rather
     // than writing outside the slots or leaving a gap.
     const Case cases[] = {
-        {1, 1, "WXY"}, {2, 1, "XWY"}, {3, 1, "XYW"},
-        {0, 0, "XY"}, {-1, 0, "XY"}, {4, 0, "XY"}, {5, 0, "XY"}, {6, 0, "XY"},
+        {1, 1, "WXY"}, {2, 1, "XWY"}, {3, 1, "XYW"}, {0, 0, "XY"},
+        {-1, 0, "XY"}, {4, 0, "XY"},  {5, 0, "XY"},  {6, 0, "XY"},
     };
     for (const Case& c : cases) {
         object_list list(5);

@@ -19,7 +19,10 @@ protected:
         for (int16_t i = 1; i <= list.get_count(); ++i)
             delete item(i);
     }
-    ttyped_data_obj* item(int16_t position) { return static_cast<ttyped_data_obj*>(list.at(position)); }
+    ttyped_data_obj* item(int16_t position)
+    {
+        return static_cast<ttyped_data_obj*>(list.at(position));
+    }
 
     setup_record setup;
     object_list list{10};

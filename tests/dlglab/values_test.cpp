@@ -51,7 +51,8 @@ TEST(ValueStr, TextsAreCutToLengthMinusOne)
         {tdata_string, "Rectangle", 0, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.expected, value_text(c.type, c.value, c.length)) << c.value << " length " << c.length;
+        EXPECT_EQ(c.expected, value_text(c.type, c.value, c.length))
+            << c.value << " length " << c.length;
 }
 
 TEST(ValueStr, UnknownTypeIsEmpty)
@@ -73,11 +74,14 @@ TEST(BuildDisplayStr, NameColonBlankValueCutToLengthMinusTwo)
 {
     const uint32_t red = 255;
     const std::string long_value(79, 'v');
-    EXPECT_EQ("String Data: Rectangle", display_line(tdata_string, "String Data", "Rectangle", 40, 80));
-    EXPECT_EQ("Rect Color: RGB(255,0,0)", display_line(tdata_rgb_color, "Rect Color", &red, 17, 80));
+    EXPECT_EQ("String Data: Rectangle",
+              display_line(tdata_string, "String Data", "Rectangle", 40, 80));
+    EXPECT_EQ("Rect Color: RGB(255,0,0)",
+              display_line(tdata_rgb_color, "Rect Color", &red, 17, 80));
     EXPECT_EQ("Odd: ", display_line(static_cast<tdata_type>(7), "Odd", "Rectangle", 40, 80));
     // "Name: " and 79 characters: 85, cut to 78.
-    EXPECT_EQ("Name: " + std::string(72, 'v'), display_line(tdata_string, "Name", long_value.c_str(), 80, 80));
+    EXPECT_EQ("Name: " + std::string(72, 'v'),
+              display_line(tdata_string, "Name", long_value.c_str(), 80, 80));
     EXPECT_EQ("String", display_line(tdata_string, "String Data", "Rectangle", 40, 8));
     EXPECT_EQ("", display_line(tdata_string, "String Data", "Rectangle", 40, 2));
 }
@@ -86,8 +90,10 @@ TEST(BuildDisplayStr, OverlongNameAndValueLengthStayInBounds)
 {
     const std::string name(300, 'n');
     const std::string value(200, 'v');
-    EXPECT_EQ(std::string(78, 'n'), display_line(tdata_string, name.c_str(), value.c_str(), 200, 80));
-    EXPECT_EQ("N: " + std::string(75, 'v'), display_line(tdata_string, "N", value.c_str(), 200, 80));
+    EXPECT_EQ(std::string(78, 'n'),
+              display_line(tdata_string, name.c_str(), value.c_str(), 200, 80));
+    EXPECT_EQ("N: " + std::string(75, 'v'),
+              display_line(tdata_string, "N", value.c_str(), 200, 80));
 }
 
 TEST(TypedDataObject, DisplayLineFollowsTheValue)

@@ -33,8 +33,14 @@ std::string Script()
     return script + "ENDDIALOG\n";
 }
 
-int EditId(int k) { return 6 + 2 * k; }
-int CheckId(int k) { return 5 + 2 * EDITS + k; }
+int EditId(int k)
+{
+    return 6 + 2 * k;
+}
+int CheckId(int k)
+{
+    return 5 + 2 * EDITS + k;
+}
 
 // Sets copy `copy`'s controls to its own values, and its tab to `copy`,
 // as a user would have left them; what each key will be written as.
@@ -143,7 +149,8 @@ TEST_P(TwoCopies, ClosedWithOkTogetherKeepEveryKey)
         for (const hostile::INIENTRY& entry : entries) {
             EXPECT_EQ(entry.section, "DEFAULT");
             keys.insert(entry.key);
-            EXPECT_TRUE(entry.value == written[0][entry.key] || entry.value == written[1][entry.key])
+            EXPECT_TRUE(entry.value == written[0][entry.key]
+                        || entry.value == written[1][entry.key])
                 << entry.key << "=" << entry.value << " was written by neither copy";
         }
         EXPECT_EQ(keys.size(), written[0].size()) << "keys were lost:\n" << text;
@@ -156,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Hostile, TwoCopies,
                                            FOLDERCASE{"SymbolicLink", SymbolicLink},
                                            FOLDERCASE{"LongPath", LongPath}),
                          [](const ::testing::TestParamInfo<FOLDERCASE>& info) {
-                             return std::string(info.param.name);
-                         });
+    return std::string(info.param.name);
+});
 
 }  // namespace

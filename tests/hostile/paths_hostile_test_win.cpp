@@ -52,8 +52,8 @@ bool WriteWide(const std::wstring& path, const std::string& text)
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
-    const BOOL done = ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written,
-                                  nullptr);
+    const BOOL done =
+        ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     ::CloseHandle(file);
     return done && written == text.size();
 }
@@ -99,20 +99,23 @@ TEST(HostilePaths, ModulePathLongerThanThreeHundredCharacters)
                           &startup, &process))
         GTEST_SKIP() << "the system starts no program from this path, error " << ::GetLastError();
     bool shown = false;
-    const bool ended = ui::WaitUntil([&] {
+    const bool ended = ui::WaitUntil(
+        [&] {
         for (HWND window : ui::TopLevelWindows(process.dwProcessId)) {
             shown = true;
             ui::PressKey(window, VK_RETURN);
         }
         return ::WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
-    }, 20000);
+        },
+        20000);
     DWORD code = 1;
     ::GetExitCodeProcess(process.hProcess, &code);
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     ASSERT_TRUE(ended) << "tabform did not end";
     EXPECT_EQ(code, 0u);
-    EXPECT_FALSE(ExistsWide(longOuter + L"\\TABFORM.INI")) << "the outer folder's profile was written";
+    EXPECT_FALSE(ExistsWide(longOuter + L"\\TABFORM.INI"))
+        << "the outer folder's profile was written";
     EXPECT_EQ(ExistsWide(longInner + L"\\TABFORM.INI"), shown);
 }
 

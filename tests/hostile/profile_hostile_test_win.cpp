@@ -40,8 +40,8 @@ bool IsInt16Text(const std::string& text)
 // -------------------------------------------------------- garbage numbers
 
 const std::vector<std::string> GARBAGE = {
-    "abc", "99999", "-5", "  7", "0x10", "1e9", "", "-32769", "65537", "+3", "3abc",
-    "\xB3\xB4", "1 2", "-", "4294967295", "99999999999999999999"};
+    "abc",   "99999", "-5",   "  7",      "0x10", "1e9", "",           "-32769",
+    "65537", "+3",    "3abc", "\xB3\xB4", "1 2",  "-",   "4294967295", "99999999999999999999"};
 
 // Check boxes C<i> and choice lists L<i> on two tabs, each stored under a
 // garbage number, and the stored tab a garbage number too.
@@ -227,8 +227,8 @@ TEST(HostileProfile, KeysTheFileCannotHoldNeverChangeIt)
 {
     TABFORMDIR dir;
     ASSERT_TRUE(dir.Copied());
-    const std::vector<std::string> fields = {
-        "VAR=NAME", "VAR=[NEXT]", "VAR=", "", "VAR=A=B", "VAR=name", "VAR=;C", "VAR=a\\|b"};
+    const std::vector<std::string> fields = {"VAR=NAME", "VAR=[NEXT]", "VAR=",   "",
+                                             "VAR=A=B",  "VAR=name",   "VAR=;C", "VAR=a\\|b"};
     std::string script = "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel\n";
     for (const std::string& field : fields)
         script += "EDIT|" + field + (field.empty() ? "" : "|") + "LABEL=k\n";
@@ -261,7 +261,8 @@ TEST(HostileProfile, KeysTheFileCannotHoldNeverChangeIt)
     EXPECT_EQ(file.find("[NEXT]"), file.rfind("[NEXT]")) << file;
     EXPECT_EQ(file.find("\n=t"), std::string::npos) << file;
     for (size_t i = 1; i + 1 < fields.size(); ++i)
-        EXPECT_EQ(file.find("=t" + std::to_string(i)), std::string::npos) << fields[i] << "\n" << file;
+        EXPECT_EQ(file.find("=t" + std::to_string(i)), std::string::npos) << fields[i] << "\n"
+                                                                          << file;
 }
 
 // A value with a line break, set by another program, would start a line

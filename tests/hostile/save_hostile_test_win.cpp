@@ -17,18 +17,16 @@ namespace {
 using hostile::TABFORMDIR;
 
 // Two tabs, so the items' ids start at 5: the edit field NAME is 6.
-const char* const SCRIPT =
-    "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=A|G1=B\n"
-    "EDIT|VAR=NAME|LABEL=Name|GROUP=1\n"
-    "CHECK|VAR=OPT|LABEL=Option\n"
-    "RADIO|VAR=MODE|LABEL=Mode|R0=x|R1=y\n"
-    "ENDDIALOG\n";
+const char* const SCRIPT = "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=A|G1=B\n"
+                           "EDIT|VAR=NAME|LABEL=Name|GROUP=1\n"
+                           "CHECK|VAR=OPT|LABEL=Option\n"
+                           "RADIO|VAR=MODE|LABEL=Mode|R0=x|R1=y\n"
+                           "ENDDIALOG\n";
 const int NAME_ID = 6;
 
 // Stored values, and a section of another program that must survive.
-const char* const STORED =
-    "[DEFAULT]\r\nTABFORM=1\r\nNAME=stored\r\nOPT=1\r\nMODE=1\r\n"
-    "[OTHER]\r\nKEEP=this\r\n";
+const char* const STORED = "[DEFAULT]\r\nTABFORM=1\r\nNAME=stored\r\nOPT=1\r\nMODE=1\r\n"
+                           "[OTHER]\r\nKEEP=this\r\n";
 
 // Something that keeps the file from being written, made while the dialog
 // is open; it gives back what ends it.
@@ -207,10 +205,11 @@ bool FillDisk(const std::string& path, DWORD spare)
     DWORD written = 0, total = 0;
     while (::WriteFile(file, block.data(), 4096, &written, nullptr) && written == 4096)
         total += written;
-    const bool filled = total > spare
-                        && ::SetFilePointer(file, static_cast<LONG>(total - spare), nullptr,
-                                            FILE_BEGIN) != INVALID_SET_FILE_POINTER
-                        && ::SetEndOfFile(file);
+    const bool filled =
+        total > spare
+        && ::SetFilePointer(file, static_cast<LONG>(total - spare), nullptr, FILE_BEGIN)
+               != INVALID_SET_FILE_POINTER
+        && ::SetEndOfFile(file);
     ::CloseHandle(file);
     return filled;
 }

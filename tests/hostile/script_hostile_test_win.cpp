@@ -107,20 +107,21 @@ TEST(HostileText, NumbersPastEveryLimit)
     std::string choices;
     for (int i = 0; i < 100; ++i)
         choices += "|R" + std::to_string(i) + "=choice " + std::to_string(i);
-    ASSERT_TRUE(ui::WriteTextFile(dir.Script(),
-        "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=A|G1=B\n"
-        "EDIT|VAR=WIDEST|WIDTH=32767|MAXLEN=70000|GROUP=99999\n"
-        "EDIT|VAR=NARROWEST|WIDTH=-32768|MAXLEN=-1|GROUP=-99999\n"
-        "RADIO|VAR=MANY|LABEL=Many" + choices + "\n"
-        "CHECK|VAR=FAR|LABEL=Far|GROUP=4294967297\n"
-        "ENDDIALOG\n"));
+    ASSERT_TRUE(
+        ui::WriteTextFile(dir.Script(), "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=A|G1=B\n"
+                                        "EDIT|VAR=WIDEST|WIDTH=32767|MAXLEN=70000|GROUP=99999\n"
+                                        "EDIT|VAR=NARROWEST|WIDTH=-32768|MAXLEN=-1|GROUP=-99999\n"
+                                        "RADIO|VAR=MANY|LABEL=Many"
+                                            + choices
+                                            + "\n"
+                                              "CHECK|VAR=FAR|LABEL=Far|GROUP=4294967297\n"
+                                              "ENDDIALOG\n"));
     const std::map<std::string, std::string> values{
         {"WIDEST", "w"}, {"NARROWEST", "n"}, {"MANY", "99"}, {"FAR", "1"}, {"TABFORM", "1"}};
     ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), ProfileText(values)));
     int choiceCount = 0;
-    const OUTCOME outcome = hostile::RunClosingWithOk(dir, [&](HWND dialog) {
-        choiceCount = ui::ListCount(ui::Control(dialog, 10));
-    });
+    const OUTCOME outcome = hostile::RunClosingWithOk(
+        dir, [&](HWND dialog) { choiceCount = ui::ListCount(ui::Control(dialog, 10)); });
     ExpectCleanExit(outcome, true);
     EXPECT_EQ(choiceCount, 100);
     ExpectProfile(dir, values);
@@ -134,7 +135,7 @@ TEST(HostileText, MoreTabsThanTabIds)
     for (int i = 0; i < 300; ++i)
         tabs += "|G" + std::to_string(i) + "=" + std::to_string(i);
     ASSERT_TRUE(ui::WriteTextFile(dir.Script(), "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel" + tabs
-                                                     + "\nEDIT|VAR=E|LABEL=e\nENDDIALOG\n"));
+                                                    + "\nEDIT|VAR=E|LABEL=e\nENDDIALOG\n"));
     ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), ProfileText({{"E", "kept"}, {"TABFORM", "252"}})));
     int children = 0;
     std::string lastTab;
@@ -168,12 +169,27 @@ struct LONGCASE {
     std::map<std::string, std::string> profile;  // stored before, expected after
 };
 
-std::string Caption(HWND dialog) { return ui::Text(dialog); }
-std::string FirstTab(HWND dialog) { return ui::Text(ui::Control(dialog, 3)); }
+std::string Caption(HWND dialog)
+{
+    return ui::Text(dialog);
+}
+std::string FirstTab(HWND dialog)
+{
+    return ui::Text(ui::Control(dialog, 3));
+}
 // With one tab the first item's controls have ids 4 and 5.
-std::string FirstLabel(HWND dialog) { return ui::Text(ui::Control(dialog, 4)); }
-std::string SecondChoice(HWND dialog) { return ui::ListEntry(ui::Control(dialog, 5), 1); }
-std::string Nothing(HWND) { return LONG; }
+std::string FirstLabel(HWND dialog)
+{
+    return ui::Text(ui::Control(dialog, 4));
+}
+std::string SecondChoice(HWND dialog)
+{
+    return ui::ListEntry(ui::Control(dialog, 5), 1);
+}
+std::string Nothing(HWND)
+{
+    return LONG;
+}
 
 // The long text continued over 100 physical lines, each indented.
 std::string Continued(const std::string& text)
@@ -190,20 +206,35 @@ const std::string EDIT = "EDIT|VAR=E|LABEL=Name";
 std::vector<LONGCASE> LongCases()
 {
     return {
-        {"label", HEAD + "\nEDIT|VAR=E|LABEL=" + LONG + "\nENDDIALOG\n", FirstLabel,
+        {"label",
+         HEAD + "\nEDIT|VAR=E|LABEL=" + LONG + "\nENDDIALOG\n",
+         FirstLabel,
          {{"E", "kept"}, {"TABFORM", "0"}}},
-        {"choice", HEAD + "\nRADIO|VAR=R|LABEL=Pick|R0=a|R1=" + LONG + "|R2=c\nENDDIALOG\n",
-         SecondChoice, {{"R", "1"}, {"TABFORM", "0"}}},
-        {"tab_title", "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=" + LONG + "|G1=B\n"
-                      "CHECK|VAR=C|LABEL=Check|GROUP=1\nENDDIALOG\n",
-         FirstTab, {{"C", "1"}, {"TABFORM", "1"}}},
-        {"caption", HEAD + "|LABEL=" + LONG + "\n" + EDIT + "\nENDDIALOG\n", Caption,
+        {"choice",
+         HEAD + "\nRADIO|VAR=R|LABEL=Pick|R0=a|R1=" + LONG + "|R2=c\nENDDIALOG\n",
+         SecondChoice,
+         {{"R", "1"}, {"TABFORM", "0"}}},
+        {"tab_title",
+         "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=" + LONG
+             + "|G1=B\n"
+               "CHECK|VAR=C|LABEL=Check|GROUP=1\nENDDIALOG\n",
+         FirstTab,
+         {{"C", "1"}, {"TABFORM", "1"}}},
+        {"caption",
+         HEAD + "|LABEL=" + LONG + "\n" + EDIT + "\nENDDIALOG\n",
+         Caption,
          {{"E", "kept"}, {"TABFORM", "0"}}},
-        {"continued_label", HEAD + "\nEDIT|VAR=E|LABEL=" + Continued(LONG) + "\nENDDIALOG\n",
-         FirstLabel, {{"E", "kept"}, {"TABFORM", "0"}}},
-        {"comment", ";" + LONG + "\n" + HEAD + "\n" + EDIT + "\nENDDIALOG\n", Nothing,
+        {"continued_label",
+         HEAD + "\nEDIT|VAR=E|LABEL=" + Continued(LONG) + "\nENDDIALOG\n",
+         FirstLabel,
          {{"E", "kept"}, {"TABFORM", "0"}}},
-        {"profile_key", HEAD + "\nEDIT|VAR=" + LONG + "|LABEL=Name\nENDDIALOG\n", Nothing,
+        {"comment",
+         ";" + LONG + "\n" + HEAD + "\n" + EDIT + "\nENDDIALOG\n",
+         Nothing,
+         {{"E", "kept"}, {"TABFORM", "0"}}},
+        {"profile_key",
+         HEAD + "\nEDIT|VAR=" + LONG + "|LABEL=Name\nENDDIALOG\n",
+         Nothing,
          {{LONG, "kept"}, {"TABFORM", "0"}}},
     };
 }
@@ -218,17 +249,15 @@ TEST_P(LongLine, IsTakenWholeAndLosesNoValue)
     ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), ProfileText(GetParam().profile)));
 
     std::string shown;
-    const OUTCOME outcome = hostile::RunClosingWithOk(dir, [&](HWND dialog) {
-        shown = GetParam().shown(dialog);
-    });
+    const OUTCOME outcome =
+        hostile::RunClosingWithOk(dir, [&](HWND dialog) { shown = GetParam().shown(dialog); });
     ExpectCleanExit(outcome, true);
     EXPECT_EQ(shown.size(), LONG.size());
     EXPECT_TRUE(shown == LONG) << "the dialog shows the long text cut or changed";
     ExpectProfile(dir, GetParam().profile);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, LongLine, ::testing::ValuesIn(LongCases()),
-                         CaseName<LONGCASE>);
+INSTANTIATE_TEST_SUITE_P(Hostile, LongLine, ::testing::ValuesIn(LongCases()), CaseName<LONGCASE>);
 
 // ----------------------------------------------- escapes and separators
 
@@ -238,9 +267,10 @@ TEST(HostileText, EscapesAndSeparatorsEverywhere)
 {
     TABFORMDIR dir;
     ASSERT_TRUE(dir.Copied());
-    ASSERT_TRUE(ui::WriteTextFile(dir.Script(),
+    ASSERT_TRUE(ui::WriteTextFile(
+        dir.Script(),
         "DIALOG|VAR=TABFORM|LABEL=Caption \\| with \\= and \\\\ end|OK=O\\|K|CANCEL=C\\=C"
-            "|G0=T\\|0|G1=T=1\n"
+        "|G0=T\\|0|G1=T=1\n"
         "EDIT|VAR=E\\|1|LABEL=L\\|a\\=b\\\\c|GROUP=0\n"
         "EDIT|VAR=E2|LABEL=semi;colon [x] #h|GROUP=1\n"
         "RADIO|VAR=R|LABEL=r|R0=a\\|b|R1=c=d|R2=e\\\\f|GROUP=1\n"
@@ -260,10 +290,17 @@ TEST(HostileText, EscapesAndSeparatorsEverywhere)
         shown[102] = ui::ListEntry(ui::Control(dialog, 10), 2);
     });
     ExpectCleanExit(outcome, true);
-    const std::map<int, std::string> expected{
-        {0, "Caption | with = and \\ end"}, {1, "O|K"}, {2, "C=C"}, {3, "T|0"}, {4, "T=1"},
-        {5, "L|a=b\\c"}, {6, first}, {11, "continued over lines"},
-        {100, "a|b"}, {101, "c=d"}, {102, "e\\f"}};
+    const std::map<int, std::string> expected{{0, "Caption | with = and \\ end"},
+                                              {1, "O|K"},
+                                              {2, "C=C"},
+                                              {3, "T|0"},
+                                              {4, "T=1"},
+                                              {5, "L|a=b\\c"},
+                                              {6, first},
+                                              {11, "continued over lines"},
+                                              {100, "a|b"},
+                                              {101, "c=d"},
+                                              {102, "e\\f"}};
     EXPECT_EQ(shown, expected);
     ExpectProfile(dir, {{"E|1", first}, {"E2", second}, {"R", "2"}, {"C", "1"}, {"TABFORM", "1"}});
 }
@@ -298,8 +335,8 @@ struct GARBAGECASE {
 std::string GarbageDialog(std::mt19937& random)
 {
     std::string script = Garbage(random, 3000) + "\n";
-    script += "DIALOG|VAR=TABFORM|OK=" + Garbage(random, 30) + "|G0=" + Garbage(random, 20)
-              + "|G1=x\n";
+    script +=
+        "DIALOG|VAR=TABFORM|OK=" + Garbage(random, 30) + "|G0=" + Garbage(random, 20) + "|G1=x\n";
     for (int k = 0; k < 20; ++k) {
         const std::string key = "G" + std::to_string(k);
         const char* keyword[] = {"EDIT", "CHECK", "RADIO"};
@@ -325,9 +362,13 @@ std::vector<GARBAGECASE> GarbageCases()
     return {
         {"pure", pureGarbage, false, {}},
         {"around_a_dialog", GarbageDialog(random), true, garbageValues},
-        {"nul_ends_the_script", dialog + std::string(1, '\0') + after, true,
+        {"nul_ends_the_script",
+         dialog + std::string(1, '\0') + after,
+         true,
          {{"BEFORE", "kept"}, {"AFTER", ABSENT}, {"TABFORM", "0"}}},
-        {"ctrl_z_ends_the_script", dialog + "\x1A" + after, true,
+        {"ctrl_z_ends_the_script",
+         dialog + "\x1A" + after,
+         true,
          {{"BEFORE", "kept"}, {"AFTER", ABSENT}, {"TABFORM", "0"}}},
     };
 }

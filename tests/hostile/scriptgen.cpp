@@ -10,9 +10,15 @@ KIND KindOf(int item)
     return kinds[item % 3];
 }
 
-std::string KeyOf(int item) { return "V" + std::to_string(item); }
+std::string KeyOf(int item)
+{
+    return "V" + std::to_string(item);
+}
 
-int ControlsOf(KIND kind) { return kind == KIND::Check ? 1 : 2; }
+int ControlsOf(KIND kind)
+{
+    return kind == KIND::Check ? 1 : 2;
+}
 
 int ControlsOfItems(int count)
 {
@@ -25,9 +31,12 @@ int ControlsOfItems(int count)
 std::string RoundTripValue(int item)
 {
     switch (KindOf(item)) {
-    case KIND::Edit: return "text " + std::to_string(item);
-    case KIND::Check: return "1";
-    case KIND::Radio: return "2";
+    case KIND::Edit:
+        return "text " + std::to_string(item);
+    case KIND::Check:
+        return "1";
+    case KIND::Radio:
+        return "2";
     }
     return "";
 }

@@ -28,17 +28,22 @@ TABFORMDIR::TABFORMDIR(const std::string& path)
 {
 }
 
-ui::PROGRAM TABFORMDIR::Start() const { return ui::StartProgram(File("tabform.exe"), directory); }
+ui::PROGRAM TABFORMDIR::Start() const
+{
+    return ui::StartProgram(File("tabform.exe"), directory);
+}
 
 HWND WaitForMessageBox(ui::PROGRAM& program, HWND dialog, DWORD timeoutMs)
 {
     HWND box = nullptr;
-    ui::WaitUntil([&] {
+    ui::WaitUntil(
+        [&] {
         for (HWND window : ui::TopLevelWindows(program.Id()))
             if (window != dialog && IsDialogClass(window))
                 box = window;
         return box != nullptr || program.WaitForExit(0);
-    }, timeoutMs);
+        },
+        timeoutMs);
     if (box)
         ui::Settle(box);
     return box;
@@ -47,13 +52,16 @@ HWND WaitForMessageBox(ui::PROGRAM& program, HWND dialog, DWORD timeoutMs)
 std::string MessageText(HWND box)
 {
     std::string text;
-    ::EnumChildWindows(box, [](HWND child, LPARAM gathered) -> BOOL {
-        char className[16] = "";
-        ::GetClassNameA(child, className, sizeof className);
-        if (std::string(className) == "Static")
-            *reinterpret_cast<std::string*>(gathered) += ui::Text(child);
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&text));
+    ::EnumChildWindows(
+        box,
+        [](HWND child, LPARAM gathered) -> BOOL {
+            char className[16] = "";
+            ::GetClassNameA(child, className, sizeof className);
+            if (std::string(className) == "Static")
+                *reinterpret_cast<std::string*>(gathered) += ui::Text(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&text));
     return text;
 }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 std::unique_ptr<DLGITEM> MakeItem(const std::string& line, FIXEDMETRICS& metrics,
                                   MEMPROFILE& profile)
 {
@@ -64,30 +63,79 @@ INSTANTIATE_TEST_SUITE_P(
     Items, ItemLayout,
     testing::Values(
         // Label "Name:" 20 wide, field of 8 X 32 wide, side by side.
-        LAYOUTCASE{"edit of default width", "EDIT|VAR=N|LABEL=Name:", 320, 53, 12,
+        LAYOUTCASE{"edit of default width",
+                   "EDIT|VAR=N|LABEL=Name:",
+                   320,
+                   53,
+                   12,
                    {{4, 19, 20, 10, 7, LABEL_STYLE, 0x82}, {25, 18, 32, 12, 8, EDIT_STYLE, 0x81}}},
-        LAYOUTCASE{"edit of width 0 without label", "EDIT|VAR=N|WIDTH=0", 320, 1, 12,
+        LAYOUTCASE{"edit of width 0 without label",
+                   "EDIT|VAR=N|WIDTH=0",
+                   320,
+                   1,
+                   12,
                    {{4, 19, 0, 10, 7, LABEL_STYLE, 0x82}, {5, 18, 0, 12, 8, EDIT_STYLE, 0x81}}},
-        LAYOUTCASE{"edit just below the limit", "EDIT|LABEL=Label100|WIDTH=28", 320, 213, 12,
-                   {{4, 19, 100, 10, 7, LABEL_STYLE, 0x82}, {105, 18, 112, 12, 8, EDIT_STYLE, 0x81}}},
-        LAYOUTCASE{"edit at the limit: label above", "EDIT|LABEL=Label100|WIDTH=29", 320, 113, 23,
+        LAYOUTCASE{
+            "edit just below the limit",
+            "EDIT|LABEL=Label100|WIDTH=28",
+            320,
+            213,
+            12,
+            {{4, 19, 100, 10, 7, LABEL_STYLE, 0x82}, {105, 18, 112, 12, 8, EDIT_STYLE, 0x81}}},
+        LAYOUTCASE{"edit at the limit: label above",
+                   "EDIT|LABEL=Label100|WIDTH=29",
+                   320,
+                   113,
+                   23,
                    {{4, 18, 100, 10, 7, LABEL_STYLE, 0x82}, {4, 29, 113, 12, 8, EDIT_STYLE, 0x81}}},
         // 2 x 20000 wraps in 16 bits: the limit is negative, nothing fits beside.
-        LAYOUTCASE{"limit computed in 16 bits", "EDIT|LABEL=A|WIDTH=1", 20000, 4, 23,
+        LAYOUTCASE{"limit computed in 16 bits",
+                   "EDIT|LABEL=A|WIDTH=1",
+                   20000,
+                   4,
+                   23,
                    {{4, 18, 4, 10, 7, LABEL_STYLE, 0x82}, {4, 29, 4, 12, 8, EDIT_STYLE, 0x81}}},
-        LAYOUTCASE{"check box", "CHECK|VAR=OPT|LABEL=Enable", 320, 36, 12,
+        LAYOUTCASE{"check box",
+                   "CHECK|VAR=OPT|LABEL=Enable",
+                   320,
+                   36,
+                   12,
                    {{4, 18, 36, 12, 7, CHECK_STYLE, 0x80}}},
-        LAYOUTCASE{"check box without label", "CHECK|VAR=OPT", 320, 12, 12,
+        LAYOUTCASE{"check box without label",
+                   "CHECK|VAR=OPT",
+                   320,
+                   12,
+                   12,
                    {{4, 18, 12, 12, 7, CHECK_STYLE, 0x80}}},
         // Widest choice "Medium" 24 + button 12 + margin 8; R3 without R2 not counted.
-        LAYOUTCASE{"choice list", "RADIO|LABEL=Mode:|R0=Fast|R1=Medium|R3=Slowest", 320, 65, 12,
-                   {{4, 19, 20, 10, 7, LABEL_STYLE, 0x82}, {25, 18, 44, 28, 8, CHOICE_STYLE, 0x85}}},
-        LAYOUTCASE{"choice list without choices", "RADIO|LABEL=Mode:", 320, 41, 12,
-                   {{4, 19, 20, 10, 7, LABEL_STYLE, 0x82}, {25, 18, 20, 12, 8, CHOICE_STYLE, 0x85}}},
-        LAYOUTCASE{"choice list just below the limit", "RADIO|LABEL=Label100|R0=Choice92", 320, 213, 12,
-                   {{4, 19, 100, 10, 7, LABEL_STYLE, 0x82}, {105, 18, 112, 20, 8, CHOICE_STYLE, 0x85}}},
-        LAYOUTCASE{"choice list at the limit", "RADIO|LABEL=Label100|R0=Choice93", 320, 113, 23,
-                   {{4, 18, 100, 10, 7, LABEL_STYLE, 0x82}, {4, 29, 113, 20, 8, CHOICE_STYLE, 0x85}}}),
+        LAYOUTCASE{
+            "choice list",
+            "RADIO|LABEL=Mode:|R0=Fast|R1=Medium|R3=Slowest",
+            320,
+            65,
+            12,
+            {{4, 19, 20, 10, 7, LABEL_STYLE, 0x82}, {25, 18, 44, 28, 8, CHOICE_STYLE, 0x85}}},
+        LAYOUTCASE{
+            "choice list without choices",
+            "RADIO|LABEL=Mode:",
+            320,
+            41,
+            12,
+            {{4, 19, 20, 10, 7, LABEL_STYLE, 0x82}, {25, 18, 20, 12, 8, CHOICE_STYLE, 0x85}}},
+        LAYOUTCASE{
+            "choice list just below the limit",
+            "RADIO|LABEL=Label100|R0=Choice92",
+            320,
+            213,
+            12,
+            {{4, 19, 100, 10, 7, LABEL_STYLE, 0x82}, {105, 18, 112, 20, 8, CHOICE_STYLE, 0x85}}},
+        LAYOUTCASE{
+            "choice list at the limit",
+            "RADIO|LABEL=Label100|R0=Choice93",
+            320,
+            113,
+            23,
+            {{4, 18, 100, 10, 7, LABEL_STYLE, 0x82}, {4, 29, 113, 20, 8, CHOICE_STYLE, 0x85}}}),
     CaseName<LAYOUTCASE>);
 
 TEST(ItemMeasure, MeasuresLabelFieldSampleAndEveryChoice)
@@ -126,4 +174,4 @@ TEST(ItemDefaults, EditWithoutNoEmptyAcceptsAnEmptyField)
     EXPECT_EQ(0, EDITITEM("EDIT|VAR=A|NOEMPTY=1", &profile, &metrics).Validate());
 }
 
-} // namespace
+}  // namespace

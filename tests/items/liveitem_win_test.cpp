@@ -333,4 +333,4 @@ TEST_F(LiveItem, ListWithoutChoicesHasNoSelectionAndSavesMinusOne)
     EXPECT_EQ("-1", profile["MODE"]);
 }
 
-} // namespace
+}  // namespace

@@ -19,7 +19,8 @@ const ULONGLONG DEFAULT_STACK_RESERVE = 1024 * 1024;
 std::vector<char> FileBytes(const char* path)
 {
     std::ifstream file(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return std::vector<char>(std::istreambuf_iterator<char>(file),
+                             std::istreambuf_iterator<char>());
 }
 
 // 0 when the file is no 64-bit PE image.
@@ -30,11 +31,12 @@ ULONGLONG StackReserve(const std::vector<char>& image)
         return 0;
     std::memcpy(&dos, image.data(), sizeof dos);
     IMAGE_NT_HEADERS64 nt;
-    if (dos.e_magic != IMAGE_DOS_SIGNATURE || dos.e_lfanew < 0 ||
-        image.size() < static_cast<size_t>(dos.e_lfanew) + sizeof nt)
+    if (dos.e_magic != IMAGE_DOS_SIGNATURE || dos.e_lfanew < 0
+        || image.size() < static_cast<size_t>(dos.e_lfanew) + sizeof nt)
         return 0;
     std::memcpy(&nt, image.data() + dos.e_lfanew, sizeof nt);
-    if (nt.Signature != IMAGE_NT_SIGNATURE || nt.OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC)
+    if (nt.Signature != IMAGE_NT_SIGNATURE
+        || nt.OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC)
         return 0;
     return nt.OptionalHeader.SizeOfStackReserve;
 }

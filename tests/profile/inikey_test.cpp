@@ -53,8 +53,8 @@ TEST(IniKeyTest, KeysCollideWhenOnlyTheirAsciiCaseDiffers)
     EXPECT_TRUE(IniKeysCollide("TABFORM", "tabform"));
     EXPECT_FALSE(IniKeysCollide("NAME", "NAME2"));
     EXPECT_FALSE(IniKeysCollide("NAME2", "NAME"));
-    EXPECT_FALSE(IniKeysCollide("A_B", "A@B"));  // 0x5F and 0x40 differ by 0x1F, not by case
-    EXPECT_FALSE(IniKeysCollide("[", "{"));      // differ by 0x20 but are no letters
+    EXPECT_FALSE(IniKeysCollide("A_B", "A@B"));    // 0x5F and 0x40 differ by 0x1F, not by case
+    EXPECT_FALSE(IniKeysCollide("[", "{"));        // differ by 0x20 but are no letters
     EXPECT_FALSE(IniKeysCollide("\xE9", "\xC9"));  // Wine keeps these apart
     EXPECT_FALSE(IniKeysCollide(nullptr, "A"));
 }

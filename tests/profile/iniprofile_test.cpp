@@ -132,9 +132,9 @@ TEST_F(IniProfileTest, ValuesOfOneDialogRoundTrip)
     EXPECT_NE(0, profile->WriteInt("OPT", 1));
     EXPECT_NE(0, profile->WriteInt("MODE", 2));
     EXPECT_NE(0, profile->WriteString("NAME", "Main office"));
-    EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", "TABFORM=1", "NAME=Main office", "OPT=1",
-                                        "MODE=2"}),
-              IniLines(path));
+    EXPECT_EQ(
+        (std::vector<std::string>{"[DEFAULT]", "TABFORM=1", "NAME=Main office", "OPT=1", "MODE=2"}),
+        IniLines(path));
 
     DYNSTR value;
     EXPECT_STREQ("Main office", profile->GetString("NAME", value));
@@ -165,7 +165,10 @@ TEST_F(IniProfileTest, GetIntKeepsTheLow16BitsOfTheSystemsNumber)
         const char* text;
         int16_t value;
     } cases[] = {
-        {"12", 12}, {"65535", -1}, {"70000", 4464}, {"12abc", 12},
+        {"12", 12},
+        {"65535", -1},
+        {"70000", 4464},
+        {"12abc", 12},
     };
     auto profile = Profile();
     for (const auto& c : cases) {
@@ -267,4 +270,4 @@ TEST_F(IniProfileTest, ReadBufferNotAllocatedLeavesTheValueEmpty)
     EXPECT_TRUE(watch.sizes.empty());
 }
 
-}
+}  // namespace

@@ -36,7 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PATHCASE{"C:\\FORMS\\", "C:\\FORMS"},
                       PATHCASE{"\\\\server\\share\\TABFORM.EXE", "\\\\server\\share"},
                       // neither separator: the current directory
-                      PATHCASE{"TABFORM.EXE", "."},
-                      PATHCASE{"", "."}));
+                      PATHCASE{"TABFORM.EXE", "."}, PATHCASE{"", "."}));
 
 }  // namespace

@@ -44,14 +44,38 @@ void Release(void* block) noexcept
 
 }  // namespace
 
-void* operator new(std::size_t size) { return AllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* block) noexcept { Release(block); }
-void operator delete[](void* block) noexcept { Release(block); }
-void operator delete(void* block, std::size_t) noexcept { Release(block); }
-void operator delete[](void* block, std::size_t) noexcept { Release(block); }
+void* operator new(std::size_t size)
+{
+    return AllocateOrThrow(size);
+}
+void* operator new[](std::size_t size)
+{
+    return AllocateOrThrow(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocate(size);
+}
+void operator delete(void* block) noexcept
+{
+    Release(block);
+}
+void operator delete[](void* block) noexcept
+{
+    Release(block);
+}
+void operator delete(void* block, std::size_t) noexcept
+{
+    Release(block);
+}
+void operator delete[](void* block, std::size_t) noexcept
+{
+    Release(block);
+}
 
 namespace {
 
@@ -59,14 +83,16 @@ class RunDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        directory = ui::ScratchDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        directory =
+            ui::ScratchDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name());
         profilePath = directory + "\\TABFORM.INI";
         scriptPath = directory + "\\TABFORM.DLG";
     }
 
     int16_t Run(INIPROFILE& profile)
     {
-        return profile.RunDialog(nullptr, ::GetModuleHandleA(nullptr), scriptPath.c_str(), "TABFORM", nullptr);
+        return profile.RunDialog(nullptr, ::GetModuleHandleA(nullptr), scriptPath.c_str(),
+                                 "TABFORM", nullptr);
     }
 
     std::string directory, profilePath, scriptPath;
@@ -119,7 +145,9 @@ std::thread AnswerDialog(WORD key)
 
 TEST_F(RunDialogTest, ADialogEndedWithCancelOrOkRunsAgain)
 {
-    ui::WriteTextFile(scriptPath, "DIALOG|VAR=TABFORM|LABEL=Run|OK=OK|CANCEL=Cancel\nCHECK|VAR=C|LABEL=C\nENDDIALOG\n");
+    ui::WriteTextFile(
+        scriptPath,
+        "DIALOG|VAR=TABFORM|LABEL=Run|OK=OK|CANCEL=Cancel\nCHECK|VAR=C|LABEL=C\nENDDIALOG\n");
     INIPROFILE profile(profilePath.c_str(), nullptr);
 
     std::thread cancel = AnswerDialog(VK_ESCAPE);
@@ -134,9 +162,15 @@ TEST_F(RunDialogTest, ADialogEndedWithCancelOrOkRunsAgain)
     EXPECT_EQ(ui::IniValue(profilePath, "DEFAULT", "TABFORM"), "-1");
 }
 
-HGLOBAL WINAPI NoGlobalMemory(UINT, SIZE_T) { return nullptr; }
+HGLOBAL WINAPI NoGlobalMemory(UINT, SIZE_T)
+{
+    return nullptr;
+}
 
-INT_PTR WINAPI NoDialogWindow(HINSTANCE, LPCDLGTEMPLATEA, HWND, DLGPROC, LPARAM) { return -1; }
+INT_PTR WINAPI NoDialogWindow(HINSTANCE, LPCDLGTEMPLATEA, HWND, DLGPROC, LPARAM)
+{
+    return -1;
+}
 
 // What RunDialog gives when the platform refuses what running the loaded
 // dialog needs: the template's global block, or the dialog window (the
@@ -151,7 +185,8 @@ TEST_F(RunDialogTest, RefusedMemoryGivesTwoAndNoDialogWindowGivesFive)
     };
     const REFUSAL refusals[] = {
         {"KERNEL32.dll", "GlobalAlloc", reinterpret_cast<const void*>(&NoGlobalMemory), 2},
-        {"USER32.dll", "DialogBoxIndirectParamA", reinterpret_cast<const void*>(&NoDialogWindow), 5},
+        {"USER32.dll", "DialogBoxIndirectParamA", reinterpret_cast<const void*>(&NoDialogWindow),
+         5},
     };
     ui::WriteTextFile(scriptPath, "DIALOG|VAR=TABFORM|LABEL=Run\nCHECK|VAR=C|LABEL=C\nENDDIALOG\n");
     for (const REFUSAL& refusal : refusals) {
@@ -190,11 +225,14 @@ TEST_F(RunDialogTest, TheRunningDialogCarriesItsLinkAndItsControlFont)
             return;
         const uintptr_t high = reinterpret_cast<uintptr_t>(::GetPropA(dialog, "a"));
         const uintptr_t low = reinterpret_cast<uintptr_t>(::GetPropA(dialog, "b"));
-        linked = ((static_cast<uint64_t>(high) << 32) | low) != 0 && high <= 0xFFFFFFFFu && low <= 0xFFFFFFFFu;
+        linked = ((static_cast<uint64_t>(high) << 32) | low) != 0 && high <= 0xFFFFFFFFu
+                 && low <= 0xFFFFFFFFu;
         dialogFont = reinterpret_cast<HFONT>(::SendMessageA(dialog, WM_GETFONT, 0, 0));
         // One tab: the label is id 4, the field 5.
-        labelFont = reinterpret_cast<HFONT>(::SendMessageA(ui::Control(dialog, 4), WM_GETFONT, 0, 0));
-        editFont = reinterpret_cast<HFONT>(::SendMessageA(ui::Control(dialog, 5), WM_GETFONT, 0, 0));
+        labelFont =
+            reinterpret_cast<HFONT>(::SendMessageA(ui::Control(dialog, 4), WM_GETFONT, 0, 0));
+        editFont =
+            reinterpret_cast<HFONT>(::SendMessageA(ui::Control(dialog, 5), WM_GETFONT, 0, 0));
         tabFont = reinterpret_cast<HFONT>(::SendMessageA(ui::Control(dialog, 3), WM_GETFONT, 0, 0));
         labelWeight = FontWeight(ui::Control(dialog, 4));
         okText = ui::Text(ui::Control(dialog, IDOK));

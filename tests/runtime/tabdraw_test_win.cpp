@@ -160,16 +160,22 @@ const RECT NO_TITLE = {0, 0, 0, 0};
 TEST_F(TabDrawing, CurrentTabIsOpenAtTheBottomWithAHighlightInnerEdge)
 {
     Draw(4, 1);
-    const PIXELS outline = PolylinePixels(
-        {{L, B - 2}, {L, T + 3}, {L + 2, T + 1}, {R - 3, T + 1}, {R - 1, T + 3}, {R - 1, B - 2}, {R - 1, B - 1}});
-    const PIXELS light = PolylinePixels({{L, B - 1}, {L + 1, B - 1}, {L + 1, T + 3}, {L + 2, T + 2}, {R - 2, T + 2}});
+    const PIXELS outline = PolylinePixels({{L, B - 2},
+                                           {L, T + 3},
+                                           {L + 2, T + 1},
+                                           {R - 3, T + 1},
+                                           {R - 1, T + 3},
+                                           {R - 1, B - 2},
+                                           {R - 1, B - 1}});
+    const PIXELS light = PolylinePixels(
+        {{L, B - 1}, {L + 1, B - 1}, {L + 1, T + 3}, {L + 2, T + 2}, {R - 2, T + 2}});
     ExpectLines(outline, light, CURRENT_TITLE_AREA);
     // The title twice: in the highlight colour, then in black over it.
     EXPECT_GT(titleColours[BLACK], 0);
     EXPECT_GT(titleColours[highlight], 0);
     EXPECT_EQ(titleColours[BLACK] + titleColours[highlight] + titleColours[GREY],
-              (CURRENT_TITLE_AREA.right - CURRENT_TITLE_AREA.left) *
-                  (CURRENT_TITLE_AREA.bottom - CURRENT_TITLE_AREA.top));
+              (CURRENT_TITLE_AREA.right - CURRENT_TITLE_AREA.left)
+                  * (CURRENT_TITLE_AREA.bottom - CURRENT_TITLE_AREA.top));
 }
 
 // The highlight copy is the black title moved one pixel right and down:
@@ -201,7 +207,8 @@ TEST_F(TabDrawing, TitleIsCutToSeventyNineCharacters)
     while (digits.size() < 100)
         digits += "0123456789";
     const std::vector<COLORREF> cut = TitlePixels(digits.substr(0, 79));
-    EXPECT_FALSE(cut == TitlePixels(digits.substr(0, 78))) << "the drawing does not show the length";
+    EXPECT_FALSE(cut == TitlePixels(digits.substr(0, 78)))
+        << "the drawing does not show the length";
     for (size_t length : {80, 100})
         EXPECT_TRUE(cut == TitlePixels(digits.substr(0, length))) << length << " characters";
 }
@@ -209,8 +216,13 @@ TEST_F(TabDrawing, TitleIsCutToSeventyNineCharacters)
 TEST_F(TabDrawing, OtherTabIsClosedWithTheStripEdgeBelowIt)
 {
     Draw(3, 1);
-    const PIXELS outline = PolylinePixels(
-        {{L, B - 2}, {L, T + 3}, {L + 2, T + 1}, {R - 3, T + 1}, {R - 1, T + 3}, {R - 1, B - 2}, {L, B - 2}});
+    const PIXELS outline = PolylinePixels({{L, B - 2},
+                                           {L, T + 3},
+                                           {L + 2, T + 1},
+                                           {R - 3, T + 1},
+                                           {R - 1, T + 3},
+                                           {R - 1, B - 2},
+                                           {L, B - 2}});
     // The light line runs one pixel past the button, as the filler's does.
     const PIXELS light = PolylinePixels({{L, B - 1}, {R + 1, B - 1}});
     ExpectLines(outline, light, TITLE_AREA);
@@ -220,8 +232,13 @@ TEST_F(TabDrawing, OtherTabIsClosedWithTheStripEdgeBelowIt)
 
 TEST_F(TabDrawing, NoTabIsCurrentWhileTheCurrentTabNamesNone)
 {
-    const PIXELS closed = PolylinePixels(
-        {{L, B - 2}, {L, T + 3}, {L + 2, T + 1}, {R - 3, T + 1}, {R - 1, T + 3}, {R - 1, B - 2}, {L, B - 2}});
+    const PIXELS closed = PolylinePixels({{L, B - 2},
+                                          {L, T + 3},
+                                          {L + 2, T + 1},
+                                          {R - 3, T + 1},
+                                          {R - 1, T + 3},
+                                          {R - 1, B - 2},
+                                          {L, B - 2}});
     const PIXELS light = PolylinePixels({{L, B - 1}, {R + 1, B - 1}});
     for (int16_t currentTab : {int16_t(-1), int16_t(7)}) {
         SCOPED_TRACE(currentTab);
@@ -236,8 +253,8 @@ TEST_F(TabDrawing, FillerIsTheBottomEdgeOfTheStripAndShowsNoText)
     for (UINT id : {0xFFFFu, 0xFFFFFFFFu}) {
         SCOPED_TRACE(id);
         Draw(id, 0);
-        ExpectLines(PolylinePixels({{L, B - 2}, {R + 1, B - 2}}), PolylinePixels({{L, B - 1}, {R + 1, B - 1}}),
-                    NO_TITLE);
+        ExpectLines(PolylinePixels({{L, B - 2}, {R + 1, B - 2}}),
+                    PolylinePixels({{L, B - 1}, {R + 1, B - 1}}), NO_TITLE);
     }
 }
 

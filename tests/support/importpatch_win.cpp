@@ -19,10 +19,12 @@ void** ImportSlot(const char* dll, const char* function)
     BYTE* base = reinterpret_cast<BYTE*>(::GetModuleHandleA(nullptr));
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto* nt = At<IMAGE_NT_HEADERS>(base, dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const IMAGE_DATA_DIRECTORY& imports =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     if (imports.VirtualAddress == 0)
         return nullptr;
-    for (auto* module = At<IMAGE_IMPORT_DESCRIPTOR>(base, imports.VirtualAddress); module->Name; ++module) {
+    for (auto* module = At<IMAGE_IMPORT_DESCRIPTOR>(base, imports.VirtualAddress); module->Name;
+         ++module) {
         if (::lstrcmpiA(At<char>(base, module->Name), dll) != 0 || module->OriginalFirstThunk == 0)
             continue;
         auto* name = At<IMAGE_THUNK_DATA>(base, module->OriginalFirstThunk);
@@ -30,7 +32,8 @@ void** ImportSlot(const char* dll, const char* function)
         for (; name->u1.AddressOfData; ++name, ++entry) {
             if (IMAGE_SNAP_BY_ORDINAL(name->u1.Ordinal))
                 continue;
-            const auto* byName = At<IMAGE_IMPORT_BY_NAME>(base, static_cast<DWORD>(name->u1.AddressOfData));
+            const auto* byName =
+                At<IMAGE_IMPORT_BY_NAME>(base, static_cast<DWORD>(name->u1.AddressOfData));
             if (std::strcmp(reinterpret_cast<const char*>(byName->Name), function) == 0)
                 return reinterpret_cast<void**>(&entry->u1.Function);
         }

@@ -23,8 +23,8 @@ using RECORD = DLGRECORD;
 
 inline bool operator==(const RECORD& a, const RECORD& b)
 {
-    return a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy && a.id == b.id &&
-           a.style == b.style && a.classCode == b.classCode;
+    return a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy && a.id == b.id
+           && a.style == b.style && a.classCode == b.classCode;
 }
 
 inline std::ostream& operator<<(std::ostream& out, const RECORD& r)
@@ -41,10 +41,10 @@ inline int16_t WordAt(const unsigned char* at)
 
 inline RECORD RecordAt(const unsigned char* at)
 {
-    const uint32_t style = uint32_t(at[10]) | uint32_t(at[11]) << 8 | uint32_t(at[12]) << 16 |
-                           uint32_t(at[13]) << 24;
-    return {WordAt(at), WordAt(at + 2), WordAt(at + 4), WordAt(at + 6), WordAt(at + 8), style,
-            at[14]};
+    const uint32_t style =
+        uint32_t(at[10]) | uint32_t(at[11]) << 8 | uint32_t(at[12]) << 16 | uint32_t(at[13]) << 24;
+    return {WordAt(at),     WordAt(at + 2), WordAt(at + 4), WordAt(at + 6),
+            WordAt(at + 8), style,          at[14]};
 }
 
 // The records from byte `offset` of `buffer` to its end; each must carry an

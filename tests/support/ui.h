@@ -3,11 +3,10 @@
 // show, close, wait for the exit code, read files and pixels.
 //
 // Input is real input: key strokes and mouse events go through
-// ::SendInput, mouse events at screen coordinates. Under Wine in Xvfb without a window manager this reaches
-// the program as a user's input does, once its window is brought to the
-// foreground (Wine keeps foreground and focus itself and lets another
-// process set them); no posted-message fallback is needed. Only the close
-// box is a posted WM_SYSCOMMAND: without a window manager there is no
+// ::SendInput, mouse events at screen coordinates. Under Wine in Xvfb without a window manager this
+// reaches the program as a user's input does, once its window is brought to the foreground (Wine
+// keeps foreground and focus itself and lets another process set them); no posted-message fallback
+// is needed. Only the close box is a posted WM_SYSCOMMAND: without a window manager there is no
 // frame with a close box to click.
 #pragma once
 
@@ -38,8 +37,7 @@ public:
     void Terminate();
 
 private:
-    friend PROGRAM StartProgram(const std::string&, const std::string&,
-                                const std::string&);
+    friend PROGRAM StartProgram(const std::string&, const std::string&, const std::string&);
     HANDLE process = nullptr;
     HANDLE thread = nullptr;
     DWORD processId = 0;
@@ -126,12 +124,12 @@ void CloseWithCloseBox(HWND window);
 
 // What controls show.
 std::string Text(HWND window);
-int CheckState(HWND button);              // BST_UNCHECKED, BST_CHECKED, ...
-int ListSelection(HWND listOrCombo);      // index, or -1
+int CheckState(HWND button);          // BST_UNCHECKED, BST_CHECKED, ...
+int ListSelection(HWND listOrCombo);  // index, or -1
 std::string ListEntry(HWND listOrCombo, int index);
 int ListCount(HWND listOrCombo);
-bool IsShown(HWND window);                // visible, and its parents too
-HWND FocusOf(HWND window);                // focus of the window's thread
+bool IsShown(HWND window);  // visible, and its parents too
+HWND FocusOf(HWND window);  // focus of the window's thread
 
 // The colour of the pixel at (x, y) of the client area of `window`, read
 // from the screen; CLR_INVALID when it cannot be read.
@@ -147,7 +145,7 @@ bool CopyOneFile(const std::string& from, const std::string& to);
 
 // The value stored under `key` in `section` of an INI file, as the
 // private-profile functions read it; `missing` when the key is absent.
-std::string IniValue(const std::string& path, const std::string& section,
-                     const std::string& key, const std::string& missing = "<absent>");
+std::string IniValue(const std::string& path, const std::string& section, const std::string& key,
+                     const std::string& missing = "<absent>");
 
 }  // namespace ui

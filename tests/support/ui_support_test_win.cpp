@@ -67,7 +67,8 @@ TEST_F(UiSupport, TabKeyMovesTheFocus)
 {
     ui::Click(ui::Control(dialog, EDIT_ID));
     ui::PressKey(dialog, VK_TAB);
-    EXPECT_TRUE(ui::WaitUntil([&] { return ui::FocusOf(dialog) == ui::Control(dialog, CHECK_ID); }));
+    EXPECT_TRUE(
+        ui::WaitUntil([&] { return ui::FocusOf(dialog) == ui::Control(dialog, CHECK_ID); }));
 }
 
 TEST_F(UiSupport, ReadsAPixelOfTheWindow)
@@ -93,11 +94,11 @@ TEST_P(UiSupportClosing, EndsTheProgramWithItsCode)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, UiSupportClosing,
-    ::testing::Values(
-        CLOSING{"Enter", [](HWND d) { ui::PressKey(d, VK_RETURN); }, IDOK},
-        CLOSING{"Escape", [](HWND d) { ui::PressKey(d, VK_ESCAPE); }, IDCANCEL},
-        CLOSING{"CloseBox", [](HWND d) { ui::CloseWithCloseBox(d); }, IDCANCEL},
-        CLOSING{"ClickButton", [](HWND d) { ui::Click(ui::Control(d, DONE_ID)); }, 42}),
+    ::testing::Values(CLOSING{"Enter", [](HWND d) { ui::PressKey(d, VK_RETURN); }, IDOK},
+                      CLOSING{"Escape", [](HWND d) { ui::PressKey(d, VK_ESCAPE); }, IDCANCEL},
+                      CLOSING{"CloseBox", [](HWND d) { ui::CloseWithCloseBox(d); }, IDCANCEL},
+                      CLOSING{"ClickButton", [](HWND d) { ui::Click(ui::Control(d, DONE_ID)); },
+                              42}),
     CaseName<CLOSING>);
 
 }  // namespace

@@ -7,7 +7,10 @@ namespace ui {
 
 // ---------------------------------------------------------------- programs
 
-PROGRAM::PROGRAM(PROGRAM&& other) noexcept { *this = std::move(other); }
+PROGRAM::PROGRAM(PROGRAM&& other) noexcept
+{
+    *this = std::move(other);
+}
 
 PROGRAM& PROGRAM::operator=(PROGRAM&& other) noexcept
 {
@@ -22,7 +25,10 @@ PROGRAM& PROGRAM::operator=(PROGRAM&& other) noexcept
     return *this;
 }
 
-PROGRAM::~PROGRAM() { Terminate(); }
+PROGRAM::~PROGRAM()
+{
+    Terminate();
+}
 
 bool PROGRAM::WaitForExit(DWORD timeoutMs, DWORD* code)
 {
@@ -50,7 +56,8 @@ void PROGRAM::Terminate()
 
 void ForgetFileDialogFolders()
 {
-    ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
+    ::RegDeleteTreeA(HKEY_CURRENT_USER,
+                     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
 }
 
 PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
@@ -64,9 +71,8 @@ PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
-                         nullptr, workDir.empty() ? nullptr : workDir.c_str(),
-                         &startup, &info)) {
+    if (::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                         workDir.empty() ? nullptr : workDir.c_str(), &startup, &info)) {
         program.process = info.hProcess;
         program.thread = info.hThread;
         program.processId = info.dwProcessId;
@@ -120,8 +126,7 @@ std::vector<HWND> TopLevelWindows(DWORD processId)
     return search.found;
 }
 
-HWND WaitForWindow(DWORD processId, const char* className, const char* title,
-                   DWORD timeoutMs)
+HWND WaitForWindow(DWORD processId, const char* className, const char* title, DWORD timeoutMs)
 {
     const DWORD start = ::GetTickCount();
     do {
@@ -149,7 +154,10 @@ bool WaitForWindowGone(HWND window, DWORD timeoutMs)
     return true;
 }
 
-HWND Control(HWND dialog, int id) { return ::GetDlgItem(dialog, id); }
+HWND Control(HWND dialog, int id)
+{
+    return ::GetDlgItem(dialog, id);
+}
 
 namespace {
 
@@ -384,28 +392,36 @@ std::string Text(HWND window)
     // of other processes for their text.
     const LRESULT length = ::SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT got = ::SendMessageA(window, WM_GETTEXT, text.size(),
-                                       reinterpret_cast<LPARAM>(&text[0]));
+    const LRESULT got =
+        ::SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
     text.resize(static_cast<size_t>(got));
     return text;
 }
 
-int CheckState(HWND button) { return static_cast<int>(::SendMessageA(button, BM_GETCHECK, 0, 0)); }
+int CheckState(HWND button)
+{
+    return static_cast<int>(::SendMessageA(button, BM_GETCHECK, 0, 0));
+}
 
 namespace {
 
-bool IsComboBox(HWND window) { return ClassOf(window) == "ComboBox"; }
+bool IsComboBox(HWND window)
+{
+    return ClassOf(window) == "ComboBox";
+}
 
 }  // namespace
 
 int ListSelection(HWND listOrCombo)
 {
-    return static_cast<int>(::SendMessageA(listOrCombo, IsComboBox(listOrCombo) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
+    return static_cast<int>(
+        ::SendMessageA(listOrCombo, IsComboBox(listOrCombo) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
 }
 
 int ListCount(HWND listOrCombo)
 {
-    return static_cast<int>(::SendMessageA(listOrCombo, IsComboBox(listOrCombo) ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
+    return static_cast<int>(
+        ::SendMessageA(listOrCombo, IsComboBox(listOrCombo) ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
 }
 
 std::string ListEntry(HWND listOrCombo, int index)
@@ -413,7 +429,8 @@ std::string ListEntry(HWND listOrCombo, int index)
     // Asked for in UTF-16: Wine hands the ANSI form of these two messages
     // across a process boundary as UTF-16 all the same.
     const bool combo = IsComboBox(listOrCombo);
-    const LRESULT length = ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
+    const LRESULT length =
+        ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
     if (length < 0)
         return std::string();
     std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
@@ -421,13 +438,17 @@ std::string ListEntry(HWND listOrCombo, int index)
                                        reinterpret_cast<LPARAM>(&wide[0]));
     wide.resize(got < 0 ? 0 : static_cast<size_t>(got));
     std::string text(wide.size() * 2 + 1, '\0');
-    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()),
-                                            &text[0], static_cast<int>(text.size()), nullptr, nullptr);
+    const int bytes =
+        ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), &text[0],
+                              static_cast<int>(text.size()), nullptr, nullptr);
     text.resize(bytes > 0 ? static_cast<size_t>(bytes) : 0);
     return text;
 }
 
-bool IsShown(HWND window) { return ::IsWindowVisible(window) != FALSE; }
+bool IsShown(HWND window)
+{
+    return ::IsWindowVisible(window) != FALSE;
+}
 
 HWND FocusOf(HWND window)
 {
@@ -511,13 +532,13 @@ bool CopyOneFile(const std::string& from, const std::string& to)
     return ::CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
 }
 
-std::string IniValue(const std::string& path, const std::string& section,
-                     const std::string& key, const std::string& missing)
+std::string IniValue(const std::string& path, const std::string& section, const std::string& key,
+                     const std::string& missing)
 {
     std::string value(32768, '\0');
-    const DWORD length = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), missing.c_str(),
-                                                    &value[0], static_cast<DWORD>(value.size()),
-                                                    path.c_str());
+    const DWORD length =
+        ::GetPrivateProfileStringA(section.c_str(), key.c_str(), missing.c_str(), &value[0],
+                                   static_cast<DWORD>(value.size()), path.c_str());
     value.resize(length);
     return value;
 }

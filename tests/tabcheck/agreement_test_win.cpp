@@ -94,7 +94,8 @@ struct SHOWN {
 SHOWN ShowPage(const TABFORMDIR& dir, int page, int firstItemId)
 {
     SHOWN shown;
-    EXPECT_TRUE(ui::WriteTextFile(dir.Ini(), "[DEFAULT]\r\nTABFORM=" + std::to_string(page) + "\r\n"));
+    EXPECT_TRUE(
+        ui::WriteTextFile(dir.Ini(), "[DEFAULT]\r\nTABFORM=" + std::to_string(page) + "\r\n"));
     ui::PROGRAM program = dir.Start();
     EXPECT_TRUE(program.Started());
     if (HWND dialog = hostile::WaitForDialog(program)) {
@@ -122,7 +123,10 @@ struct SCRIPTCASE {
     std::string script;
 };
 
-void PrintTo(const SCRIPTCASE& script, std::ostream* out) { *out << script.name; }
+void PrintTo(const SCRIPTCASE& script, std::ostream* out)
+{
+    *out << script.name;
+}
 
 std::string SampleScript()
 {
@@ -172,8 +176,9 @@ std::vector<SCRIPTCASE> Scripts()
         {"no_tabs", "DIALOG|VAR=TABFORM|OK=OK\nEDIT|VAR=A|GROUP=3\nCHECK|VAR=B|GROUP=-2\n"
                     "RADIO|VAR=C|R0=x\nENDDIALOG\n"},
         {"groups_and_dropped_lines",
-         twoTabs + "EDTI|VAR=X|GROUP=1\nCHECK|VAR=A|GROUP=5\nedit|VAR=Y\nRADIO|VAR=B|GROUP=x|R0=a\n"
-                   "EDIT |VAR=Z\nEDIT|VAR=C|GROUP=1\n"},
+         twoTabs
+             + "EDTI|VAR=X|GROUP=1\nCHECK|VAR=A|GROUP=5\nedit|VAR=Y\nRADIO|VAR=B|GROUP=x|R0=a\n"
+               "EDIT |VAR=Z\nEDIT|VAR=C|GROUP=1\n"},
         {"continued_and_commented",
          "; a comment \\\n  swallowing this line\r\n" + twoTabs
              + "EDIT|VAR=A|\\\n   GROUP=1\r\n  ;EDIT|VAR=NOT\r\n\r\n\tCHECK|VAR=B|GROUP=\\\n1\r\n"
@@ -186,24 +191,28 @@ std::vector<SCRIPTCASE> Scripts()
                          + "CHECK|VAR=C\nEDIT|VAR=LAST\nCHECK|VAR=FITS\nCHECK|VAR=PAST\n"
                            "ENDDIALOG\n"},
         {"limit_size_three_hundred_lines", scriptgen::Script(3, 300, 32766)},
-        {"numbers_past_every_limit",
-         "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=A|G1=B\n"
-         "EDIT|VAR=WIDEST|WIDTH=32767|MAXLEN=70000|GROUP=99999\n"
-         "EDIT|VAR=NARROWEST|WIDTH=-32768|MAXLEN=-1|GROUP=-99999\n"
-         "RADIO|VAR=MANY|LABEL=Many" + manyChoices + "\n"
-         "CHECK|VAR=FAR|LABEL=Far|GROUP=4294967297\nENDDIALOG\n"},
+        {"numbers_past_every_limit", "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=A|G1=B\n"
+                                     "EDIT|VAR=WIDEST|WIDTH=32767|MAXLEN=70000|GROUP=99999\n"
+                                     "EDIT|VAR=NARROWEST|WIDTH=-32768|MAXLEN=-1|GROUP=-99999\n"
+                                     "RADIO|VAR=MANY|LABEL=Many"
+                                         + manyChoices
+                                         + "\n"
+                                           "CHECK|VAR=FAR|LABEL=Far|GROUP=4294967297\nENDDIALOG\n"},
         {"more_tabs_than_tab_ids", manyTabs + "\nEDIT|VAR=E|LABEL=e\nENDDIALOG\n"},
-        {"long_label", twoTabs + "EDIT|VAR=E|GROUP=1|LABEL=" + std::string(10000, 'L') + "\nENDDIALOG\n"},
+        {"long_label",
+         twoTabs + "EDIT|VAR=E|GROUP=1|LABEL=" + std::string(10000, 'L') + "\nENDDIALOG\n"},
         {"escapes_and_separators",
          "DIALOG|VAR=TABFORM|LABEL=a \\| b|OK=O\\|K|G0=T\\|0|G1=T=1|G\\=2=x\n"
          "EDIT|VAR=E\\|1|LABEL=L\\|a\\=b\\\\c|GROUP\\=1|GROUP=1\n"
          "RADIO|VAR=R|R0=a\\|b|R1=c=d|GROUP=1\\\\|GROUP=0\n"
          "CHECK|VAR=C|LABEL=over \\\n    two lines|GROUP=\\\n1\nENDDIALOG\n"},
-        {"garbage_around_a_dialog", GarbageAround(twoTabs + "EDIT|VAR=A|GROUP=1\n"
-                                                  "CHECK|VAR=B\nRADIO|VAR=C|R0=x|GROUP=1\n")},
-        {"nul_ends_the_script", twoTabs + "CHECK|VAR=A|GROUP=1\n" + std::string(1, '\0')
-                                    + "CHECK|VAR=B\nENDDIALOG\n"},
-        {"ctrl_z_ends_the_script", twoTabs + "CHECK|VAR=A|GROUP=1\n\x1A" + "CHECK|VAR=B\nENDDIALOG\n"},
+        {"garbage_around_a_dialog", GarbageAround(twoTabs
+                                                  + "EDIT|VAR=A|GROUP=1\n"
+                                                    "CHECK|VAR=B\nRADIO|VAR=C|R0=x|GROUP=1\n")},
+        {"nul_ends_the_script",
+         twoTabs + "CHECK|VAR=A|GROUP=1\n" + std::string(1, '\0') + "CHECK|VAR=B\nENDDIALOG\n"},
+        {"ctrl_z_ends_the_script",
+         twoTabs + "CHECK|VAR=A|GROUP=1\n\x1A" + "CHECK|VAR=B\nENDDIALOG\n"},
     };
 }
 
@@ -245,9 +254,10 @@ TEST_P(Agreement, CheckerIdsAndPagesAreTheDialogsOwn)
     EXPECT_EQ(pageOfId, checked.pageOfId) << checked.report;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, Agreement, ::testing::ValuesIn(Scripts()),
-    [](const ::testing::TestParamInfo<SCRIPTCASE>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, Agreement, ::testing::ValuesIn(Scripts()),
+                         [](const ::testing::TestParamInfo<SCRIPTCASE>& info) {
+    return std::string(info.param.name);
+});
 
 // Scripts without the dialog, or too large to be read: the checker fails
 // them, TABFORM shows nothing.
@@ -280,8 +290,9 @@ TEST_P(NoDialog, CheckerFailsAndTabformShowsNothing)
     EXPECT_EQ(outcome.exitCode, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, NoDialog, ::testing::ValuesIn(Unusable()),
-    [](const ::testing::TestParamInfo<SCRIPTCASE>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, NoDialog, ::testing::ValuesIn(Unusable()),
+                         [](const ::testing::TestParamInfo<SCRIPTCASE>& info) {
+    return std::string(info.param.name);
+});
 
 }  // namespace

@@ -26,7 +26,10 @@ struct NUMBERCASE {
     std::vector<NUMBEREDLINE> lines;
 };
 
-void PrintTo(const NUMBERCASE& check, std::ostream* out) { *out << check.name; }
+void PrintTo(const NUMBERCASE& check, std::ostream* out)
+{
+    *out << check.name;
+}
 
 class NumberedLinesTest : public ::testing::TestWithParam<NUMBERCASE> {};
 
@@ -54,18 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
         NUMBERCASE{"blank_and_indented", "\n\n  A\n\t\n   \n  B\n", {{"A", 3}, {"B", 6}}},
         NUMBERCASE{"crlf", "A\r\n\r\nB\r\n", {{"A", 1}, {"B", 3}}},
         NUMBERCASE{"continued",
-                   "EDIT|VAR=A|" + BS + "\n    LABEL=Name\nabc " + BS + "\ndef\nEDIT|LABEL=C:" + BS + BS
-                       + "\nX",
-                   {{"EDIT|VAR=A|LABEL=Name", 1}, {"abc def", 3}, {"EDIT|LABEL=C:" + BS + BS, 5},
+                   "EDIT|VAR=A|" + BS + "\n    LABEL=Name\nabc " + BS + "\ndef\nEDIT|LABEL=C:" + BS
+                       + BS + "\nX",
+                   {{"EDIT|VAR=A|LABEL=Name", 1},
+                    {"abc def", 3},
+                    {"EDIT|LABEL=C:" + BS + BS, 5},
                     {"X", 6}}},
         NUMBERCASE{"continued_over_blank_lines", "A" + BS + "\n\n\n  B\nC", {{"AB", 1}, {"C", 5}}},
-        NUMBERCASE{"comment_swallows_next", "; note " + BS + "\nEDIT\nB",
-                   {{"; note EDIT", 1}, {"B", 3}}},
+        NUMBERCASE{
+            "comment_swallows_next", "; note " + BS + "\nEDIT\nB", {{"; note EDIT", 1}, {"B", 3}}},
         // A backslash that starts the text continues nothing.
         NUMBERCASE{"backslash_first", BS + "\nA", {{BS, 1}, {"A", 2}}},
-        NUMBERCASE{"backslash_pair_line", "A\n" + BS + BS + "\nB",
-                   {{"A", 1}, {BS + BS, 2}, {"B", 3}}},
-        NUMBERCASE{"line_of_backslash_after_continuation", "A" + BS + "\n" + BS + "\nB",
+        NUMBERCASE{
+            "backslash_pair_line", "A\n" + BS + BS + "\nB", {{"A", 1}, {BS + BS, 2}, {"B", 3}}},
+        NUMBERCASE{"line_of_backslash_after_continuation",
+                   "A" + BS + "\n" + BS + "\nB",
                    {{"A" + BS, 1}, {"B", 3}}},
         NUMBERCASE{"ctrl_z_ends", "A\nB\x1A\nC", {{"A", 1}, {"B", 2}}},
         NUMBERCASE{"nul_ends", std::string("A\nB\0\nC", 6), {{"A", 1}, {"B", 2}}},

@@ -21,7 +21,10 @@ struct CHECKCASE {
     const char* dialogName = "TABFORM";
 };
 
-void PrintTo(const CHECKCASE& check, std::ostream* out) { *out << check.name; }
+void PrintTo(const CHECKCASE& check, std::ostream* out)
+{
+    *out << check.name;
+}
 
 std::string Repeat(const std::string& line, int times)
 {
@@ -36,7 +39,8 @@ const std::string HEAD = "DIALOG|VAR=TABFORM|OK=&OK|CANCEL=&Cancel|G0=General|G1
 std::vector<CHECKCASE> Cases()
 {
     return {
-        {"complete", "; settings\n" + HEAD
+        {"complete",
+         "; settings\n" + HEAD
              + "EDIT|VAR=NAME|LABEL=&Name:|WIDTH=20|MAXLEN=30|NOEMPTY=1|GROUP=0\n"
                "CHECK|VAR=OPT|LABEL=&Enable option|GROUP=1\n"
                "RADIO|VAR=MODE|LABEL=&Mode:|R0=Fast|R1=Safe|GROUP=1\n"
@@ -52,27 +56,32 @@ std::vector<CHECKCASE> Cases()
          CHECK_CLEAN,
          {"1: DIALOG TABFORM: 0 tabs, controls from id 3", "1: no tabs: every control on one page",
           "7: EDIT A: ids 3-4, page 0", "9: CHECK B: id 5, page 0"}},
-        {"dropped_lines", HEAD + "EDTI|VAR=X\nedit|VAR=Y\nEDIT |VAR=Z\nCHECK|VAR=C\nENDDIALOG\n",
+        {"dropped_lines",
+         HEAD + "EDTI|VAR=X\nedit|VAR=Y\nEDIT |VAR=Z\nCHECK|VAR=C\nENDDIALOG\n",
          CHECK_WARNINGS,
          {"2: warning: unknown keyword \"EDTI\": the line adds no control",
           "3: warning: unknown keyword \"edit\"", "4: warning: unknown keyword \"EDIT \"",
           "5: CHECK C: id 5, page 0 \"General\"", " 1 control line loaded"}},
-        {"groups_clamped", HEAD + "CHECK|VAR=A|GROUP=5\nCHECK|VAR=B|GROUP=-1\nCHECK|VAR=C|GROUP=1\n"
-                                  "ENDDIALOG\n",
+        {"groups_clamped",
+         HEAD
+             + "CHECK|VAR=A|GROUP=5\nCHECK|VAR=B|GROUP=-1\nCHECK|VAR=C|GROUP=1\n"
+               "ENDDIALOG\n",
          CHECK_WARNINGS,
          {"2: CHECK A: id 5, page 1 \"Options\"",
           "2: warning: GROUP=5 is not a tab of the dialog: the control goes on page 1 \"Options\"",
           "3: warning: GROUP=-1 is not a tab of the dialog: the control goes on page 0 \"General\"",
           "4: CHECK C: id 7, page 1 \"Options\"", " 2 warnings"}},
-        {"group_without_tabs", "DIALOG|VAR=TABFORM\nCHECK|VAR=A|GROUP=2\nCHECK|VAR=B|GROUP=0\n"
-                               "ENDDIALOG\n",
+        {"group_without_tabs",
+         "DIALOG|VAR=TABFORM\nCHECK|VAR=A|GROUP=2\nCHECK|VAR=B|GROUP=0\n"
+         "ENDDIALOG\n",
          CHECK_WARNINGS,
          {"2: warning: GROUP=2 but the dialog has no tabs: the control goes on its one page",
           " 1 warning"}},
         // With one tab the items start at id 4: 125 EDIT lines and a CHECK
         // take ids 4 to 254, the next EDIT would need 256, the CHECK after
         // it takes 255.
-        {"id_limit", "DIALOG|VAR=TABFORM|G0=All\n" + Repeat("EDIT|VAR=E", 125)
+        {"id_limit",
+         "DIALOG|VAR=TABFORM|G0=All\n" + Repeat("EDIT|VAR=E", 125)
              + "CHECK|VAR=C\nEDIT|VAR=LAST\nCHECK|VAR=FITS\nCHECK|VAR=PAST\nENDDIALOG\n",
          CHECK_WARNINGS,
          {"126: EDIT E124: ids 252-253, page 0 \"All\"", "127: CHECK C: id 254",
@@ -81,37 +90,43 @@ std::vector<CHECKCASE> Cases()
           "130: warning: CHECK PAST: its control ids would pass 255",
           " 127 control lines loaded, 255 controls in the template, 2 warnings"}},
         {"more_tabs_than_tab_ids",
-         "DIALOG|VAR=TABFORM" + [] {
-             std::string tabs;
-             for (int i = 0; i < 300; ++i)
-                 tabs += "|G" + std::to_string(i) + "=" + std::to_string(i);
-             return tabs;
-         }() + "\nENDDIALOG\n",
+         "DIALOG|VAR=TABFORM" +
+             [] {
+        std::string tabs;
+        for (int i = 0; i < 300; ++i)
+            tabs += "|G" + std::to_string(i) + "=" + std::to_string(i);
+        return tabs;
+         }()
+         + "\nENDDIALOG\n",
          CHECK_WARNINGS,
          {"1: tab 252 \"252\": id 255",
           "1: warning: 300 tabs, but ids for 253 only: the tabs from G253 on are left out",
           " 0 control lines loaded, 255 controls in the template, 1 warning"}},
         {"missing_enddialog_swallows_the_next_definition",
-         HEAD + "CHECK|VAR=A\nDIALOG|VAR=OTHER|G0=x\nCHECK|VAR=B\n", CHECK_WARNINGS,
+         HEAD + "CHECK|VAR=A\nDIALOG|VAR=OTHER|G0=x\nCHECK|VAR=B\n",
+         CHECK_WARNINGS,
          {"3: warning: a DIALOG line inside the definition adds nothing",
           "4: CHECK B: id 6, page 0",
           "1: warning: no ENDDIALOG after this DIALOG line: the control lines run to the end"}},
-        {"numbers_that_are_not", HEAD
+        {"numbers_that_are_not",
+         HEAD
              + "EDIT|VAR=A|WIDTH=2O|MAXLEN=70000|NOEMPTY=yes|GROUP=1\n"
                "EDIT|VAR=B|WIDTH= 12 |MAXLEN=-5|NOEMPTY=+1\nENDDIALOG\n",
          CHECK_WARNINGS,
          {"2: warning: WIDTH=2O is not a whole number: TABFORM reads 2",
           "2: warning: MAXLEN=70000 is outside -32768 to 32767: TABFORM reads 4464",
           "2: warning: NOEMPTY=yes is not a whole number: TABFORM reads 0", " 3 warnings"}},
-        {"keys_the_ini_cannot_hold", HEAD
+        {"keys_the_ini_cannot_hold",
+         HEAD
              + "CHECK|VAR=[NEXT]\nCHECK|LABEL=no key\nCHECK|VAR= padded\nCHECK|VAR=a\\=b\n"
                "ENDDIALOG\n",
          CHECK_WARNINGS,
-         {"2: warning: VAR \"[NEXT]\" cannot be kept apart as an INI key: its value may not be kept",
+         {"2: warning: VAR \"[NEXT]\" cannot be kept apart as an INI key: its value may not be "
+          "kept",
           "3: warning: VAR \"\" cannot be kept apart", "4: warning: VAR \" padded\" cannot",
           "5: warning: VAR \"a=b\" cannot", " 4 warnings"}},
-        {"keys_used_twice", HEAD
-             + "EDIT|VAR=NAME\nCHECK|VAR=name|GROUP=1\nCHECK|VAR=TABFORM\nENDDIALOG\n",
+        {"keys_used_twice",
+         HEAD + "EDIT|VAR=NAME\nCHECK|VAR=name|GROUP=1\nCHECK|VAR=TABFORM\nENDDIALOG\n",
          CHECK_WARNINGS,
          {"3: warning: VAR \"name\" is also the key of line 2: the INI holds one value for both",
           "4: warning: VAR \"TABFORM\" is the key under which the dialog keeps its last tab "
@@ -130,7 +145,8 @@ std::vector<CHECKCASE> Cases()
           "3: warning: key \"WIDTH\" is not read by CHECK lines",
           "4: warning: key \"R3\" is not read by RADIO lines",
           "5: warning: key \"X\" is not read by ENDDIALOG lines", " 8 warnings"}},
-        {"mnemonics_twice_on_a_page", HEAD
+        {"mnemonics_twice_on_a_page",
+         HEAD
              + "EDIT|VAR=A|LABEL=&Name\nCHECK|VAR=B|LABEL=&new\nCHECK|VAR=C|LABEL=&Next|GROUP=1\n"
                "CHECK|VAR=D|LABEL=Fish && &Chips|GROUP=1\nCHECK|VAR=E|LABEL=&&O|GROUP=1\n"
                "ENDDIALOG\n",
@@ -147,27 +163,39 @@ std::vector<CHECKCASE> Cases()
           "2: warning: mnemonic G of \"&Go\" is also used on page 0 by line 1",
           "3: warning: mnemonic C of \"&Cut\" is also used on page 1 by line 1",
           "4: CHECK C: id 7, page 1", " 3 warnings"}},
-        {"nul_ends_the_script", HEAD + "CHECK|VAR=A\n" + std::string(1, '\0') + "CHECK|VAR=B\nENDDIALOG\n",
+        {"nul_ends_the_script",
+         HEAD + "CHECK|VAR=A\n" + std::string(1, '\0') + "CHECK|VAR=B\nENDDIALOG\n",
          CHECK_WARNINGS,
          {"3: warning: a NUL byte ends the script here: the 22 bytes after it are not read",
           "1: warning: no ENDDIALOG after this DIALOG line", " 1 control line loaded"}},
-        {"ctrl_z_ends_the_script", HEAD + "CHECK|VAR=A\r\nENDDIALOG\r\n\x1A\r\n",
-         CHECK_CLEAN, {" 1 control line loaded, 6 controls in the template, 0 warnings"}},
-        {"garbage_is_shown_escaped", HEAD + "\x01\x7F\xE9|VAR=" + std::string(100, 'v') + "\nENDDIALOG\n",
+        {"ctrl_z_ends_the_script",
+         HEAD + "CHECK|VAR=A\r\nENDDIALOG\r\n\x1A\r\n",
+         CHECK_CLEAN,
+         {" 1 control line loaded, 6 controls in the template, 0 warnings"}},
+        {"garbage_is_shown_escaped",
+         HEAD + "\x01\x7F\xE9|VAR=" + std::string(100, 'v') + "\nENDDIALOG\n",
          CHECK_WARNINGS,
          {"2: warning: unknown keyword \"\\x01\\x7F\xE9\": the line adds no control"}},
-        {"no_such_dialog", "DIALOG|VAR=tabform\ndialog|VAR=TABFORM\nENDDIALOG\n", CHECK_FAILED,
+        {"no_such_dialog",
+         "DIALOG|VAR=tabform\ndialog|VAR=TABFORM\nENDDIALOG\n",
+         CHECK_FAILED,
          {" no DIALOG line with VAR=TABFORM: TABFORM shows nothing"}},
-        {"named_dialog", "DIALOG|VAR=TABFORM\nENDDIALOG\nDIALOG|VAR=Other|G0=x\nCHECK|VAR=A\n"
-                         "ENDDIALOG\n",
-         CHECK_CLEAN, {"3: DIALOG Other: 1 tab, controls from id 4", "4: CHECK A: id 4, page 0"},
+        {"named_dialog",
+         "DIALOG|VAR=TABFORM\nENDDIALOG\nDIALOG|VAR=Other|G0=x\nCHECK|VAR=A\n"
+         "ENDDIALOG\n",
+         CHECK_CLEAN,
+         {"3: DIALOG Other: 1 tab, controls from id 4", "4: CHECK A: id 4, page 0"},
          "Other"},
         {"empty", "", CHECK_FAILED, {" no DIALOG line with VAR=TABFORM"}},
-        {"largest_read", HEAD + "ENDDIALOG\n;" + std::string(32766 - HEAD.size() - 11, 'x'),
-         CHECK_CLEAN, {"1: DIALOG TABFORM: 2 tabs"}},
-        {"too_large", HEAD + "ENDDIALOG\n;" + std::string(32767 - HEAD.size() - 11, 'x'),
-         CHECK_FAILED, {" 32767 bytes: TABFORM reads no script of 32,767 bytes or more"}},
-    };
+        {"largest_read",
+         HEAD + "ENDDIALOG\n;" + std::string(32766 - HEAD.size() - 11, 'x'),
+         CHECK_CLEAN,
+         {"1: DIALOG TABFORM: 2 tabs"}},
+        {"too_large",
+         HEAD + "ENDDIALOG\n;" + std::string(32767 - HEAD.size() - 11, 'x'),
+         CHECK_FAILED,
+         {" 32767 bytes: TABFORM reads no script of 32,767 bytes or more"}},
+        };
 }
 
 class CheckScriptTest : public ::testing::TestWithParam<CHECKCASE> {};
@@ -180,13 +208,16 @@ TEST_P(CheckScriptTest, ReportsWhatTheLoadingMakesOfEachLine)
     std::ostringstream out;
     EXPECT_EQ(CheckScript(path, check.dialogName, out), check.exitCode) << out.str();
     for (const std::string& line : check.reported)
-        EXPECT_NE(out.str().find(std::isdigit(line[0]) ? path + ":" + line : line), std::string::npos)
-            << "missing: " << line << "\nin:\n" << out.str();
+        EXPECT_NE(out.str().find(std::isdigit(line[0]) ? path + ":" + line : line),
+                  std::string::npos)
+            << "missing: " << line << "\nin:\n"
+            << out.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Script, CheckScriptTest, ::testing::ValuesIn(Cases()),
-    [](const ::testing::TestParamInfo<CHECKCASE>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Script, CheckScriptTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<CHECKCASE>& info) {
+    return std::string(info.param.name);
+});
 
 TEST(CheckScript, MissingFileCannotBeRead)
 {

@@ -16,16 +16,15 @@ namespace {
 //   CITY  label 9, field 10  page 1
 //   MODE  label 11, list 12  page 1
 //   NOTE  label 13, field 14 page 2  NOEMPTY
-const char SCRIPT[] =
-    "; the form of the tests\n"
-    "DIALOG|VAR=TABFORM|LABEL=Test Form|OK=OK|CANCEL=Cancel|\\\n"
-    "    G0=First|G1=Second|G2=Third\n"
-    "EDIT|VAR=NAME|LABEL=Name:|WIDTH=20|MAXLEN=8|NOEMPTY=1|GROUP=0\n"
-    "CHECK|VAR=OPT|LABEL=Option|GROUP=0\n"
-    "EDIT|VAR=CITY|LABEL=City:|WIDTH=40|GROUP=1\n"
-    "RADIO|VAR=MODE|LABEL=Mode:|R0=Fast|R1=Safe|R2=Off|GROUP=1\n"
-    "EDIT|VAR=NOTE|LABEL=Note:|WIDTH=30|NOEMPTY=1|GROUP=2\n"
-    "ENDDIALOG\n";
+const char SCRIPT[] = "; the form of the tests\n"
+                      "DIALOG|VAR=TABFORM|LABEL=Test Form|OK=OK|CANCEL=Cancel|\\\n"
+                      "    G0=First|G1=Second|G2=Third\n"
+                      "EDIT|VAR=NAME|LABEL=Name:|WIDTH=20|MAXLEN=8|NOEMPTY=1|GROUP=0\n"
+                      "CHECK|VAR=OPT|LABEL=Option|GROUP=0\n"
+                      "EDIT|VAR=CITY|LABEL=City:|WIDTH=40|GROUP=1\n"
+                      "RADIO|VAR=MODE|LABEL=Mode:|R0=Fast|R1=Safe|R2=Off|GROUP=1\n"
+                      "EDIT|VAR=NOTE|LABEL=Note:|WIDTH=30|NOEMPTY=1|GROUP=2\n"
+                      "ENDDIALOG\n";
 
 const int TAB_FIRST = 3, TAB_SECOND = 4, TAB_THIRD = 5;
 const int NAME_LABEL = 6, NAME_FIELD = 7, OPT_CHECK = 8, CITY_FIELD = 10, MODE_LIST = 12;
@@ -45,10 +44,16 @@ protected:
     }
 
     std::string Path(const char* file) const { return directory + "\\" + file; }
-    void WriteScript(const std::string& text = SCRIPT) { ui::WriteTextFile(Path("TABFORM.DLG"), text); }
+    void WriteScript(const std::string& text = SCRIPT)
+    {
+        ui::WriteTextFile(Path("TABFORM.DLG"), text);
+    }
     void WriteProfile(const std::string& text) { ui::WriteTextFile(Path("TABFORM.INI"), text); }
     std::string Profile() const { return ui::ReadTextFile(Path("TABFORM.INI")); }
-    std::string Value(const char* key) const { return ui::IniValue(Path("TABFORM.INI"), "DEFAULT", key); }
+    std::string Value(const char* key) const
+    {
+        return ui::IniValue(Path("TABFORM.INI"), "DEFAULT", key);
+    }
 
     // Starts the program from another directory than its own: it must find
     // its files beside itself.
@@ -180,7 +185,8 @@ TEST_P(TabformCancel, EndsTheDialogWithoutWriting)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, TabformCancel,
-    ::testing::Values(CANCELLING{"CancelButton", [](HWND d) { ui::Click(ui::Control(d, IDCANCEL)); }},
+    ::testing::Values(CANCELLING{"CancelButton",
+                                 [](HWND d) { ui::Click(ui::Control(d, IDCANCEL)); }},
                       CANCELLING{"Escape", [](HWND d) { ui::PressKey(d, VK_ESCAPE); }},
                       CANCELLING{"CloseBox", [](HWND d) { ui::CloseWithCloseBox(d); }}),
     CaseName<CANCELLING>);
@@ -274,12 +280,14 @@ TEST_F(TabformUi, OnTheSampleEveryMnemonicOfAPageReachesOneControl)
     for (const auto& page : pages) {
         ui::PressAltKey(dialog, page.tabKey);
         std::string letters;
-        for (HWND control = ::GetWindow(dialog, GW_CHILD); control; control = ::GetWindow(control, GW_HWNDNEXT)) {
+        for (HWND control = ::GetWindow(dialog, GW_CHILD); control;
+             control = ::GetWindow(control, GW_HWNDNEXT)) {
             const char letter = ui::IsShown(control) ? Mnemonic(ui::Text(control)) : 0;
             if (!letter)
                 continue;
             EXPECT_EQ(letters.find(letter), std::string::npos)
-                << "page " << page.firstTabId - 3 << ": " << letter << " twice in " << ui::Text(control);
+                << "page " << page.firstTabId - 3 << ": " << letter << " twice in "
+                << ui::Text(control);
             letters += letter;
         }
         EXPECT_NE(letters.find("OC"), std::string::npos) << letters;
@@ -361,11 +369,12 @@ TEST_P(TabformStoredPage, NamingNoTabShowsNoSinglePage)
     EXPECT_EQ(Value("TABFORM"), GetParam().stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, TabformStoredPage,
-    ::testing::Values(STOREDPAGE{"MinusOne", "-1", ALL_PAGES}, STOREDPAGE{"TabCount", "3", NO_PAGE},
-                      STOREDPAGE{"Beyond", "40", NO_PAGE}, STOREDPAGE{"BelowMinusOne", "-2", NO_PAGE}),
-    CaseName<STOREDPAGE>);
+INSTANTIATE_TEST_SUITE_P(Pages, TabformStoredPage,
+                         ::testing::Values(STOREDPAGE{"MinusOne", "-1", ALL_PAGES},
+                                           STOREDPAGE{"TabCount", "3", NO_PAGE},
+                                           STOREDPAGE{"Beyond", "40", NO_PAGE},
+                                           STOREDPAGE{"BelowMinusOne", "-2", NO_PAGE}),
+                         CaseName<STOREDPAGE>);
 
 TEST_F(TabformUi, AClickOnATabShowsItsPageAfterAStoredPageOutOfRange)
 {
@@ -401,7 +410,8 @@ TEST_P(TabformNoDialog, ShowsNothingAndEndsWithZero)
 INSTANTIATE_TEST_SUITE_P(
     Scripts, TabformNoDialog,
     ::testing::Values(NODIALOG{"NoScript", nullptr},
-                      NODIALOG{"OtherDialog", "DIALOG|VAR=OTHER|LABEL=Other\nEDIT|VAR=X\nENDDIALOG\n"},
+                      NODIALOG{"OtherDialog",
+                               "DIALOG|VAR=OTHER|LABEL=Other\nEDIT|VAR=X\nENDDIALOG\n"},
                       NODIALOG{"NameInOtherCase", "DIALOG|VAR=tabform|LABEL=Lower\nENDDIALOG\n"}),
     CaseName<NODIALOG>);
 
@@ -431,7 +441,8 @@ TEST_F(TabformUi, DialogStandsInTheMiddleOfTheScreen)
     Open();
     RECT frame;
     ::GetWindowRect(dialog, &frame);
-    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN), screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN),
+              screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
     EXPECT_EQ(frame.left, (screenWidth - (frame.right - frame.left)) / 2);
     EXPECT_EQ(frame.top, (screenHeight - (frame.bottom - frame.top)) / 2);
 }
@@ -480,7 +491,8 @@ int WholeItemsShown(HWND list)
     RECT client;
     ::GetClientRect(list, &client);
     const int itemHeight = static_cast<int>(::SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
-    const int below = ui::ListCount(list) - static_cast<int>(::SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    const int below =
+        ui::ListCount(list) - static_cast<int>(::SendMessageA(list, LB_GETTOPINDEX, 0, 0));
     const int fit = itemHeight > 0 ? (client.bottom - client.top) / itemHeight : 0;
     return fit < below ? fit : below;
 }
@@ -531,8 +543,10 @@ TEST_F(TabformUi, AnOpenDropDownListShowsEveryChoice)
                 << list.var << ": no scroll bar";
             ui::PressKey(dialog, VK_END);
             EXPECT_TRUE(ui::WaitUntil([&] {
-                return ::SendMessageA(open, LB_GETTOPINDEX, 0, 0) + WholeItemsShown(open) == list.choices;
-            })) << list.var << ": the last choice did not scroll into view";
+                return ::SendMessageA(open, LB_GETTOPINDEX, 0, 0) + WholeItemsShown(open)
+                       == list.choices;
+            })) << list.var
+                << ": the last choice did not scroll into view";
         }
         EXPECT_GE(frame.top, 0) << list.var;
         EXPECT_LE(frame.bottom, screenHeight) << list.var;

@@ -23,11 +23,13 @@ const char SCRIPT[] =
     "EDIT|VAR=B|LABEL=A label that is long enough to stand above its field:|WIDTH=60|GROUP=0\n"
     "CHECK|VAR=C|LABEL=Remember these details on this computer|GROUP=0\n"
     "CHECK|VAR=D|LABEL=&Wide WWW MMM|GROUP=0\n"
-    "RADIO|VAR=E|LABEL=Kind of account:|R0=Personal use only|R1=WWWWWWWW|R2=Shared by a team|GROUP=1\n"
+    "RADIO|VAR=E|LABEL=Kind of account:|R0=Personal use only|R1=WWWWWWWW|R2=Shared by a "
+    "team|GROUP=1\n"
     "EDIT|VAR=F|LABEL=Tel.:|WIDTH=12|GROUP=1\n"
     "CHECK|VAR=G|LABEL=i|GROUP=1\n"
     "EDIT|VAR=H|LABEL=Price (&& tax) in pounds:|GROUP=2\n"
-    "RADIO|VAR=I|LABEL=Every few minutes, hours or days:|R0=1 min|R1=Every hour on the hour|GROUP=2\n"
+    "RADIO|VAR=I|LABEL=Every few minutes, hours or days:|R0=1 min|R1=Every hour on the "
+    "hour|GROUP=2\n"
     "CHECK|VAR=J|LABEL=Send a copy to my e-mail address as well|GROUP=2\n"
     "ENDDIALOG\n";
 
@@ -81,9 +83,9 @@ std::string Signature(HFONT font)
     ::GetTextMetricsA(screen, &metrics);
     ::SelectObject(screen, previous);
     ::ReleaseDC(nullptr, screen);
-    return std::to_string(metrics.tmHeight) + "/" + std::to_string(metrics.tmAveCharWidth) + "/" +
-           std::to_string(metrics.tmMaxCharWidth) + "/" +
-           std::to_string(TextPixels(font, "The quick brown fox jumps over the lazy dog"));
+    return std::to_string(metrics.tmHeight) + "/" + std::to_string(metrics.tmAveCharWidth) + "/"
+           + std::to_string(metrics.tmMaxCharWidth) + "/"
+           + std::to_string(TextPixels(font, "The quick brown fox jumps over the lazy dog"));
 }
 
 std::string ClassOf(HWND window)
@@ -157,7 +159,8 @@ protected:
                 check(fonts.control, text, 2 + 2 + 1);
             } else if (kind == "ComboBox") {
                 for (int i = 0; i < ui::ListCount(control); ++i)
-                    check(fonts.dialog, ui::ListEntry(control, i), 4 + 3 + ::GetSystemMetrics(SM_CXVSCROLL) + 2);
+                    check(fonts.dialog, ui::ListEntry(control, i),
+                          4 + 3 + ::GetSystemMetrics(SM_CXVSCROLL) + 2);
             }
         }
         return found;
@@ -201,8 +204,8 @@ TEST_F(TabformTextFit, TheFontSetupIsInEffect)
     if (!face)
         GTEST_SKIP() << "no font setup named";
     FONTS fonts;
-    HFONT served = ::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                                 PROOF_QUALITY, FF_DONTCARE, face);
+    HFONT served = ::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
+                                 0, PROOF_QUALITY, FF_DONTCARE, face);
     HFONT other = ::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
                                 PROOF_QUALITY, FF_DONTCARE, "Liberation Mono");
     HFONT measured = FONTS::Make(-11, FW_NORMAL);
@@ -216,7 +219,8 @@ TEST_F(TabformTextFit, TheFontSetupIsInEffect)
 TEST_F(TabformTextFit, OnTheSampleEveryTextFits)
 {
     ASSERT_TRUE(ui::CopyOneFile(ui::WindowsPath(TABFORM_SAMPLE), directory + "\\TABFORM.DLG"));
-    ui::WriteTextFile(directory + "\\TABFORM.INI", "[DEFAULT]\r\nUSERNAME=ann\r\nSERVER=example.com\r\n");
+    ui::WriteTextFile(directory + "\\TABFORM.INI",
+                      "[DEFAULT]\r\nUSERNAME=ann\r\nSERVER=example.com\r\n");
     Open("Client Settings");
     ExpectEveryTextFits(3);
 }

@@ -30,7 +30,7 @@ void LoggedRelease(void* storage)
     std::free(storage);
 }
 
-const BLOCKALLOC LOGGED = { LoggedAllocate, LoggedRelease };
+const BLOCKALLOC LOGGED = {LoggedAllocate, LoggedRelease};
 
 class BlockBufTest : public ::testing::Test {
 protected:
@@ -71,7 +71,7 @@ TEST_F(BlockBufTest, FirstAppendAllocatesOneStep)
     ASSERT_EQ(AppendCounting(buffer, 32), 1);
     EXPECT_EQ(buffer.Length(), 32u);
     EXPECT_EQ(buffer.Capacity(), 60000u);
-    EXPECT_EQ(allocLog.sizes, std::vector<uint32_t>{ 60000 });
+    EXPECT_EQ(allocLog.sizes, std::vector<uint32_t>{60000});
     ExpectCounting(buffer);
 }
 
@@ -82,7 +82,7 @@ TEST_F(BlockBufTest, GrowthIsCountedFromTheBytesInUse)
     ASSERT_EQ(AppendCounting(buffer, 17), 1);
     EXPECT_EQ(buffer.Capacity(), 59990u + 60000u);
     EXPECT_EQ(buffer.Length(), 60007u);
-    EXPECT_EQ(allocLog.sizes, (std::vector<uint32_t>{ 60000, 119990 }));
+    EXPECT_EQ(allocLog.sizes, (std::vector<uint32_t>{60000, 119990}));
     ExpectCounting(buffer);
 }
 
@@ -143,7 +143,7 @@ TEST_F(BlockBufTest, FailedFirstGrowthLeavesTheBufferEmpty)
 TEST_F(BlockBufTest, BlockLargerThanTheStepGetsRoomForEveryByte)
 {
     // Empty, and nearly full: the storage must cover the whole block.
-    for (uint32_t first : { 0u, 59990u }) {
+    for (uint32_t first : {0u, 59990u}) {
         SCOPED_TRACE(first);
         BLOCKBUF buffer(LOGGED);
         ASSERT_EQ(AppendCounting(buffer, first), 1);
@@ -166,4 +166,4 @@ TEST_F(BlockBufTest, AppendRefusesWhatCannotBeCounted)
     ExpectCounting(buffer);
 }
 
-} // namespace
+}  // namespace

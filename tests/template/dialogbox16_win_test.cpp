@@ -1,7 +1,7 @@
 // The dialog box run for real from a 16-bit template in a global block.
-#include "win16/dialogbox16_win.h"
 #include "tabform/dialog/layout/dlgtemplate.h"
 #include "tests/template/fields.h"
+#include "win16/dialogbox16_win.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ struct CONTROLDEF {
 };
 
 const std::vector<CONTROLDEF> CONTROLS = {
-    { IDOK, 8, 60, 50, 14, 0x50010001, "Button", "OK" },        // BS_DEFPUSHBUTTON
-    { 100, 10, 20, 100, 12, 0x50810080, "Edit", "abc" },         // border, ES_AUTOHSCROLL
-    { 101, 10, 4, 60, 8, 0x50000002, "Static", "Named:" },       // SS_RIGHT, class by name
+    {IDOK, 8, 60, 50, 14, 0x50010001, "Button", "OK"},    // BS_DEFPUSHBUTTON
+    {100, 10, 20, 100, 12, 0x50810080, "Edit", "abc"},    // border, ES_AUTOHSCROLL
+    {101, 10, 4, 60, 8, 0x50000002, "Static", "Named:"},  // SS_RIGHT, class by name
 };
 const size_t CONTROL_COUNT = CONTROLS.size();
 
@@ -31,8 +31,8 @@ struct CONTROLSEEN {
     bool found = false;
     std::string className, text;
     LONG style = 0;
-    RECT rectangle = {};   // in the dialog's client coordinates
-    RECT written = {};     // the template's dialog units mapped to pixels
+    RECT rectangle = {};  // in the dialog's client coordinates
+    RECT written = {};    // the template's dialog units mapped to pixels
 };
 
 struct DIALOGSEEN {
@@ -59,9 +59,9 @@ std::string WindowText(HWND window)
 // each rounded, so the right edge is x' + cx', not the mapped x + cx.
 RECT PlacedRect(HWND dialog, const CONTROLDEF& def)
 {
-    RECT units = { def.x, def.y, def.cx, def.cy };
+    RECT units = {def.x, def.y, def.cx, def.cy};
     ::MapDialogRect(dialog, &units);
-    return { units.left, units.top, units.left + units.right, units.top + units.bottom };
+    return {units.left, units.top, units.left + units.right, units.top + units.bottom};
 }
 
 CONTROLSEEN Look(HWND dialog, const CONTROLDEF& def)
@@ -92,7 +92,8 @@ INT_PTR CALLBACK RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         seen->lParam = lParam;
         seen->caption = WindowText(dialog);
         LOGFONTA font = {};
-        ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(dialog, WM_GETFONT, 0, 0)), sizeof font, &font);
+        ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(dialog, WM_GETFONT, 0, 0)), sizeof font,
+                     &font);
         seen->faceName = font.lfFaceName;
         for (const CONTROLDEF& def : seen->expected)
             seen->controls.push_back(Look(dialog, def));
@@ -116,14 +117,18 @@ INT_PTR CALLBACK RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 std::vector<unsigned char> Template16(const char* lastClass)
 {
     FIELDS t;
-    t.Long(0x80C800C0)                              // style
-        .Byte(CONTROL_COUNT)                        // controls
-        .Word(0).Word(0).Word(160).Word(80)         // x, y, cx, cy
-        .Text("")                                   // no menu
-        .Text("")                                   // standard class
-        .Text("Sixteen")                            // caption
-        .Word(8).Text("MS Sans Serif");             // font
-    const unsigned char classCodes[] = { 0x80, 0x81 };
+    t.Long(0x80C800C0)        // style
+        .Byte(CONTROL_COUNT)  // controls
+        .Word(0)
+        .Word(0)
+        .Word(160)
+        .Word(80)         // x, y, cx, cy
+        .Text("")         // no menu
+        .Text("")         // standard class
+        .Text("Sixteen")  // caption
+        .Word(8)
+        .Text("MS Sans Serif");  // font
+    const unsigned char classCodes[] = {0x80, 0x81};
     for (size_t i = 0; i < CONTROL_COUNT; ++i) {
         const CONTROLDEF& c = CONTROLS[i];
         t.Word(c.x).Word(c.y).Word(c.cx).Word(c.cy).Word(c.id).Long(c.style);
@@ -131,7 +136,7 @@ std::vector<unsigned char> Template16(const char* lastClass)
             t.Byte(classCodes[i]);
         else
             t.Text(lastClass);
-        t.Text(c.text).Byte(0);                     // text, no creation data
+        t.Text(c.text).Byte(0);  // text, no creation data
     }
     return t.bytes;
 }
@@ -140,10 +145,11 @@ intptr_t RunDialog16(const std::vector<unsigned char>& template16, DIALOGSEEN& o
 {
     seen = &observed;
     HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, template16.size());
-    std::copy(template16.begin(), template16.end(), static_cast<unsigned char*>(::GlobalLock(block)));
+    std::copy(template16.begin(), template16.end(),
+              static_cast<unsigned char*>(::GlobalLock(block)));
     ::GlobalUnlock(block);
-    const intptr_t result =
-        win16::DialogBoxIndirectParam16(::GetModuleHandleA(nullptr), block, nullptr, RecordingProc, 0x5A5A);
+    const intptr_t result = win16::DialogBoxIndirectParam16(::GetModuleHandleA(nullptr), block,
+                                                            nullptr, RecordingProc, 0x5A5A);
     ::GlobalFree(block);
     return result;
 }
@@ -151,8 +157,8 @@ intptr_t RunDialog16(const std::vector<unsigned char>& template16, DIALOGSEEN& o
 // "(left, top)-(right, bottom)": rectangles compared and printed as text.
 std::string Text(const RECT& r)
 {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-("
+           + std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
 // Each control of the dialog with its class, text and style as written,
@@ -195,9 +201,9 @@ TEST(DialogBoxIndirectParam16, RunsATemplateOfTheProgramsOwnFormat)
     DLGRECORD filler = TAB_RECORD;
     filler.style = FILLER_STYLE;
     const KIND kinds[] = {
-        { LABEL_RECORD, "Static" }, { EDIT_RECORD, "Edit" }, { CHECK_RECORD, "Button" },
-        { CHOICE_RECORD, "ComboBox" }, { OK_RECORD, "Button" }, { CANCEL_RECORD, "Button" },
-        { TAB_RECORD, "Button" }, { filler, "Button" },
+        {LABEL_RECORD, "Static"},    {EDIT_RECORD, "Edit"}, {CHECK_RECORD, "Button"},
+        {CHOICE_RECORD, "ComboBox"}, {OK_RECORD, "Button"}, {CANCEL_RECORD, "Button"},
+        {TAB_RECORD, "Button"},      {filler, "Button"},
     };
     BLOCKBUF buffer;
     ASSERT_EQ(AppendHeader(buffer), 1);
@@ -211,15 +217,17 @@ TEST(DialogBoxIndirectParam16, RunsATemplateOfTheProgramsOwnFormat)
         record.cx = 60;
         record.cy = 14;
         ASSERT_EQ(AppendRecord(buffer, record), 1);
-        written.push_back({ record.id, record.x, record.y, record.cx, record.cy,
-                            static_cast<LONG>(record.style), kind.className, "" });
+        written.push_back({record.id, record.x, record.y, record.cx, record.cy,
+                           static_cast<LONG>(record.style), kind.className, ""});
     }
     SetHeaderCount(buffer, static_cast<uint8_t>(written.size()));
     SetHeaderSize(buffer, 100, y + 20);
 
     DIALOGSEEN observed(written);
-    EXPECT_EQ(RunDialog16(std::vector<unsigned char>(buffer.Data(), buffer.Data() + buffer.Length()), observed),
-              40 + IDOK);
+    EXPECT_EQ(
+        RunDialog16(std::vector<unsigned char>(buffer.Data(), buffer.Data() + buffer.Length()),
+                    observed),
+        40 + IDOK);
     ASSERT_TRUE(observed.initialised);
     EXPECT_EQ(observed.caption, "");
     EXPECT_EQ(observed.faceName, "MS Sans Serif");
@@ -237,9 +245,9 @@ TEST(DialogBoxIndirectParam16, RefusesWhatItCannotRun)
         const char* name;
         std::vector<unsigned char> bytes;
     } cases[] = {
-        { "truncated", truncated },
-        { "more controls counted than stored", overcounted },
-        { "control of an unknown class", Template16("NoSuchClass16") },
+        {"truncated", truncated},
+        {"more controls counted than stored", overcounted},
+        {"control of an unknown class", Template16("NoSuchClass16")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,7 +255,9 @@ TEST(DialogBoxIndirectParam16, RefusesWhatItCannotRun)
         EXPECT_EQ(RunDialog16(c.bytes, observed), -1);
         EXPECT_FALSE(observed.initialised);
     }
-    EXPECT_EQ(win16::DialogBoxIndirectParam16(::GetModuleHandleA(nullptr), nullptr, nullptr, RecordingProc, 0), -1);
+    EXPECT_EQ(win16::DialogBoxIndirectParam16(::GetModuleHandleA(nullptr), nullptr, nullptr,
+                                              RecordingProc, 0),
+              -1);
 }
 
-} // namespace
+}  // namespace

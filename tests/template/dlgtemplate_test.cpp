@@ -22,12 +22,12 @@ BYTES RecordBytes(const DLGRECORD& record)
 }
 
 const BYTES CONSTANT_HEADER = {
-    0xC1, 0x00, 0x08, 0x00,                                 // style
-    0x00,                                                   // count
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,         // x, y, cx, cy
-    0x00, 0x00, 0x00,                                       // menu, class, caption
-    0x08, 0x00,                                             // point size
-    'M', 'S', ' ', 'S', 'a', 'n', 's', ' ', 'S', 'e', 'r', 'i', 'f', 0x00,
+    0xC1, 0x00, 0x08, 0x00,                          // style
+    0x00,                                            // count
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // x, y, cx, cy
+    0x00, 0x00, 0x00,                                // menu, class, caption
+    0x08, 0x00,                                      // point size
+    'M',  'S',  ' ',  'S',  'a',  'n',  's',  ' ',  'S', 'e', 'r', 'i', 'f', 0x00,
 };
 
 TEST(DlgTemplate, HeaderIsTheConstant32Bytes)
@@ -68,7 +68,7 @@ TEST(DlgTemplate, HeaderFieldsNeedAWholeHeader)
     EXPECT_EQ(HeaderCount(empty), 0);
 
     BLOCKBUF shortBuffer;
-    const unsigned char part[8] = { 1, 2, 3, 4, 5, 6, 7, 8 };
+    const unsigned char part[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     ASSERT_EQ(shortBuffer.Append(part, sizeof part), 1);
     SetHeaderCount(shortBuffer, 9);
     EXPECT_EQ(Stored(shortBuffer), BYTES(part, part + sizeof part));
@@ -83,6 +83,7 @@ struct RECORDCASE {
 
 TEST(DlgTemplate, RecordsAreSeventeenBytesLittleEndian)
 {
+    // clang-format off
     auto with = [](DLGRECORD record, int16_t x, int16_t y, int16_t cx, int16_t cy, int16_t id) {
         record.x = x; record.y = y; record.cx = cx; record.cy = cy; record.id = id;
         return record;
@@ -115,6 +116,7 @@ TEST(DlgTemplate, RecordsAreSeventeenBytesLittleEndian)
           { 0x04, 0x00, 0x2C, 0x00, 0x50, 0x00, 0x3C, 0x00, 0x09, 0x00,
             0x03, 0x00, 0x01, 0x50, 0x85, 0x00, 0x00 } },
     };
+    // clang-format on
     for (const RECORDCASE& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(c.bytes.size(), DLGRECORD_SIZE);
@@ -137,4 +139,4 @@ TEST(DlgTemplate, FailedAppendStoresNothing)
     EXPECT_EQ(buffer.Length(), 0u);
 }
 
-} // namespace
+}  // namespace

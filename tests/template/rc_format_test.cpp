@@ -40,21 +40,18 @@ TEST(ResourceCompiler16, TemplatesEqualTheCompiledDialogs)
     DLGRECORD filler = Placed(TAB_RECORD, 92, 0, 52, 14, -1);
     filler.style = FILLER_STYLE;
     const BUILTDIALOG dialogs[] = {
-        { 101, 144, 102, {
-            Placed(LABEL_RECORD, 4, 18, 40, 8, 5),
-            Placed(EDIT_RECORD, 48, 18, 72, 12, 6),
-            Placed(CHECK_RECORD, 4, 34, 60, 10, 7),
-            Placed(CHOICE_RECORD, 4, 48, 88, 60, 8),
-            Placed(OK_RECORD, 8, 70, 56, 14, 1),
-            Placed(CANCEL_RECORD, 80, 70, 56, 14, 2),
-            Placed(TAB_RECORD, 0, 0, 40, 14, 3),
-            Placed(TAB_RECORD, 40, 0, 52, 14, 4),
-            filler } },
-        { 102, 88, 52, {
-            Placed(LABEL_RECORD, 4, 4, 30, 8, 3),
-            Placed(EDIT_RECORD, 36, 4, 48, 12, 4),
-            Placed(OK_RECORD, 8, 20, 28, 14, 1),
-            Placed(CANCEL_RECORD, 52, 20, 28, 14, 2) } },
+        {101,
+         144,
+         102,
+         {Placed(LABEL_RECORD, 4, 18, 40, 8, 5), Placed(EDIT_RECORD, 48, 18, 72, 12, 6),
+          Placed(CHECK_RECORD, 4, 34, 60, 10, 7), Placed(CHOICE_RECORD, 4, 48, 88, 60, 8),
+          Placed(OK_RECORD, 8, 70, 56, 14, 1), Placed(CANCEL_RECORD, 80, 70, 56, 14, 2),
+          Placed(TAB_RECORD, 0, 0, 40, 14, 3), Placed(TAB_RECORD, 40, 0, 52, 14, 4), filler}},
+        {102,
+         88,
+         52,
+         {Placed(LABEL_RECORD, 4, 4, 30, 8, 3), Placed(EDIT_RECORD, 36, 4, 48, 12, 4),
+          Placed(OK_RECORD, 8, 20, 28, 14, 1), Placed(CANCEL_RECORD, 52, 20, 28, 14, 2)}},
     };
     const DIALOGRESOURCES compiled = ReadDialogs16("dialogs16.res");
     for (const BUILTDIALOG& dialog : dialogs) {
@@ -64,4 +61,4 @@ TEST(ResourceCompiler16, TemplatesEqualTheCompiledDialogs)
     }
 }
 
-} // namespace
+}  // namespace

@@ -77,8 +77,10 @@ bool ReadEntry16(CURSOR& at, ENTRY& entry)
     if (!at.Has(entry.size))
         return false;
     const size_t identity = entry.data - start - 4;
-    const bool repeated = entry.size < identity + 4 && at.Has(identity)
-        && std::equal(at.bytes.begin() + start, at.bytes.begin() + start + identity, at.bytes.begin() + entry.data);
+    const bool repeated =
+        entry.size < identity + 4 && at.Has(identity)
+        && std::equal(at.bytes.begin() + start, at.bytes.begin() + start + identity,
+                      at.bytes.begin() + entry.data);
     if (repeated) {
         entry.type = -1;
         entry.next = entry.data;
@@ -108,7 +110,7 @@ DIALOGRESOURCES ReadDialogs(const std::string& path, bool (*readEntry)(CURSOR&, 
 {
     const RESBYTES bytes = ReadFile(path);
     DIALOGRESOURCES dialogs;
-    CURSOR at{ bytes, 0, true };
+    CURSOR at{bytes, 0, true};
     ENTRY entry;
     while (at.pos < bytes.size() && readEntry(at, entry)) {
         if (entry.type == RT_DIALOG_TYPE && entry.name >= 0)
@@ -119,7 +121,7 @@ DIALOGRESOURCES ReadDialogs(const std::string& path, bool (*readEntry)(CURSOR&, 
     return dialogs;
 }
 
-} // namespace
+}  // namespace
 
 DIALOGRESOURCES ReadDialogs16(const std::string& path)
 {

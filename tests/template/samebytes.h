@@ -27,8 +27,11 @@ inline ::testing::AssertionResult SameBytes(const std::vector<unsigned char>& ac
     if (actual == expected)
         return ::testing::AssertionSuccess();
     const size_t common = std::min(actual.size(), expected.size());
-    const size_t at = std::mismatch(actual.begin(), actual.begin() + common, expected.begin()).first - actual.begin();
+    const size_t at = std::mismatch(actual.begin(), actual.begin() + common, expected.begin()).first
+                      - actual.begin();
     return ::testing::AssertionFailure()
-        << "sizes " << actual.size() << " (actual) and " << expected.size() << " (expected); first difference at offset "
-        << at << "\n  actual:  " << HexAround(actual, at) << "\n  expected:" << HexAround(expected, at);
+           << "sizes " << actual.size() << " (actual) and " << expected.size()
+           << " (expected); first difference at offset " << at
+           << "\n  actual:  " << HexAround(actual, at)
+           << "\n  expected:" << HexAround(expected, at);
 }

@@ -105,13 +105,18 @@ TEST(DynstrTest, AppendCharGrowsByExactlyOneByte)
 
 TEST(DynstrTest, AppendGrowsByTheAppendedLength)
 {
-    struct CASE { int16_t reserve; const char* appended; const char* text; unsigned size; };
+    struct CASE {
+        int16_t reserve;
+        const char* appended;
+        const char* text;
+        unsigned size;
+    };
     const CASE cases[] = {
-        {0, "xyz", "abcxyz", 7},          // full block: old size + 3
-        {9, "xyz", "abcxyz", 10},         // fits: in place
+        {0, "xyz", "abcxyz", 7},             // full block: old size + 3
+        {9, "xyz", "abcxyz", 10},            // fits: in place
         {9, "12345678", "abc12345678", 18},  // spare room carried over
         {9, "", "abc", 10},
-        {9, "xyzxyz", "abcxyzxyz", 10},   // exactly fills the block
+        {9, "xyzxyz", "abcxyzxyz", 10},  // exactly fills the block
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.appended);
@@ -134,10 +139,15 @@ TEST(DynstrTest, AppendOfItsOwnTextIsSafe)
 
 TEST(DynstrTest, FindChar)
 {
-    struct CASE { char ch; int16_t start; int16_t fold; int16_t index; };
+    struct CASE {
+        char ch;
+        int16_t start;
+        int16_t fold;
+        int16_t index;
+    };
     const CASE cases[] = {
-        {'\0', 0, 0, 3}, {'\0', 3, 0, 3}, {'x', 0, 0, -1}, {'b', 0, 0, 1},
-        {'B', 0, 1, 1}, {'B', 0, 0, -1}, {'a', 1, 0, -1}, {'c', 2, 0, 2},
+        {'\0', 0, 0, 3}, {'\0', 3, 0, 3},  {'x', 0, 0, -1},  {'b', 0, 0, 1},
+        {'B', 0, 1, 1},  {'B', 0, 0, -1},  {'a', 1, 0, -1},  {'c', 2, 0, 2},
         {'c', 4, 0, -1}, {'a', -1, 0, -1}, {'\0', 4, 0, -1},
     };
     DYNSTR s("abc");
@@ -154,11 +164,16 @@ TEST(DynstrTest, FindChar)
 
 TEST(DynstrTest, FindText)
 {
-    struct CASE { const char* s; int16_t start; int16_t fold; int16_t index; };
+    struct CASE {
+        const char* s;
+        int16_t start;
+        int16_t fold;
+        int16_t index;
+    };
     const CASE cases[] = {
-        {"", 2, 0, 2}, {"", 3, 0, 3}, {"", 4, 0, -1}, {"bc", 0, 0, 1},
-        {"abcd", 0, 0, -1}, {"BC", 0, 1, 1}, {"BC", 0, 0, -1}, {"abc", 0, 0, 0},
-        {"abc", 1, 0, -1}, {"c", 2, 0, 2}, {"bc", -1, 0, -1},
+        {"", 2, 0, 2},      {"", 3, 0, 3},   {"", 4, 0, -1},    {"bc", 0, 0, 1},
+        {"abcd", 0, 0, -1}, {"BC", 0, 1, 1}, {"BC", 0, 0, -1},  {"abc", 0, 0, 0},
+        {"abc", 1, 0, -1},  {"c", 2, 0, 2},  {"bc", -1, 0, -1},
     };
     DYNSTR s("abc");
     for (const CASE& c : cases) {
@@ -172,11 +187,15 @@ TEST(DynstrTest, FindText)
 
 TEST(DynstrTest, EqualsNoCase)
 {
-    struct CASE { const char* text; const char* s; int16_t equal; };
+    struct CASE {
+        const char* text;
+        const char* s;
+        int16_t equal;
+    };
     const CASE cases[] = {
-        {"abc", "ABC", 1}, {"abcd", "ABC", 0}, {"abc", "ABCD", 0}, {"", "", 1},
-        {"a1_", "A1_", 1}, {"\xE4", "\xC4", 0}, {"[", "{", 0}, {"abc", nullptr, 0},
-        {"", nullptr, 1},
+        {"abc", "ABC", 1}, {"abcd", "ABC", 0},  {"abc", "ABCD", 0},
+        {"", "", 1},       {"a1_", "A1_", 1},   {"\xE4", "\xC4", 0},
+        {"[", "{", 0},     {"abc", nullptr, 0}, {"", nullptr, 1},
     };
     for (const CASE& c : cases) {
         EXPECT_EQ(DYNSTR(c.text).EqualsNoCase(c.s), c.equal)
@@ -186,7 +205,12 @@ TEST(DynstrTest, EqualsNoCase)
 
 TEST(DynstrTest, TrimAndUpperCase)
 {
-    struct CASE { const char* text; const char* left; const char* right; const char* upper; };
+    struct CASE {
+        const char* text;
+        const char* left;
+        const char* right;
+        const char* upper;
+    };
     const CASE cases[] = {
         {"  \tab ", "ab ", "  \tab", "  \tAB "},
         {"ab \t", "ab \t", "ab", "AB \t"},
@@ -299,15 +323,15 @@ TEST(DynstrTest, FailureMidwayThroughACopy)
 
 TEST(DynstrTest, BlocksAbove65535BytesAreRefusedLikeAFailedAllocation)
 {
-    DYNSTR s(INT16_MAX);                 // 32,768 bytes
+    DYNSTR s(INT16_MAX);  // 32,768 bytes
     std::string half(32767, 'a');
-    s.Append(half.c_str());              // fills it exactly
+    s.Append(half.c_str());  // fills it exactly
     ExpectString(s, half, 32768);
-    s.Append(half.c_str());              // 65,535 bytes: the largest block
+    s.Append(half.c_str());  // 65,535 bytes: the largest block
     EXPECT_EQ(s.Size(), 65535);
     EXPECT_EQ(s.Length(), 65534);
     EXPECT_EQ(s.FindChar('\0', 0, 0), -1);  // 65,534 is no 16-bit index
-    s.AppendChar('b');                   // would need 65,536 bytes
+    s.AppendChar('b');                      // would need 65,536 bytes
     EXPECT_EQ(s.Size(), 0);
     EXPECT_STREQ(s.Chars(), "");
 

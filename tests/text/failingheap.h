@@ -21,7 +21,8 @@ public:
 private:
     static void* Allocate(std::size_t size)
     {
-        if (budget <= 0) return nullptr;
+        if (budget <= 0)
+            return nullptr;
         --budget;
         return std::malloc(size);
     }

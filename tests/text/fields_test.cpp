@@ -31,10 +31,10 @@ enum KIND { KEYWORD, FIELD, INTFIELD, LISTCOUNT, LISTITEM };
 struct CASE {
     const char* line;
     KIND kind;
-    const char* key;     // key, or prefix of a list
-    int16_t number;      // default of INTFIELD, index of LISTITEM
-    const char* text;    // expected text; null: expected null result
-    int16_t value;       // expected integer or count
+    const char* key;   // key, or prefix of a list
+    int16_t number;    // default of INTFIELD, index of LISTITEM
+    const char* text;  // expected text; null: expected null result
+    int16_t value;     // expected integer or count
 };
 
 const CASE CASES[] = {
@@ -47,7 +47,7 @@ const CASE CASES[] = {
     {L1, FIELD, "OK", 0, nullptr, 0},
     {L2, FIELD, "LABEL", 0, "A|B = C\\D", 0},
     {L2, FIELD, "VAR", 0, "OPT", 0},
-    {L2, FIELD, "B", 0, nullptr, 0},   // escaped '|' starts no field
+    {L2, FIELD, "B", 0, nullptr, 0},  // escaped '|' starts no field
     {L3, LISTCOUNT, "R", 0, nullptr, 3},
     {L3, LISTITEM, "R", 1, "Safe", 0},
     {L3, LISTITEM, "R", 3, nullptr, 0},
@@ -79,11 +79,11 @@ const CASE CASES[] = {
     {"EDIT|VAR=X  ", FIELD, "VAR", 0, "X  ", 0},
     {"", KEYWORD, nullptr, 0, "", 0},
     {"", FIELD, "VAR", 0, nullptr, 0},
-    {"A\\", KEYWORD, nullptr, 0, "A", 0},         // a final backslash is dropped
+    {"A\\", KEYWORD, nullptr, 0, "A", 0},  // a final backslash is dropped
     {"X|K=v\\", FIELD, "K", 0, "v", 0},
     {"X|K=a\\\\|L=b", FIELD, "L", 0, nullptr, 0},  // only one preceding char counts
     {"X|K=a\\\\|L=b", FIELD, "K", 0, "a\\|L=b", 0},
-    {"X|K\\=a|K=b", FIELD, "K", 0, "b", 0},       // escaped '=' gives no value
+    {"X|K\\=a|K=b", FIELD, "K", 0, "b", 0},  // escaped '=' gives no value
     {WRITTEN, FIELD, "LABEL", 0, "a|b=c\\d", 0},
 };
 
@@ -150,13 +150,34 @@ TEST(FieldsTest, WritersEscapeTheValueSoItReadsBack)
 
 TEST(FieldsTest, IntegerFieldsAreSixteenBitDecimals)
 {
-    struct INTCASE { const char* value; int16_t expected; };
+    struct INTCASE {
+        const char* value;
+        int16_t expected;
+    };
     const INTCASE cases[] = {
-        {"20", 20}, {"-3", -3}, {"+7", 7}, {" \t\v12", 12}, {"12ab", 12},
-        {"abc", 0}, {"", 0}, {"-", 0}, {"- 5", 0}, {"+-5", 0}, {"0x10", 0},
-        {"32767", 32767}, {"32768", -32768}, {"-32768", -32768}, {"40000", -25536},
-        {"65535", -1}, {"65536", 0}, {"65537", 1}, {"-40000", 25536},
-        {"99999999999999999999", -1}, {"\xA0" "5", 0},
+        {"20", 20},
+        {"-3", -3},
+        {"+7", 7},
+        {" \t\v12", 12},
+        {"12ab", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {"- 5", 0},
+        {"+-5", 0},
+        {"0x10", 0},
+        {"32767", 32767},
+        {"32768", -32768},
+        {"-32768", -32768},
+        {"40000", -25536},
+        {"65535", -1},
+        {"65536", 0},
+        {"65537", 1},
+        {"-40000", 25536},
+        {"99999999999999999999", -1},
+        {"\xA0"
+         "5",
+         0},
     };
     for (const INTCASE& c : cases) {
         DYNSTR line("X");
@@ -178,19 +199,26 @@ TEST(FieldsTest, IntegerFieldsAreSixteenBitDecimals)
 TEST(FieldsTest, SeparatorTestAndUnescape)
 {
     DYNSTR line("|a\\|b=\\\\=");
-    struct SEP { char ch; int16_t i; int16_t expected; };
+    struct SEP {
+        char ch;
+        int16_t i;
+        int16_t expected;
+    };
     const SEP seps[] = {
-        {'|', 0, 1}, {'|', 3, 0}, {'=', 5, 1}, {'=', 8, 0}, {'|', 1, 0},
-        {'|', -1, 0}, {'\0', 9, 0}, {'|', 100, 0},
+        {'|', 0, 1}, {'|', 3, 0},  {'=', 5, 1},  {'=', 8, 0},
+        {'|', 1, 0}, {'|', -1, 0}, {'\0', 9, 0}, {'|', 100, 0},
     };
     for (const SEP& s : seps) {
         EXPECT_EQ(IsSeparatorAt(line, s.ch, s.i), s.expected) << s.ch << " at " << s.i;
     }
 
-    struct UNESCAPE { const char* text; const char* expected; };
+    struct UNESCAPE {
+        const char* text;
+        const char* expected;
+    };
     const UNESCAPE cases[] = {
-        {"a\\|b", "a|b"}, {"\\\\", "\\"}, {"\\\\\\\\x", "\\\\x"}, {"end\\", "end"},
-        {"\\", ""}, {"\\a\\b", "ab"}, {"plain", "plain"}, {"", ""},
+        {"a\\|b", "a|b"}, {"\\\\", "\\"},   {"\\\\\\\\x", "\\\\x"}, {"end\\", "end"},
+        {"\\", ""},       {"\\a\\b", "ab"}, {"plain", "plain"},     {"", ""},
     };
     for (const UNESCAPE& c : cases) {
         DYNSTR text(c.text);
@@ -207,7 +235,7 @@ TEST(FieldsTest, ListKeysAndIntegerItems)
     EXPECT_EQ(list.GetIntItem(0, 7), 5);
     EXPECT_EQ(list.GetIntItem(1, 7), -2);
     EXPECT_EQ(list.GetIntItem(2, 7), 0);
-    EXPECT_EQ(list.GetIntItem(3, 7), 0);   // outside the list, not the default
+    EXPECT_EQ(list.GetIntItem(3, 7), 0);  // outside the list, not the default
     EXPECT_EQ(list.GetIntItem(-1, 7), 0);
 }
 

@@ -11,28 +11,34 @@ namespace {
 
 TEST(NormaliseTest, LineRules)
 {
-    struct CASE { const char* raw; const char* normalised; };
+    struct CASE {
+        const char* raw;
+        const char* normalised;
+    };
     const CASE cases[] = {
         {"", ""},
         {" \t\n\v\f\r \n", ""},
         {"  A\n\n\t\n   B  \nC", "A\nB  \nC"},
         {"A\n", "A\n"},
-        {"A\r\nB\r\n", "A\r\nB\r\n"},                    // CR is no line end here
+        {"A\r\nB\r\n", "A\r\nB\r\n"},  // CR is no line end here
         {"EDIT|VAR=A|\\\n    LABEL=Name\nabc \\\ndef\nEDIT|LABEL=C:\\\\\n",
          "EDIT|VAR=A|LABEL=Name\nabc def\nEDIT|LABEL=C:\\\\\n"},
-        {"A\\\n\n \n\tB", "AB"},                          // blank lines inside a join
-        {"A\\\n   ", "A"},                                // join up to the end
+        {"A\\\n\n \n\tB", "AB"},  // blank lines inside a join
+        {"A\\\n   ", "A"},        // join up to the end
         {"A\\\n", "A"},
-        {"\\\nA", "\\\nA"},                               // index 0 joins nothing
-        {" \\\nA", "A"},                                 // index 1 of the raw text does
-        {"a\\\\\\\nb", "a\\\\\\\nb"},                     // preceded by a backslash
+        {"\\\nA", "\\\nA"},            // index 0 joins nothing
+        {" \\\nA", "A"},               // index 1 of the raw text does
+        {"a\\\\\\\nb", "a\\\\\\\nb"},  // preceded by a backslash
         {"A\\\\\nB", "A\\\\\nB"},
-        {"A\\\r\nB", "A\\\r\nB"},                         // a CR between stops a join
+        {"A\\\r\nB", "A\\\r\nB"},  // a CR between stops a join
         {"A\\ \nB", "A\\ \nB"},
-        {"A\\\n\\\nB", "A\\\nB"},                         // a joined line's first char is not tested
+        {"A\\\n\\\nB", "A\\\nB"},  // a joined line's first char is not tested
         {"A\\\nB\\\nC", "ABC"},
         {";x \\\ny\nz", ";x y\nz"},
-        {"\xA0" "A\n\x85", "\xA0" "A\n\x85"},             // no white space above 0x7F
+        {"\xA0"
+         "A\n\x85",
+         "\xA0"
+         "A\n\x85"},  // no white space above 0x7F
     };
     for (const CASE& c : cases) {
         std::unique_ptr<DYNSTR> text(NormaliseScript(c.raw));

@@ -24,7 +24,8 @@ inline std::vector<std::string> AllLines(SCRIPTTEXT& script)
 {
     std::vector<std::string> lines;
     DYNSTR line;
-    while (const char* text = script.NextLine(line)) lines.push_back(text);
+    while (const char* text = script.NextLine(line))
+        lines.push_back(text);
     return lines;
 }
 

@@ -15,7 +15,11 @@ namespace {
 
 TEST(ScriptTextTest, LinesOfAFile)
 {
-    struct CASE { const char* name; std::string bytes; LINES lines; };
+    struct CASE {
+        const char* name;
+        std::string bytes;
+        LINES lines;
+    };
     const CASE cases[] = {
         {"empty", "", {}},
         {"white space only", "  \n\t\n \v\f \n\n", {}},
@@ -33,8 +37,14 @@ TEST(ScriptTextTest, LinesOfAFile)
         {"CR LF line ends", "EDIT|VAR=A\r\n\t;c\r\nB  \r\n", {"EDIT|VAR=A", "B  "}},
         {"continuation over CR LF", "A|\\\r\n   B\r\nC", {"A|B", "C"}},
         {"lone CR", "A\rB\r\n\r", {"AB"}},
-        {"Ctrl-Z ends the text", "A\r\nB\x1A" "C\r\nD\r\n", {"A", "B"}},
-        {"Ctrl-Z first", "\x1A" "A\n", {}},
+        {"Ctrl-Z ends the text",
+         "A\r\nB\x1A"
+         "C\r\nD\r\n",
+         {"A", "B"}},
+        {"Ctrl-Z first",
+         "\x1A"
+         "A\n",
+         {}},
     };
     for (const CASE& c : cases) {
         EXPECT_EQ(ScriptLines(c.bytes), c.lines) << c.name;
@@ -43,7 +53,8 @@ TEST(ScriptTextTest, LinesOfAFile)
 
 TEST(ScriptTextTest, ContinuedLabelReadsWithOneBackslash)
 {
-    SCRIPTTEXT script(nullptr, WriteScriptFile("label.dlg", "EDIT|LABEL=C:\\\\\n").c_str(), nullptr);
+    SCRIPTTEXT script(nullptr, WriteScriptFile("label.dlg", "EDIT|LABEL=C:\\\\\n").c_str(),
+                      nullptr);
     DYNSTR line, label;
     ASSERT_NE(script.NextLine(line), nullptr);
     EXPECT_STREQ(GetField(line, "LABEL", label), "C:\\");
@@ -78,7 +89,8 @@ TEST(ScriptTextTest, SizeLimit)
 
     // The limit is on the file: dropped carriage returns do not count.
     std::string crlf;
-    while (crlf.size() + 8 <= 32766) crlf += "LINE\r\n";
+    while (crlf.size() + 8 <= 32766)
+        crlf += "LINE\r\n";
     crlf += std::string(32766 - crlf.size(), 'z');
     lines = ScriptLines(crlf);
     ASSERT_FALSE(lines.empty());
@@ -117,13 +129,19 @@ private:
 TEST(ScriptTextTest, ReadingTakesOneBlockPerStepAndNeverGrowsOne)
 {
     const std::string longLine(30000, 'x');
-    struct CASE { const char* name; std::string bytes; std::vector<std::size_t> sizes; };
+    struct CASE {
+        const char* name;
+        std::string bytes;
+        std::vector<std::size_t> sizes;
+    };
     const CASE cases[] = {
         {"empty", "", {1, 1, 2}},
         {"lines and a comment", "A\n;c\nBC", {8, 8, 9, 2, 2, 3, 3}},
-        {"joined, indented, CR LF", "  EDIT|\\\r\n   VAR=A\r\n\r\nB\r\n",
+        {"joined, indented, CR LF",
+         "  EDIT|\\\r\n   VAR=A\r\n\r\nB\r\n",
          {26, 22, 23, 11, 11, 2, 2}},
-        {"a line of 30,000 bytes", "L\n" + longLine + "\n",
+        {"a line of 30,000 bytes",
+         "L\n" + longLine + "\n",
          {30004, 30004, 30005, 2, 2, 30001, 30001}},
     };
     for (const CASE& c : cases) {
@@ -131,7 +149,8 @@ TEST(ScriptTextTest, ReadingTakesOneBlockPerStepAndNeverGrowsOne)
         DYNSTR line;
         RECORDINGHEAP heap;
         SCRIPTTEXT script(nullptr, path.c_str(), nullptr);
-        while (script.NextLine(line)) {}
+        while (script.NextLine(line)) {
+        }
         EXPECT_EQ(RECORDINGHEAP::sizes, c.sizes) << c.name;
     }
 }

@@ -15,8 +15,8 @@ class ControlsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        parent = ::CreateWindowExA(0, "STATIC", "host", WS_POPUP, 0, 0, 300, 200,
-                                   nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+        parent = ::CreateWindowExA(0, "STATIC", "host", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                   ::GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(parent, nullptr);
         Child("LISTBOX", 10, LBS_NOTIFY);
         Child("BUTTON", 11, BS_AUTOCHECKBOX);
@@ -27,8 +27,8 @@ protected:
 
     void Child(const char* cls, int id, DWORD style)
     {
-        HWND child = ::CreateWindowExA(0, cls, "", WS_CHILD | WS_VISIBLE | style, 0, 0, 100,
-                                       80, parent, reinterpret_cast<HMENU>(intptr_t{id}),
+        HWND child = ::CreateWindowExA(0, cls, "", WS_CHILD | WS_VISIBLE | style, 0, 0, 100, 80,
+                                       parent, reinterpret_cast<HMENU>(intptr_t{id}),
                                        ::GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(child, nullptr) << cls;
     }

@@ -37,8 +37,9 @@ int Digit(char code)
 bool Structural(const std::string& text, std::size_t i)
 {
     const char ch = text[i];
-    return IsWhiteChar(ch) || (ch == '\\' && i > 0 && text[i - 1] != '\\'
-                               && i + 1 < text.size() && text[i + 1] == '\n');
+    return IsWhiteChar(ch)
+           || (ch == '\\' && i > 0 && text[i - 1] != '\\' && i + 1 < text.size()
+               && text[i + 1] == '\n');
 }
 
 // `kept` with every other byte replaced by digit `place` of its line's
@@ -88,8 +89,8 @@ std::vector<NUMBEREDLINE> NumberedLines(const std::string& kept)
         std::size_t end = plain.find('\n', start);
         if (end == std::string::npos)
             end = plain.size();
-        lines.push_back({plain.substr(start, end - start),
-                         Digit(high[start]) * CODES + Digit(low[start])});
+        lines.push_back(
+            {plain.substr(start, end - start), Digit(high[start]) * CODES + Digit(low[start])});
         start = end + 1;
     }
     return lines;

@@ -193,8 +193,8 @@ public:
         if (lines.ended)
             CheckUnreadKeys(lines.end, "ENDDIALOG");
         else
-            report.Warn(lines.definition.number)
-                << "no ENDDIALOG after this DIALOG line: the control lines run to the end of the script\n";
+            report.Warn(lines.definition.number) << "no ENDDIALOG after this DIALOG line: the "
+                                                    "control lines run to the end of the script\n";
     }
 
 private:
@@ -207,8 +207,9 @@ private:
                                  << (tabs == 1 ? " tab" : " tabs") << ", controls from id "
                                  << dialog.FirstItemId() << '\n';
         for (int16_t i = 0; i < tabs; ++i)
-            report.Note(read.number) << "tab " << i << " \"" << ShownText(dialog.Tab(i).title.Chars())
-                                     << "\": id " << i + MODALDLG::TAB_ID_BASE << '\n';
+            report.Note(read.number)
+                << "tab " << i << " \"" << ShownText(dialog.Tab(i).title.Chars()) << "\": id "
+                << i + MODALDLG::TAB_ID_BASE << '\n';
         if (tabs == 0)
             report.Note(read.number) << "no tabs: every control on one page\n";
         const int16_t titles = FIELDLIST(line, "G").Count();
@@ -216,8 +217,9 @@ private:
             report.Warn(read.number) << titles << " tabs, but ids for " << tabs
                                      << " only: the tabs from G" << tabs << " on are left out\n";
         if (!IniKeyHoldsApart(dialogName.c_str()))
-            report.Warn(read.number) << "the dialog's name \"" << ShownText(dialogName)
-                                     << "\" cannot be kept apart as an INI key: the last tab may not be kept\n";
+            report.Warn(read.number)
+                << "the dialog's name \"" << ShownText(dialogName)
+                << "\" cannot be kept apart as an INI key: the last tab may not be kept\n";
         else
             keys.push_back({dialogName, read.number, true});
         CheckUnreadKeys(read, "DIALOG");
@@ -263,7 +265,8 @@ private:
         }
         const int16_t page = dialog.Slot(read.firstId).page;
         const std::string var = Field(line, "VAR");
-        std::ostream& note = report.Note(read.number) << ShownText(keyword) << ' ' << ShownText(var) << ": ";
+        std::ostream& note = report.Note(read.number)
+                             << ShownText(keyword) << ' ' << ShownText(var) << ": ";
         if (read.count == 1)
             note << "id " << read.firstId;
         else
@@ -287,14 +290,15 @@ private:
     void CheckDropped(const READLINE& read, const std::string& keyword)
     {
         if (keyword == "EDIT" || keyword == "CHECK" || keyword == "RADIO")
-            report.Warn(read.number) << keyword << ' ' << ShownText(Field(LINESTR(read.text.c_str()), "VAR"))
-                                     << ": its control ids would pass 255: the line is left out\n";
+            report.Warn(read.number)
+                << keyword << ' ' << ShownText(Field(LINESTR(read.text.c_str()), "VAR"))
+                << ": its control ids would pass 255: the line is left out\n";
         else if (keyword == "DIALOG")
             report.Warn(read.number) << "a DIALOG line inside the definition adds nothing"
                                         " (an ENDDIALOG missing before it?)\n";
         else
-            report.Warn(read.number) << "unknown keyword \"" << ShownText(keyword)
-                                     << "\": the line adds no control\n";
+            report.Warn(read.number)
+                << "unknown keyword \"" << ShownText(keyword) << "\": the line adds no control\n";
     }
 
     void CheckNumbers(const READLINE& read, const LINESTR& line, const std::string& keyword)
@@ -328,13 +332,15 @@ private:
     void CheckKey(const READLINE& read, const std::string& var)
     {
         if (!IniKeyHoldsApart(var.c_str())) {
-            report.Warn(read.number) << "VAR \"" << ShownText(var)
-                                     << "\" cannot be kept apart as an INI key: its value may not be kept\n";
+            report.Warn(read.number)
+                << "VAR \"" << ShownText(var)
+                << "\" cannot be kept apart as an INI key: its value may not be kept\n";
             return;
         }
         for (const KEYUSE& use : keys)
             if (IniKeysCollide(use.key.c_str(), var.c_str())) {
-                std::ostream& warn = report.Warn(read.number) << "VAR \"" << ShownText(var) << "\" ";
+                std::ostream& warn = report.Warn(read.number)
+                                     << "VAR \"" << ShownText(var) << "\" ";
                 if (use.isDialog)
                     warn << "is the key under which the dialog keeps its last tab (line "
                          << use.number << ")\n";
@@ -359,11 +365,13 @@ private:
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (taken[i])
                 continue;
-            std::ostream& warn = report.Warn(read.number) << "key \"" << ShownText(fields[i].key) << "\" ";
+            std::ostream& warn = report.Warn(read.number)
+                                 << "key \"" << ShownText(fields[i].key) << "\" ";
             if (!fields[i].hasValue)
                 warn << "has no '=' and is not read\n";
             else if (FieldTaken(std::vector<FIELD>(fields.begin(), fields.begin() + i),
-                                fields[i].key) >= 0)
+                                fields[i].key)
+                     >= 0)
                 warn << "is there twice: only the first is read\n";
             else
                 warn << "is not read by " << keyword << " lines\n";
@@ -378,9 +386,9 @@ private:
             return;
         std::vector<MNEMONIC>& shown = mnemonics[page];
         if (const MNEMONIC* other = Uses(shown, letter))
-            report.Warn(read.number) << "mnemonic " << letter << " of \"" << ShownText(label)
-                                     << "\" is also used on page " << page << " by line "
-                                     << other->number << '\n';
+            report.Warn(read.number)
+                << "mnemonic " << letter << " of \"" << ShownText(label)
+                << "\" is also used on page " << page << " by line " << other->number << '\n';
         else
             shown.push_back({letter, read.number});
     }
@@ -439,7 +447,8 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
     MODALDLG dialog(nullptr, nullptr, nullptr, path.c_str(), dialogName.c_str(), nullptr, &metrics,
                     BLOCKBUF::DefaultAllocator(), &lines);
     if (dialog.Status() == MODALDLG::NOT_FOUND) {
-        report.Note(0) << "no DIALOG line with VAR=" << ShownText(dialogName) << ": TABFORM shows nothing\n";
+        report.Note(0) << "no DIALOG line with VAR=" << ShownText(dialogName)
+                       << ": TABFORM shows nothing\n";
         return CHECK_FAILED;
     }
     if (dialog.Status() != MODALDLG::LOADED) {
@@ -454,8 +463,8 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
     int loaded = 0;
     for (const READLINE& read : lines.loaded)
         loaded += read.count > 0;
-    report.Note(0) << loaded << (loaded == 1 ? " control line" : " control lines")
-                   << " loaded, " << int(HeaderCount(dialog.Template())) << " controls in the template, "
+    report.Note(0) << loaded << (loaded == 1 ? " control line" : " control lines") << " loaded, "
+                   << int(HeaderCount(dialog.Template())) << " controls in the template, "
                    << report.Warnings() << (report.Warnings() == 1 ? " warning" : " warnings")
                    << '\n';
     return report.Warnings() ? CHECK_WARNINGS : CHECK_CLEAN;

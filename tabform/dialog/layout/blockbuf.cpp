@@ -15,11 +15,11 @@ void HeapRelease(void* storage)
     std::free(storage);
 }
 
-} // namespace
+}  // namespace
 
 const BLOCKALLOC& BLOCKBUF::DefaultAllocator()
 {
-    static const BLOCKALLOC heap = { HeapAllocate, HeapRelease };
+    static const BLOCKALLOC heap = {HeapAllocate, HeapRelease};
     return heap;
 }
 

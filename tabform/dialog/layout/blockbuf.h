@@ -6,7 +6,7 @@
 // The storage functions of a BLOCKBUF.  Tests substitute their own to make
 // growth fail or to watch what is allocated.
 struct BLOCKALLOC {
-    void* (*allocate)(uint32_t size);   // null when no memory is left
+    void* (*allocate)(uint32_t size);  // null when no memory is left
     void (*release)(void* storage);
 };
 

@@ -9,6 +9,7 @@ const uint32_t CY_OFFSET = 11;
 
 // WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_ABSALIGN; the count, x, y, cx
 // and cy; empty menu, class and caption; 8-point "MS Sans Serif".
+// clang-format off
 const unsigned char HEADER[DLGHEADER_SIZE] = {
     0xC1, 0x00, 0x08, 0x00,
     0x00,
@@ -17,6 +18,7 @@ const unsigned char HEADER[DLGHEADER_SIZE] = {
     0x08, 0x00,
     'M', 'S', ' ', 'S', 'a', 'n', 's', ' ', 'S', 'e', 'r', 'i', 'f', 0x00,
 };
+// clang-format on
 
 void PutWord(unsigned char* at, int16_t value)
 {
@@ -36,7 +38,7 @@ bool HoldsHeader(const BLOCKBUF& buffer)
     return buffer.Length() >= DLGHEADER_SIZE;
 }
 
-} // namespace
+}  // namespace
 
 uint16_t AppendHeader(BLOCKBUF& buffer)
 {

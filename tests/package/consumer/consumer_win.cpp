@@ -17,7 +17,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     gdlg_instance = instance;
     char greeting[40] = "hello";
-    const int confirmed = string_dialog(nullptr, "Package Consumer", "greeting", sizeof greeting, greeting);
+    const int confirmed =
+        string_dialog(nullptr, "Package Consumer", "greeting", sizeof greeting, greeting);
     if (FILE* entered = std::fopen("entered.txt", "w")) {
         std::fputs(greeting, entered);
         std::fclose(entered);

@@ -35,9 +35,10 @@ struct tdata_obj {
 
 class ttyped_data_obj final : public tdata_obj {
 public:
-    ttyped_data_obj(const char* name, void* data, tdata_type type, uint16_t length, const char* file_pattern,
-                    int16_t id)
-        : tdata_obj(name, data, id), type(type), len(length > 80 ? 80 : length), file_pattern(file_pattern)
+    ttyped_data_obj(const char* name, void* data, tdata_type type, uint16_t length,
+                    const char* file_pattern, int16_t id)
+        : tdata_obj(name, data, id), type(type), len(length > 80 ? 80 : length),
+          file_pattern(file_pattern)
     {
         build_display_str(type, name, data, static_cast<int16_t>(len), 80, display_str);
     }

@@ -69,8 +69,8 @@ protected:
     const char* dialog_name;  // borrowed
     const char* caption;      // borrowed; shown by the subclasses only
     HWND parent;
-    HWND hwnd = nullptr;      // the running dialog window, null when idle
-    int16_t result = 0;       // 1 after OK, 0 after Cancel (or no run)
+    HWND hwnd = nullptr;  // the running dialog window, null when idle
+    int16_t result = 0;   // 1 after OK, 0 after Cancel (or no run)
     DLGPROC dlg_proc = nullptr;
 };
 
@@ -99,6 +99,7 @@ protected:
 
 extern tinput_dialog* this_input_dialog;
 
-extern "C" INT_PTR CALLBACK TINPUT_DIALOG_PROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK TINPUT_DIALOG_PROC(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam);
 
 #endif

@@ -49,14 +49,15 @@ protected:
 
 extern tlist_dialog* this_list_dialog;
 
-extern "C" INT_PTR CALLBACK TLIST_DIALOG_PROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK TLIST_DIALOG_PROC(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam);
 
 // A list of typed data objects whose entries are edited, on a
 // double-click, by each value's own editor without leaving the list.
 class tdata_list_dialog : public tlist_dialog {
 public:
-    tdata_list_dialog(HWND parent, const char* caption, const char* prompt, tlist_box_data* list_data,
-                      int16_t initial_selection)
+    tdata_list_dialog(HWND parent, const char* caption, const char* prompt,
+                      tlist_box_data* list_data, int16_t initial_selection)
         : tlist_dialog(parent, caption, prompt, list_data, initial_selection)
     {
     }
@@ -69,6 +70,7 @@ public:
 
 extern tdata_list_dialog* this_data_list_dialog;
 
-extern "C" INT_PTR CALLBACK TDATA_LIST_DIALOG_PROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK TDATA_LIST_DIALOG_PROC(HWND window, UINT message, WPARAM wParam,
+                                                   LPARAM lParam);
 
 #endif
