@@ -157,6 +157,18 @@ const RECT TITLE_AREA = {L + 2, T + 3, R - 2, B - 2};
 const RECT CURRENT_TITLE_AREA = {L + 2, T + 3, R - 2, B - 1};
 const RECT NO_TITLE = {0, 0, 0, 0};
 
+// The outline of a tab that is not the current one: closed at the bottom.
+PIXELS ClosedOutline()
+{
+    return PolylinePixels({{L, B - 2},
+                           {L, T + 3},
+                           {L + 2, T + 1},
+                           {R - 3, T + 1},
+                           {R - 1, T + 3},
+                           {R - 1, B - 2},
+                           {L, B - 2}});
+}
+
 TEST_F(TabDrawing, CurrentTabIsOpenAtTheBottomWithAHighlightInnerEdge)
 {
     Draw(4, 1);
@@ -216,13 +228,7 @@ TEST_F(TabDrawing, TitleIsCutToSeventyNineCharacters)
 TEST_F(TabDrawing, OtherTabIsClosedWithTheStripEdgeBelowIt)
 {
     Draw(3, 1);
-    const PIXELS outline = PolylinePixels({{L, B - 2},
-                                           {L, T + 3},
-                                           {L + 2, T + 1},
-                                           {R - 3, T + 1},
-                                           {R - 1, T + 3},
-                                           {R - 1, B - 2},
-                                           {L, B - 2}});
+    const PIXELS outline = ClosedOutline();
     // The light line runs one pixel past the button, as the filler's does.
     const PIXELS light = PolylinePixels({{L, B - 1}, {R + 1, B - 1}});
     ExpectLines(outline, light, TITLE_AREA);
@@ -232,13 +238,7 @@ TEST_F(TabDrawing, OtherTabIsClosedWithTheStripEdgeBelowIt)
 
 TEST_F(TabDrawing, NoTabIsCurrentWhileTheCurrentTabNamesNone)
 {
-    const PIXELS closed = PolylinePixels({{L, B - 2},
-                                          {L, T + 3},
-                                          {L + 2, T + 1},
-                                          {R - 3, T + 1},
-                                          {R - 1, T + 3},
-                                          {R - 1, B - 2},
-                                          {L, B - 2}});
+    const PIXELS closed = ClosedOutline();
     const PIXELS light = PolylinePixels({{L, B - 1}, {R + 1, B - 1}});
     for (int16_t currentTab : {int16_t(-1), int16_t(7)}) {
         SCOPED_TRACE(currentTab);
