@@ -19,6 +19,7 @@ using hostile::TABFORMDIR;
 void ExpectCleanExit(const OUTCOME& outcome)
 {
     EXPECT_TRUE(outcome.dialogShown);
+    ASSERT_EQ(outcome.startError, 0u) << "tabform could not be started";
     ASSERT_TRUE(outcome.exited) << "tabform did not end";
     EXPECT_EQ(outcome.exitCode, 0u);
 }

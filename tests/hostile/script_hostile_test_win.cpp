@@ -20,6 +20,7 @@ const char* const ABSENT = "<absent>";
 void ExpectCleanExit(const OUTCOME& outcome, bool dialogExpected)
 {
     EXPECT_EQ(outcome.dialogShown, dialogExpected);
+    ASSERT_EQ(outcome.startError, 0u) << "tabform could not be started";
     ASSERT_TRUE(outcome.exited) << "tabform did not end";
     EXPECT_EQ(outcome.exitCode, 0u);
 }

@@ -44,6 +44,7 @@ HWND WaitForMessageBox(ui::PROGRAM& program, HWND dialog, DWORD timeoutMs = 1000
 std::string MessageText(HWND box);
 
 struct OUTCOME {
+    DWORD startError = 0;  // why the program could not be started, if it was not
     bool dialogShown = false;
     bool exited = false;
     DWORD exitCode = 0;

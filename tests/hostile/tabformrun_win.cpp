@@ -74,8 +74,10 @@ OUTCOME RunClosingWithOk(const TABFORMDIR& dir, const std::function<void(HWND)>&
 {
     OUTCOME outcome;
     ui::PROGRAM program = dir.Start();
-    if (!program.Started())
+    if (!program.Started()) {
+        outcome.startError = ::GetLastError();
         return outcome;
+    }
     if (HWND dialog = WaitForDialog(program)) {
         outcome.dialogShown = true;
         if (inspect)
