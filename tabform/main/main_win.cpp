@@ -7,40 +7,13 @@
 #include "tabform/main/modulepath.h"
 #include "tabform/profile/iniprofile.h"
 #include "tabform/text/dynstr.h"
-#include "tabform/text/readgrowing.h"
 #include "win16/ctl3d.h"
 
 namespace {
 
-const int16_t MODULE_PATH_ROOM = 300;
 // The two files' names, of one length, each after a backslash.
 const char INI_NAME[] = "\\TABFORM.INI";
 const char SCRIPT_NAME[] = "\\TABFORM.DLG";
-
-// The program file's directory, from the whole path the system gives for
-// it: the room starts at 300 characters and doubles while the path does not
-// fit, up to the largest 16-bit size (a cut path fills the whole room, so
-// ReadGrowing's test does not apply).  A cut path would name a folder above
-// the program's, so false when the whole path cannot be had.
-bool ProgramDirectory(HINSTANCE instance, DYNSTR& directory)
-{
-    for (int16_t room = MODULE_PATH_ROOM;; room = DoubledReadSize(room)) {
-        DYNSTR path(room);
-        // Only a block that holds the whole room is handed to the system.
-        if (path.Capacity() < static_cast<uint16_t>(room))
-            return false;
-        const DWORD length = ::GetModuleFileNameA(instance, path.Chars(), static_cast<DWORD>(room));
-        if (length == 0)
-            return false;
-        if (length < static_cast<DWORD>(room)) {
-            CutToDirectory(path);
-            directory.Assign(path);
-            return directory.Length() == path.Length();
-        }
-        if (room == INT16_MAX)
-            return false;
-    }
-}
 
 // The script and the profile in `directory`, and the dialog over them.
 void RunTheDialog(HINSTANCE instance, const DYNSTR& directory)
@@ -73,7 +46,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 
     // Without its whole directory the program touches no files at all.
     DYNSTR directory;
-    if (ProgramDirectory(instance, directory))
+    const auto moduleFileName = [instance](char* buffer, int16_t room) {
+        return static_cast<uint32_t>(
+            ::GetModuleFileNameA(instance, buffer, static_cast<DWORD>(room)));
+    };
+    if (ProgramDirectory(directory, moduleFileName))
         RunTheDialog(instance, directory);
 
     Ctl3dUnregister(instance);
