@@ -190,6 +190,14 @@ COLORREF RectangleColour(HWND main)
     return inside;
 }
 
+// The rectangle's colour once it shows `expected`, or when the wait ends:
+// the window repaints in its own time after what covered it has gone.
+COLORREF RectangleColourOnceShown(HWND main, COLORREF expected)
+{
+    ui::WaitUntil([&] { return RectangleColour(main) == expected; }, 3000);
+    return RectangleColour(main);
+}
+
 TEST_F(DlglabUi, MainWindowCoversTheScreenWithTheRedRectangleBelowTheLines)
 {
     RECT outer;
@@ -199,7 +207,7 @@ TEST_F(DlglabUi, MainWindowCoversTheScreenWithTheRedRectangleBelowTheLines)
     EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN), outer.right);
     EXPECT_EQ(::GetSystemMetrics(SM_CYSCREEN), outer.bottom);
     ui::Settle(main);
-    EXPECT_EQ(RGB(255, 0, 0), RectangleColour(main));
+    EXPECT_EQ(RGB(255, 0, 0), RectangleColourOnceShown(main, RGB(255, 0, 0)));
 }
 
 TEST_F(DlglabUi, LinesStartFiveXWidthsInEveryLineHeightFromTheSecond)
@@ -382,7 +390,7 @@ TEST_F(DlglabUi, ColourChosenChangesTheLineAndTheRectangle)
     ui::Click(ui::Control(dialog, IDCANCEL));
     EXPECT_TRUE(ui::WaitForWindowGone(dialog));
     ui::Settle(main);
-    EXPECT_EQ(chosen, RectangleColour(main));
+    EXPECT_EQ(chosen, RectangleColourOnceShown(main, chosen));
 }
 
 TEST_F(DlglabUi, ColourCancelKeepsTheLine)
