@@ -9,12 +9,13 @@ start_display() {
 }
 
 # start_xvfb: starts Xvfb on a free display number; sets DISPLAY and XVFB
-# (its process id).  The lock file is taken at once, so two calls side by
-# side never pick the same number.
+# (its process id).  A free number is claimed with a file made only if it
+# is not there, so two calls side by side never pick the same one before
+# Xvfb has taken its own lock.
 start_xvfb() {
     n=90
-    while ! (set -C; : >"/tmp/.X$n-claim") 2>/dev/null || [ -e "/tmp/.X$n-lock" ] ||
-          [ -e "/tmp/.X11-unix/X$n" ]; do
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] ||
+          ! (set -C; : >"/tmp/.X$n-claim") 2>/dev/null; do
         n=$((n + 1))
     done
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -81,7 +82,7 @@ stop_lanes() {
     [ -d "${LANES:-}" ] || return 0
     for lane in "$LANES"/*.xvfb; do
         [ -f "$lane" ] || continue
-        (. "$LANES/$(basename "$lane" .xvfb)" 2>/dev/null && WINEPREFIX=$WINEPREFIX "$WINESERVER" -k) 2>/dev/null || true
+        (. "$LANES/$(basename "$lane" .xvfb)" && "$WINESERVER" -k) 2>/dev/null || true
         kill "$(cat "$lane")" 2>/dev/null || true
         rm -f "$lane"
     done
