@@ -11,5 +11,10 @@ out=$(mktemp)
 "$WINE" "$@" >"$out" 2>&1 </dev/null
 rc=$?
 cat "$out"
+# A program that fails before it can print (Wine could not start it) would
+# otherwise leave its test without a word.
+if [ "$rc" -ne 0 ] && [ ! -s "$out" ]; then
+    echo "wine-run: $1 ended with $rc and printed nothing (display ${DISPLAY:-none}, prefix $WINEPREFIX)"
+fi
 rm -f "$out"
 exit $rc
