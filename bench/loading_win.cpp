@@ -18,9 +18,9 @@
 #include "bench/cases.h"
 #include "bench/clock.h"
 #include "bench/stats.h"
-#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/dialog/screenmetrics_win.h"
+#include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/iniprofile.h"
 
 namespace {

@@ -38,9 +38,22 @@ platform_free() {
     done
 }
 
+# every_folder_ruled FOLDER...: each folder of code under tabform/, win16/,
+# tools/ and dlglab/ is one of FOLDER, so a new or moved folder cannot
+# escape the rules.
+every_folder_ruled() {
+    for folder in $(git ls-files 'tabform/*.cpp' 'tabform/*.h' 'win16/*.cpp' 'win16/*.h' \
+                                 'tools/*.cpp' 'tools/*.h' 'dlglab/*.cpp' 'dlglab/*.h' |
+                    xargs -n 1 dirname | sort -u); do
+        ruled=no
+        for known in "$@"; do [ "$folder" = "$known" ] && ruled=yes; done
+        [ $ruled = yes ] || echo "$folder: a folder of code that no rule covers"
+    done
+}
+
 TEXT=tabform/text
 PROFILE=tabform/profile
-LAYOUT=tabform/dialog/layout
+LAYOUT=tabform/layout
 ITEMS=tabform/items
 DIALOG=tabform/dialog
 problems=$(
@@ -56,6 +69,8 @@ problems=$(
     allow dlglab/lib/include/dlglab dlglab win16
     allow dlglab/demo dlglab/demo dlglab win16
     platform_free
+    every_folder_ruled win16 $TEXT $PROFILE $LAYOUT $ITEMS $DIALOG tabform/main tools/tabcheck \
+        dlglab/lib dlglab/lib/include/dlglab dlglab/demo
 )
 if [ -n "$problems" ]; then
     echo "$problems"

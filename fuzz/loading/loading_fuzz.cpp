@@ -20,9 +20,9 @@
 #include <string>
 
 #include "fuzz/scratchscript.h"
-#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/items/dlgitem.h"
+#include "tabform/layout/dlgtemplate.h"
 #include "tabform/text/textheap.h"
 #include "tests/support/fixedmetrics.h"
 #include "tests/support/memprofile.h"

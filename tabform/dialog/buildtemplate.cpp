@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "tabform/dialog/layout/dlgtemplate.h"
-#include "tabform/dialog/layout/int16.h"
 #include "tabform/dialog/modaldlg.h"
+#include "tabform/layout/dlgtemplate.h"
+#include "tabform/layout/int16.h"
 #include "tabform/text/fields.h"
 
 // The controls of the dialog itself and its size: OK and Cancel below the

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <new>
 
-#include "tabform/dialog/layout/dlgtemplate.h"
-#include "tabform/dialog/layout/int16.h"
 #include "tabform/items/checkitem.h"
 #include "tabform/items/edititem.h"
 #include "tabform/items/radioitem.h"
+#include "tabform/layout/dlgtemplate.h"
+#include "tabform/layout/int16.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
 

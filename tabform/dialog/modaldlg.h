@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "tabform/dialog/layout/blockbuf.h"
-#include "tabform/dialog/layout/dlgmetrics.h"
 #include "tabform/dialog/loadwatch.h"
+#include "tabform/layout/blockbuf.h"
+#include "tabform/layout/dlgmetrics.h"
 #include "tabform/text/dynstr.h"
 #include "tabform/text/linestr.h"
 #include "tabform/text/scripttext.h"

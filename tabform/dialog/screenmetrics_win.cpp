@@ -1,7 +1,7 @@
 #include "tabform/dialog/screenmetrics_win.h"
 
-#include "tabform/dialog/layout/dialogfont.h"
-#include "tabform/dialog/layout/dlgunits.h"
+#include "tabform/layout/dialogfont.h"
+#include "tabform/layout/dlgunits.h"
 
 namespace {
 

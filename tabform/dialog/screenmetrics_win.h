@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "tabform/dialog/layout/dlgmetrics.h"
+#include "tabform/layout/dlgmetrics.h"
 
 // The GDI and USER calls through which SCREENMETRICS measures; tests put
 // their own in place to watch the calls or make them fail.

@@ -1,7 +1,7 @@
 #include "tabform/items/labeleditem.h"
 
-#include "tabform/dialog/layout/dlgmetrics.h"
-#include "tabform/dialog/layout/dlgtemplate.h"
+#include "tabform/layout/dlgmetrics.h"
+#include "tabform/layout/dlgtemplate.h"
 #include "tabform/text/dynstr.h"
 #include "win16/dlgapi.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tabform/dialog/layout/dlgunits.h"
+#include "tabform/layout/dlgunits.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
+#include "tabform/layout/dlgtemplate.h"
 #include "tests/hostile/scriptgen.h"
 #include "tests/support/casename.h"
 #include "tests/support/fixedmetrics.h"

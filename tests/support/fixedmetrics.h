@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tabform/dialog/layout/dlgmetrics.h"
+#include "tabform/layout/dlgmetrics.h"
 
 struct MEASURED {
     std::string text;

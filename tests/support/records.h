@@ -5,8 +5,8 @@
 #include <ostream>
 #include <vector>
 
-#include "tabform/dialog/layout/blockbuf.h"
-#include "tabform/dialog/layout/dlgtemplate.h"
+#include "tabform/layout/blockbuf.h"
+#include "tabform/layout/dlgtemplate.h"
 
 // The styles of the records, as numbers.
 const uint32_t LABEL_STYLE = 0x50000000;

@@ -1,4 +1,4 @@
-#include "tabform/dialog/layout/blockbuf.h"
+#include "tabform/layout/blockbuf.h"
 
 #include <gtest/gtest.h>
 

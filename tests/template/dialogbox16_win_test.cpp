@@ -1,5 +1,5 @@
 // The dialog box run for real from a 16-bit template in a global block.
-#include "tabform/dialog/layout/dlgtemplate.h"
+#include "tabform/layout/dlgtemplate.h"
 #include "tests/template/fields.h"
 #include "win16/dialogbox16_win.h"
 

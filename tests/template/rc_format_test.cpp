@@ -1,6 +1,6 @@
 // Our template bytes against the 16-bit dialog resources that the resource
 // compiler makes of the same dialogs (dialogs.rc).
-#include "tabform/dialog/layout/dlgtemplate.h"
+#include "tabform/layout/dlgtemplate.h"
 #include "tests/template/resfile.h"
 #include "tests/template/samebytes.h"
 

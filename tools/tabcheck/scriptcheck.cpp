@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "tabform/dialog/layout/blockbuf.h"
-#include "tabform/dialog/layout/dlgtemplate.h"
 #include "tabform/dialog/modaldlg.h"
+#include "tabform/layout/blockbuf.h"
+#include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/inikey.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"

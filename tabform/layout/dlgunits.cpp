@@ -1,4 +1,4 @@
-#include "tabform/dialog/layout/dlgunits.h"
+#include "tabform/layout/dlgunits.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#ifndef TABFORM_DIALOG_LAYOUT_DLGTEMPLATE_H
-#define TABFORM_DIALOG_LAYOUT_DLGTEMPLATE_H
+#ifndef TABFORM_LAYOUT_DLGTEMPLATE_H
+#define TABFORM_LAYOUT_DLGTEMPLATE_H
 
 #include <cstdint>
 
-#include "tabform/dialog/layout/blockbuf.h"
+#include "tabform/layout/blockbuf.h"
 
 // The in-memory dialog template of the Windows 3.1 dialog manager as TABFORM
 // writes it: one constant 32-byte header, then one 17-byte record per

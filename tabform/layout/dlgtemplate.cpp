@@ -1,4 +1,4 @@
-#include "tabform/dialog/layout/dlgtemplate.h"
+#include "tabform/layout/dlgtemplate.h"
 
 namespace {
 
