@@ -1,0 +1,62 @@
+#include "tabform/text/widepath_win.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+namespace {
+
+// Below this length every wide file function takes a plain path.
+const std::size_t PLAIN_PATH_LIMIT = MAX_PATH;
+
+std::wstring WideText(const char* utf8)
+{
+    const int length = static_cast<int>(std::strlen(utf8));
+    if (length == 0)
+        return std::wstring();
+    const int wide = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, length, nullptr, 0);
+    if (wide <= 0)
+        return std::wstring();
+    std::wstring text(static_cast<std::size_t>(wide), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, length, &text[0], wide);
+    return text;
+}
+
+bool IsDrivePath(const std::wstring& path)
+{
+    return path.size() >= 3 && path[1] == L':' && path[2] == L'\\';
+}
+
+bool IsSharePath(const std::wstring& path)
+{
+    return path.size() >= 3 && path[0] == L'\\' && path[1] == L'\\' && path[2] != L'?'
+           && path[2] != L'.';
+}
+
+}  // namespace
+
+std::wstring WidePath(const char* utf8Path)
+{
+    std::wstring path = WideText(utf8Path);
+    if (path.size() < PLAIN_PATH_LIMIT)
+        return path;
+    if (IsDrivePath(path))
+        return L"\\\\?\\" + path;
+    if (IsSharePath(path))
+        return L"\\\\?\\UNC\\" + path.substr(2);
+    return path;
+}
+
+std::string Utf8Text(const wchar_t* text, int length)
+{
+    if (length <= 0)
+        return std::string();
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, length, nullptr, 0,
+                                            nullptr, nullptr);
+    if (bytes <= 0)
+        return std::string();
+    std::string utf8(static_cast<std::size_t>(bytes), '\0');
+    ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, length, &utf8[0], bytes, nullptr,
+                          nullptr);
+    return utf8;
+}

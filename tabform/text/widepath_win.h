@@ -1,0 +1,21 @@
+#ifndef TABFORM_TEXT_WIDEPATH_WIN_H
+#define TABFORM_TEXT_WIDEPATH_WIN_H
+
+#include <string>
+
+// TABFORM carries its file paths as UTF-8 in its single-byte strings, so a
+// folder named with letters outside the ANSI code page survives them; the
+// files themselves are reached through the system's wide-character
+// functions, with the path converted here.
+
+// `utf8Path` as the wide-character file functions take it.  A full path
+// of MAX_PATH characters or more gets the "\\?\" prefix ("\\?\UNC\" for a
+// share), with which those functions take it whole; a shorter or relative
+// one is left as it is.  Empty when the text is not valid UTF-8.
+std::wstring WidePath(const char* utf8Path);
+
+// A wide-character text (a path the system gave) as UTF-8; empty when it
+// holds an unpaired surrogate.
+std::string Utf8Text(const wchar_t* text, int length);
+
+#endif
