@@ -145,6 +145,44 @@ void PrintSpread(const char* format, const std::vector<double>& values)
     std::printf(format, spread.min, spread.median, spread.max);
 }
 
+std::vector<double> Differences(const std::vector<double>& over, const std::vector<double>& under)
+{
+    std::vector<double> differences;
+    for (size_t i = 0; i < over.size(); ++i)
+        differences.push_back(over[i] - under[i]);
+    return differences;
+}
+
+// The item controls of a case named N-controls; 0 for any other.
+int ControlsOf(const STARTCASE& start)
+{
+    const size_t dash = start.name.find("-controls");
+    const bool named = dash != std::string::npos && dash + 9 == start.name.size();
+    return named ? std::atoi(start.name.c_str()) : 0;
+}
+
+// TABFORM's time beyond the template floor (the median of the rounds'
+// differences) for the cases named N-controls, and its growth exponent
+// fitted over their item controls.
+void PrintGrowth(const std::vector<STARTCASE>& cases)
+{
+    std::vector<double> controls, beyond;
+    std::printf("  tabform - template floor (median of the rounds, ms):");
+    for (const STARTCASE& start : cases)
+        if (ControlsOf(start) > 0) {
+            controls.push_back(ControlsOf(start));
+            beyond.push_back(SpreadOf(Differences(start.tabform, start.floor)).median);
+            std::printf(" %d: %.1f", ControlsOf(start), beyond.back());
+        }
+    std::printf("\n");
+    const bool fits = controls.size() >= 2
+                      && std::all_of(beyond.begin(), beyond.end(), [](double t) { return t > 0; });
+    if (fits)
+        std::printf("  growth exponent of the time beyond the template floor: %.2f in item"
+                    " controls (%.0f to %.0f)\n",
+                    GrowthExponent(controls, beyond), controls.front(), controls.back());
+}
+
 void PrintCase(const STARTCASE& start)
 {
     std::printf("  %-12s", start.name.c_str());
@@ -186,6 +224,7 @@ int main(int argc, char** argv)
                 " template floor", " tabform", " tabform/tmpl", " tabform/empty");
     for (const STARTCASE& start : cases)
         PrintCase(start);
+    PrintGrowth(cases);
     // The sample padded with comments against the sample itself.
     for (const STARTCASE& padded : cases)
         for (const STARTCASE& plain : cases)
