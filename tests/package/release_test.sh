@@ -17,7 +17,12 @@ for file in bin/tabform.exe bin/TABFORM.DLG bin/tabcheck.exe bin/dlglab.exe READ
             lib/cmake/dlglab/dlglabConfig.cmake lib/cmake/dlglab/dlglabConfigVersion.cmake; do
     [ -f "$folder/$file" ] || fail "$file is missing"
 done
-cmp -s "$sample" "$folder/bin/TABFORM.DLG" || fail "bin/TABFORM.DLG is not the bundled sample"
+# Notepad before Windows 10 needs CR LF line ends.
+crlf() {
+    [ "$(grep -c "$(printf '\r')\$" "$1")" -eq "$(wc -l <"$1")" ] || fail "$1 has lines without CR LF"
+}
+tr -d '\r' <"$folder/bin/TABFORM.DLG" | cmp -s - "$sample" || fail "bin/TABFORM.DLG is not the bundled sample"
+crlf "$folder/bin/TABFORM.DLG"
 
 for exe in "$folder"/bin/*.exe; do
     # Every DLL a program imports comes with Windows or stands beside it.
@@ -40,12 +45,12 @@ mkdir "$place"
 unpacked="$place/$(basename "$folder")"
 diff -r "$folder" "$unpacked" || fail "the zip differs from the folder"
 
-# README.txt is for Notepad (CR LF line ends) and names only what the
-# release holds: every path in it is one of the release's, none the
-# repository's.  TABFORM.INI is made by TABFORM; docs/ are the documents
-# for both, checked by their own tests.
+# README.txt is for Notepad and names only what the release holds: every
+# path in it is one of the release's, none the repository's.  TABFORM.INI
+# is made by TABFORM; docs/ are the documents for both, checked by their
+# own tests.
 readme="$unpacked/README.txt"
-[ "$(grep -c "$(printf '\r')\$" "$readme")" -eq "$(wc -l <"$readme")" ] || fail "README.txt has lines without CR LF"
+crlf "$readme"
 for path in $(tr -d '\r' <"$readme" | grep -oE '[A-Za-z0-9_.-]+([\\/][A-Za-z0-9_.-]*)+' | tr '\\' / | sed 's/\.*$//'); do
     case $path in bin/TABFORM.INI | docs/*) continue ;; esac
     [ -e "$unpacked/$path" ] || fail "README.txt names $path, which the release does not hold"
