@@ -68,6 +68,11 @@ report=$(cd "$bin" && sh "$wine_run" ./tabcheck.exe TABFORM.DLG) ||
 windows_path="Z:$(echo "$bin/TABFORM.DLG" | tr / '\\')"
 report=$(cd "$scratch" && sh "$wine_run" "$bin/tabcheck.exe" "$windows_path") ||
     fail "tabcheck.exe $windows_path: exit $?: $report"
+# So does the example script of README.txt.
+tr -d '\r' <"$readme" | sed -n '/^      ; Settings/,/^      ENDDIALOG/s/^      //p' >"$place/EXAMPLE.DLG"
+[ -s "$place/EXAMPLE.DLG" ] || fail "README.txt has no example script"
+report=$(cd "$place" && sh "$wine_run" "$bin/tabcheck.exe" EXAMPLE.DLG) ||
+    fail "README.txt's example script: exit $?: $report"
 rm -rf "$scratch"
 
 [ "$failures" -eq 0 ] || exit 1
