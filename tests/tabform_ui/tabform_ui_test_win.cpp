@@ -109,7 +109,6 @@ protected:
 };
 
 const std::string PAGE_0 = "111000000", PAGE_1 = "000111100", PAGE_2 = "000000011";
-const std::string ALL_PAGES = "111111111", NO_PAGE = "000000000";
 
 TEST_F(TabformUi, FirstRunStartsEmptyOnTheFirstPageAndOkWritesEveryValue)
 {
@@ -347,34 +346,31 @@ TEST_F(TabformUi, ALongFieldTextIsSavedWhole)
     EXPECT_EQ(Value("CITY"), text);
 }
 
-struct STOREDPAGE {
-    const char* what;
-    const char* stored;
-    std::string shown;
-};
+class TabformStoredPage : public TabformUi, public ::testing::WithParamInterface<const char*> {};
 
-class TabformStoredPage : public TabformUi, public ::testing::WithParamInterface<STOREDPAGE> {};
-
-// A stored page that names no tab selects none: -1 leaves every page's
-// controls visible, any other shows none, and OK writes the page back
-// unchanged; a click on a tab then shows its page as usual.
-TEST_P(TabformStoredPage, NamingNoTabShowsNoSinglePage)
+// A stored page that names no tab (a dialog that had no tabs stored -1,
+// or a tab was taken out) opens the first page, and OK stores the page
+// shown.
+TEST_P(TabformStoredPage, NamingNoTabOpensTheFirstPage)
 {
     WriteScript();
-    WriteProfile(std::string(FILLED_PROFILE) + "TABFORM=" + GetParam().stored + "\r\n");
+    WriteProfile(std::string(FILLED_PROFILE) + "TABFORM=" + GetParam() + "\r\n");
     Open();
-    EXPECT_EQ(ShownItems(), GetParam().shown);
+    EXPECT_EQ(ShownItems(), PAGE_0);
+    ui::TypeText(Item(NAME_FIELD), "x");
+    EXPECT_EQ(ui::Text(Item(NAME_FIELD)), "Annx") << "typed into the field shown";
     PressOk();
     ExpectEnded();
-    EXPECT_EQ(Value("TABFORM"), GetParam().stored);
+    EXPECT_EQ(Value("TABFORM"), "0");
+    EXPECT_EQ(Value("NAME"), "Annx");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TabformStoredPage,
-                         ::testing::Values(STOREDPAGE{"MinusOne", "-1", ALL_PAGES},
-                                           STOREDPAGE{"TabCount", "3", NO_PAGE},
-                                           STOREDPAGE{"Beyond", "40", NO_PAGE},
-                                           STOREDPAGE{"BelowMinusOne", "-2", NO_PAGE}),
-                         CaseName<STOREDPAGE>);
+                         ::testing::Values("-1", "3", "7", "40", "-2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             const std::string page = info.param;
+                             return page[0] == '-' ? "Minus" + page.substr(1) : "Page" + page;
+                         });
 
 TEST_F(TabformUi, AClickOnATabShowsItsPageAfterAStoredPageOutOfRange)
 {
