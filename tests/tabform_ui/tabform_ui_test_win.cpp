@@ -365,12 +365,11 @@ TEST_P(TabformStoredPage, NamingNoTabOpensTheFirstPage)
     EXPECT_EQ(Value("NAME"), "Annx");
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, TabformStoredPage,
-                         ::testing::Values("-1", "3", "7", "40", "-2"),
+INSTANTIATE_TEST_SUITE_P(Pages, TabformStoredPage, ::testing::Values("-1", "3", "7", "40", "-2"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                             const std::string page = info.param;
-                             return page[0] == '-' ? "Minus" + page.substr(1) : "Page" + page;
-                         });
+    const std::string page = info.param;
+    return page[0] == '-' ? "Minus" + page.substr(1) : "Page" + page;
+});
 
 TEST_F(TabformUi, AClickOnATabShowsItsPageAfterAStoredPageOutOfRange)
 {
