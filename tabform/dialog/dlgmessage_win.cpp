@@ -70,6 +70,7 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         }
         CenterDialog();
         FitDropDownLists();
+        HookPageKeys();
         return 1;
     case WM_COMMAND: {
         // Win32 packs the code beside the id in wParam; the handlers take

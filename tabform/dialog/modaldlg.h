@@ -60,6 +60,7 @@ struct TABINFO {
 //   profilepass_win.cpp   the values loaded at the start and saved on OK
 //   dlgrefusal_win.cpp    the item that refuses OK shown to the user
 //   droplist_win.cpp      drop-down lists sized to their choices
+//   pagekeys_win.cpp      pages turned from the keyboard
 //   dlglink_win.cpp       the link from the dialog window to its object
 //   modaldlg_headless.cpp the native build's stand-ins: no message, no font
 class MODALDLG : public DLGMETRICS {
@@ -105,6 +106,9 @@ public:
     int16_t RunModal();
     static intptr_t TABFORM_CALLBACK _DlgProc(HWND window, unsigned message, uintptr_t wParam,
                                               intptr_t lParam);
+    // The filter of the dialog's thread that turns pages on Ctrl+Tab and
+    // the others.
+    static intptr_t TABFORM_CALLBACK PageKeyFilter(int code, uintptr_t wParam, intptr_t lParam);
 
     // What the loading produced.
     int16_t TabCount() const { return tabCount; }
@@ -142,6 +146,9 @@ private:
     void SetControlFont();
     void CenterDialog();
     void FitDropDownLists();
+    void HookPageKeys();
+    void UnhookPageKeys();
+    bool TurnPage(HWND control, int step);
     void DrawTab(tagDRAWITEMSTRUCT* drawItem);
 
     PROFILE* profile;
@@ -163,6 +170,7 @@ private:
     DLGMETRICS* measure;
     BLOCKALLOC templateStorage;
     LOADWATCH* watch;
+    HHOOK pageKeys = nullptr;  // the filter, while the dialog runs
 };
 
 // Gives every STATIC and BUTTON child of the dialog the font whose handle
