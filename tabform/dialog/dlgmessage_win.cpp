@@ -96,12 +96,17 @@ void MODALDLG::CloseDialog(int16_t result)
 {
     if (result == 0) {
         int refusedId = 0;
-        const bool valid = ForEachItem(*this, [&refusedId](DLGITEM* item, int id) {
+        DYNSTR reason;
+        const char* refusal = nullptr;
+        const bool valid = ForEachItem(*this, [&](DLGITEM* item, int id) {
             refusedId = id;
-            return item->Validate() != 0;
+            if (item->Validate() == 0)
+                return false;
+            refusal = item->ValueRefusal(reason);
+            return refusal == nullptr;
         });
         if (!valid) {
-            ShowRefusedItem(refusedId);
+            ShowRefusedItem(refusedId, refusal);
             return;
         }
         if (!SaveValues())

@@ -140,7 +140,7 @@ private:
     bool LoadValues();
     bool SaveValues();
     void CloseDialog(int16_t result);
-    void ShowRefusedItem(int firstId);
+    void ShowRefusedItem(int firstId, const char* valueRefusal);
     void ShowTab(int16_t page);
     void SelectTab(int16_t page);
     void SetControlFont();

@@ -45,8 +45,8 @@ bool IsOpenList(HWND control)
 void MODALDLG::HookPageKeys()
 {
     if (tabCount > 0)
-        pageKeys = ::SetWindowsHookExA(WH_MSGFILTER, PageKeyFilter, nullptr,
-                                       ::GetCurrentThreadId());
+        pageKeys =
+            ::SetWindowsHookExA(WH_MSGFILTER, PageKeyFilter, nullptr, ::GetCurrentThreadId());
 }
 
 void MODALDLG::UnhookPageKeys()
