@@ -88,6 +88,7 @@ public:
     MODALDLG& operator=(const MODALDLG&) = delete;
 
     int16_t TextWidth(const char* text, int16_t padded) override;
+    int16_t DrawnTextWidth(const char* text, TEXTDRAWN drawn) override;
     int16_t LabelHeight() override;
     int16_t EditHeight() override;
     int16_t ButtonHeight() override;
