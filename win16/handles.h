@@ -7,9 +7,11 @@ struct HWND__;
 struct HINSTANCE__;
 struct HFONT__;
 struct HDC__;
+struct HHOOK__;
 
 typedef HWND__* HWND;
 typedef HINSTANCE__* HINSTANCE;
 typedef HFONT__* HFONT;
 typedef HDC__* HDC;
+typedef HHOOK__* HHOOK;
 typedef void* HGLOBAL;

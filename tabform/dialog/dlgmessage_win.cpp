@@ -70,6 +70,7 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         }
         CenterDialog();
         FitDropDownLists();
+        HookPageKeys();
         return 1;
     case WM_COMMAND: {
         // Win32 packs the code beside the id in wParam; the handlers take
@@ -95,12 +96,17 @@ void MODALDLG::CloseDialog(int16_t result)
 {
     if (result == 0) {
         int refusedId = 0;
-        const bool valid = ForEachItem(*this, [&refusedId](DLGITEM* item, int id) {
+        DYNSTR reason;
+        const char* refusal = nullptr;
+        const bool valid = ForEachItem(*this, [&](DLGITEM* item, int id) {
             refusedId = id;
-            return item->Validate() != 0;
+            if (item->Validate() == 0)
+                return false;
+            refusal = item->ValueRefusal(reason);
+            return refusal == nullptr;
         });
         if (!valid) {
-            ShowRefusedItem(refusedId);
+            ShowRefusedItem(refusedId, refusal);
             return;
         }
         if (!SaveValues())

@@ -2,6 +2,8 @@
 #include <windows.h>
 
 #include "tabform/dialog/modaldlg.h"
+#include "tabform/items/dlgitem.h"
+#include "tabform/text/dynstr.h"
 
 namespace {
 
@@ -21,16 +23,51 @@ HWND FieldOf(const MODALDLG& dialog, HWND window, int firstId)
     return ::GetDlgItem(window, firstId);
 }
 
+// `label` as the control shows it: "&" marks the next character and is
+// not shown itself, "&&" shows one "&".
+void AppendShownLabel(DYNSTR& text, const char* label)
+{
+    for (const char* c = label; *c; ++c) {
+        if (*c == '&' && *++c == '\0')
+            break;
+        text.AppendChar(*c);
+    }
+}
+
+// Names the item by its label, as the user knows it, and by its key, as
+// the file does, then says why its value cannot be kept.
+void TellValueRefusal(HWND window, const char* title, const DLGITEM& item, const char* refusal)
+{
+    DYNSTR label, key, message("The value of ");
+    item.Field("VAR", key);
+    if (*item.Field("LABEL", label)) {
+        message.AppendChar('"');
+        AppendShownLabel(message, label.Chars());
+        message.Append("\" (key ").Append(key).AppendChar(')');
+    } else {
+        message.Append("key ").Append(key);
+    }
+    message.Append(" cannot be saved. ")
+        .Append(refusal)
+        .Append("\n\nNothing was saved. Change the field and press OK again, or Cancel.");
+    ::MessageBoxA(window, message.Chars(), title, MB_OK | MB_ICONEXCLAMATION);
+}
+
 }  // namespace
 
 // The refusing item's page is shown and the focus moved into its field
 // the way the dialog manager moves it, which selects an edit field's whole
-// text; a beep is the only other sign.
-void MODALDLG::ShowRefusedItem(int firstId)
+// text.  An empty field that must be filled in is signalled by a beep
+// alone; a value that the profile cannot keep is told in a message, after
+// which the focus comes back to the field.
+void MODALDLG::ShowRefusedItem(int firstId, const char* valueRefusal)
 {
     ShowTab(slots[firstId].page);
     HWND field = FieldOf(*this, dialogWindow, firstId);
     if (field)
         ::SendMessageA(dialogWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
-    ::MessageBeep(0);
+    if (valueRefusal)
+        TellValueRefusal(dialogWindow, dialogName.Chars(), *slots[firstId].item, valueRefusal);
+    else
+        ::MessageBeep(0);
 }

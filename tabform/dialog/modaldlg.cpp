@@ -213,6 +213,11 @@ int16_t MODALDLG::TextWidth(const char* text, int16_t padded)
     return measure->TextWidth(text, padded);
 }
 
+int16_t MODALDLG::DrawnTextWidth(const char* text, TEXTDRAWN drawn)
+{
+    return measure->DrawnTextWidth(text, drawn);
+}
+
 int16_t MODALDLG::LabelHeight()
 {
     return measure->LabelHeight();

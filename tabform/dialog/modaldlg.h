@@ -60,6 +60,7 @@ struct TABINFO {
 //   profilepass_win.cpp   the values loaded at the start and saved on OK
 //   dlgrefusal_win.cpp    the item that refuses OK shown to the user
 //   droplist_win.cpp      drop-down lists sized to their choices
+//   pagekeys_win.cpp      pages turned from the keyboard
 //   dlglink_win.cpp       the link from the dialog window to its object
 //   modaldlg_headless.cpp the native build's stand-ins: no message, no font
 class MODALDLG : public DLGMETRICS {
@@ -87,6 +88,7 @@ public:
     MODALDLG& operator=(const MODALDLG&) = delete;
 
     int16_t TextWidth(const char* text, int16_t padded) override;
+    int16_t DrawnTextWidth(const char* text, TEXTDRAWN drawn) override;
     int16_t LabelHeight() override;
     int16_t EditHeight() override;
     int16_t ButtonHeight() override;
@@ -105,6 +107,9 @@ public:
     int16_t RunModal();
     static intptr_t TABFORM_CALLBACK _DlgProc(HWND window, unsigned message, uintptr_t wParam,
                                               intptr_t lParam);
+    // The filter of the dialog's thread that turns pages on Ctrl+Tab and
+    // the others.
+    static intptr_t TABFORM_CALLBACK PageKeyFilter(int code, uintptr_t wParam, intptr_t lParam);
 
     // What the loading produced.
     int16_t TabCount() const { return tabCount; }
@@ -136,12 +141,15 @@ private:
     bool LoadValues();
     bool SaveValues();
     void CloseDialog(int16_t result);
-    void ShowRefusedItem(int firstId);
+    void ShowRefusedItem(int firstId, const char* valueRefusal);
     void ShowTab(int16_t page);
     void SelectTab(int16_t page);
     void SetControlFont();
     void CenterDialog();
     void FitDropDownLists();
+    void HookPageKeys();
+    void UnhookPageKeys();
+    bool TurnPage(HWND control, int step);
     void DrawTab(tagDRAWITEMSTRUCT* drawItem);
 
     PROFILE* profile;
@@ -163,6 +171,7 @@ private:
     DLGMETRICS* measure;
     BLOCKALLOC templateStorage;
     LOADWATCH* watch;
+    HHOOK pageKeys = nullptr;  // the filter, while the dialog runs
 };
 
 // Gives every STATIC and BUTTON child of the dialog the font whose handle

@@ -9,6 +9,18 @@
 #include "tabform/profile/profile.h"
 #include "tabform/text/dynstr.h"
 
+namespace {
+
+// The page the dialog opens on: the stored one when it names a tab, else
+// the first, so that one page's controls are shown and OK stores the page
+// shown.  Without tabs no page is ever current and -1 is stored.
+int16_t OpeningPage(int16_t stored, int16_t tabCount)
+{
+    return stored >= 0 && stored < tabCount ? stored : 0;
+}
+
+}  // namespace
+
 bool MODALDLG::LoadValues()
 {
     // Defaults in place of stored values that could not be read would be
@@ -25,7 +37,7 @@ bool MODALDLG::LoadValues()
         return true;
     });
     currentTab = -1;
-    ShowTab(profile->GetInt(dialogName.Chars(), 0));
+    ShowTab(OpeningPage(profile->GetInt(dialogName.Chars(), 0), tabCount));
     profile->EndLoad();
     return true;
 }

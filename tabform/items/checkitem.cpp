@@ -10,9 +10,11 @@ CHECKITEM::CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
     : DLGITEM(line, profile), metrics(metrics), controlId(0)
 {
     height = metrics->ChoiceHeight();
-    // The row's height stands in for the box drawn left of the text.
+    // The row's height stands in for the box drawn left of the text.  The
+    // text is drawn as on a button: a TAB is not expanded.
     DYNSTR label;
-    width = static_cast<int16_t>(height + metrics->TextWidth(Field("LABEL", label), 0));
+    width = static_cast<int16_t>(
+        height + metrics->DrawnTextWidth(Field("LABEL", label), TEXTDRAWN::AS_BUTTON));
 }
 
 int16_t CHECKITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y)

@@ -19,6 +19,11 @@ int16_t DLGITEM::Validate()
     return 1;
 }
 
+const char* DLGITEM::ValueRefusal(DYNSTR&)
+{
+    return nullptr;
+}
+
 void DLGITEM::Attach(HWND window)
 {
     dialogWindow = window;

@@ -29,6 +29,10 @@ public:
     virtual int16_t Command(int16_t id, uint16_t code);
     // Nonzero when the item lets the dialog close with OK.
     virtual int16_t Validate();
+    // Why the profile cannot keep the item's value as it stands, in
+    // `reason`, and its text; null when it can.  Asked of an item that
+    // passed Validate.
+    virtual const char* ValueRefusal(DYNSTR& reason);
     virtual void Save() = 0;
     virtual void Load() = 0;
 
@@ -39,11 +43,11 @@ public:
     int16_t Width() const { return width; }
     int16_t Height() const { return height; }
 
-protected:
     // The value of field `key` of the item's line in `out`, empty when the
     // line has none; returns its text.
     const char* Field(const char* key, DYNSTR& out) const;
 
+protected:
     PROFILE* profile;
     LINESTR itemLine;
     int16_t height;

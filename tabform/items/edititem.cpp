@@ -86,6 +86,11 @@ int16_t EDITITEM::Validate()
     return value.Length() != 0;
 }
 
+const char* EDITITEM::ValueRefusal(DYNSTR& reason)
+{
+    return profile->ValueRefusal(value.Chars(), reason);
+}
+
 void EDITITEM::Save()
 {
     DYNSTR key;

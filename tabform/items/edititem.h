@@ -18,6 +18,7 @@ public:
     // Follows every change of the field's text (EN_CHANGE).
     int16_t Command(int16_t id, uint16_t code) override;
     int16_t Validate() override;
+    const char* ValueRefusal(DYNSTR& reason) override;
     void Save() override;
     void Load() override;
     // Nonzero when `text` may stand in the field; every text may.  The hook

@@ -10,7 +10,7 @@ LABELEDITEM::LABELEDITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics
       fieldWidth(0), sideBySide(0)
 {
     DYNSTR label;
-    labelWidth = metrics->TextWidth(Field("LABEL", label), 0);
+    labelWidth = metrics->DrawnTextWidth(Field("LABEL", label), TEXTDRAWN::AS_LABEL);
 }
 
 void LABELEDITEM::Arrange(int16_t rowHeight)

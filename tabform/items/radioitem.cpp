@@ -25,7 +25,7 @@ RADIOITEM::RADIOITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
     DYNSTR choice;
     for (int16_t i = 0; i < choiceCount; ++i) {
         choices.GetItem(i, choice);
-        const int16_t w = metrics->TextWidth(choice.Chars(), 0);
+        const int16_t w = metrics->DrawnTextWidth(choice.Chars(), TEXTDRAWN::AS_LIST_ENTRY);
         if (w > widest)
             widest = w;
     }

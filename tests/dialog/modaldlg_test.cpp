@@ -342,6 +342,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{8, 22, 56, 14, 1, OK_STYLE, 0x80},
                   {80, 22, 56, 14, 2, CANCEL_STYLE, 0x80},
                   {0, 0, 144, 14, 3, TAB_STYLE, 0x80}}},
+        // Two tabs wider together than any page and the button row: the
+        // strip decides the width, and the buttons share it out.
+        SIZECASE{"strip wider than pages and buttons",
+                 "DIALOG|VAR=TABFORM|OK=ok|CANCEL=cancel|G0=W|G1=W\nENDDIALOG\n",
+                 258,
+                 54,
+                 {{36, 22, 56, 14, 1, OK_STYLE, 0x80},
+                  {164, 22, 56, 14, 2, CANCEL_STYLE, 0x80},
+                  {0, 0, 129, 14, 3, TAB_STYLE, 0x80},
+                  {129, 0, 129, 14, 4, TAB_STYLE, 0x80}}},
         // One narrow tab without items: the button row is wider, so a filler.
         SIZECASE{"one narrow tab",
                  "DIALOG|VAR=TABFORM|G0=t\nENDDIALOG\n",

@@ -31,6 +31,7 @@ public:
     {
         return static_cast<int16_t>(4 * std::char_traits<char>::length(text) + (padded ? 4 : 0));
     }
+    int16_t DrawnTextWidth(const char* text, TEXTDRAWN) override { return TextWidth(text, 0); }
     int16_t MaxWidth() override { return 320; }
     int16_t MaxHeight() override { return 240; }
 };
