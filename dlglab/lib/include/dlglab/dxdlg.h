@@ -108,6 +108,8 @@ protected:
     DLGPROC dlg_proc = nullptr;  // the procedure while the dialog runs
 };
 
+// The class's current object and exported procedure, as every class of
+// the family has them (see the top of this file).
 extern tdialog* this_dialog;
 
 extern "C" INT_PTR CALLBACK TDIALOG_PROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -49,6 +49,7 @@ public:
     // The text shown for position; null outside the list (or for a null
     // item), shown as an empty line.
     virtual const char* get_item_string(int16_t position);
+    // Empties the list box of the running dialog; nothing when idle.
     virtual void clear_list_box();
 
 protected:
@@ -82,8 +83,10 @@ public:
     }
     ~tdata_list_dialog() override {}
 
+    // A double-click on the list edits its entry; the rest as tlist_dialog.
     BOOL respond_wm_command(uint16_t id, int32_t lParam) override;
     int exec_dialog() override;
+    // The object's display line, get_display_str(80).
     const char* get_item_string(int16_t position) override;
 };
 
