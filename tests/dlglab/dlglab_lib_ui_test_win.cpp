@@ -586,9 +586,10 @@ TEST_F(LibraryDialogs, FileEditorStoresWhatFitsAndRefusesTheRestWithAMessage)
         std::wstring(long_folder.begin(), long_folder.end()) + L"\\PICKED.DAT";
     ASSERT_EQ(258u, long_path.size());
     const ROOT_FILE fits(L"ABCDEFGH.DAT"), one_over(L"ABCDEFGHI.DAT");
-    // Letters that code page 1252 (Wine's under LANG=C.UTF-8) cannot hold.
-    const ROOT_FILE cyrillic(L"\x0416\x0443\x043A.DAT");
-    ASSERT_EQ(1252u, ::GetACP());
+    // A Cyrillic and a Hebrew letter: no ANSI code page but UTF-8 holds
+    // both (Wine's under LANG=C.UTF-8 is 1252).
+    const ROOT_FILE foreign(L"\x0416\x05D0.DAT");
+    ASSERT_NE(static_cast<UINT>(CP_UTF8), ::GetACP());
 
     struct Case {
         std::wstring path;
@@ -600,7 +601,7 @@ TEST_F(LibraryDialogs, FileEditorStoresWhatFitsAndRefusesTheRestWithAMessage)
         {fits.path, 16, 1, ""},
         {one_over.path, 16, 0, "is 16 characters long; this value holds a path of at most 15"},
         {long_path, 16, 0, "holds a path of at most 15 characters"},
-        {cyrillic.path, 16, 0, "letters that this value cannot hold"},
+        {foreign.path, 16, 0, "letters that this value cannot hold"},
         {long_path, static_cast<int>(long_path.size()) + 1, 1, ""},
     };
     for (const Case& c : cases) {
