@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "tabform/dialog/linekinds.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/layout/int16.h"
@@ -53,9 +54,9 @@ void MODALDLG::AppendButtons(int16_t& width, int16_t& height)
     height = Int16(height + 2 * bh + 4);
 
     DYNSTR text;
-    GetField(dialogLine, "OK", text);
+    GetField(dialogLine, DIALOG_OK_KEY, text);
     const int16_t okWidth = TextWidth(text.Chars(), 1);
-    GetField(dialogLine, "CANCEL", text);
+    GetField(dialogLine, DIALOG_CANCEL_KEY, text);
     const int16_t cancelWidth = TextWidth(text.Chars(), 1);
     const int16_t bw = Int16(std::max(okWidth, cancelWidth) + 24);
     ok.cx = cancel.cx = bw;

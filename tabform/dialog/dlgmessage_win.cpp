@@ -4,6 +4,7 @@
 
 #include "tabform/dialog/dlgitems.h"
 #include "tabform/dialog/dlglink.h"
+#include "tabform/dialog/linekinds.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/dialog/tabdraw.h"
 #include "tabform/items/dlgitem.h"
@@ -33,11 +34,11 @@ void RepaintControl(HWND dialog, int id)
 void SetTexts(const MODALDLG& dialog, HWND window, const DYNSTR& dialogLine)
 {
     DYNSTR text;
-    GetField(dialogLine, "LABEL", text);
+    GetField(dialogLine, DIALOG_CAPTION_KEY, text);
     ::SetWindowTextA(window, text.Chars());
-    GetField(dialogLine, "OK", text);
+    GetField(dialogLine, DIALOG_OK_KEY, text);
     win16::SetItemText(window, IDOK, text.Chars());
-    GetField(dialogLine, "CANCEL", text);
+    GetField(dialogLine, DIALOG_CANCEL_KEY, text);
     win16::SetItemText(window, IDCANCEL, text.Chars());
     for (int16_t i = 0; i < dialog.TabCount(); ++i)
         win16::SetItemText(window, TabButtonId(i), dialog.Tab(i).title.Chars());

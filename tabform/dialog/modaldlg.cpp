@@ -3,9 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include "tabform/items/checkitem.h"
-#include "tabform/items/edititem.h"
-#include "tabform/items/radioitem.h"
+#include "tabform/dialog/linekinds.h"
+#include "tabform/items/dlgitem.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/layout/int16.h"
 #include "tabform/text/fieldlist.h"
@@ -73,8 +72,8 @@ bool MODALDLG::FindDefinition()
     LINESTR line;
     DYNSTR name;
     while (script.NextLine(line)) {
-        if (KeywordIs(line, "DIALOG")) {
-            GetField(line, "VAR", name);
+        if (KeywordIs(line, DIALOG_LINE.keyword)) {
+            GetField(line, DIALOG_NAME_KEY, name);
             if (std::strcmp(name.Chars(), dialogName.Chars()) == 0) {
                 status = LOADED;
                 dialogLine.Assign(line);
@@ -90,7 +89,7 @@ bool MODALDLG::FindDefinition()
 bool MODALDLG::CreateTabs()
 {
     AppendHeader(dialogTemplate);
-    FIELDLIST titles(dialogLine, "G");
+    FIELDLIST titles(dialogLine, DIALOG_TAB_PREFIX);
     // Keys past the last id that a tab button can have are not read.
     tabCount = titles.Count() < MAX_TABS ? titles.Count() : MAX_TABS;
     tabs = new (std::nothrow) TABINFO[tabCount > 0 ? tabCount : 1]();
@@ -126,7 +125,7 @@ void MODALDLG::LoadControls()
 {
     LINESTR line;
     while (script.NextLine(line)) {
-        if (KeywordIs(line, "ENDDIALOG")) {
+        if (KeywordIs(line, END_LINE.keyword)) {
             watch->Ended(&line);
             return;
         }
@@ -163,20 +162,17 @@ int16_t MODALDLG::AddItem(const LINESTR& line, int16_t firstId)
 
 DLGITEM* MODALDLG::CreateItem(const LINESTR& line)
 {
-    if (KeywordIs(line, "EDIT"))
-        return new (std::nothrow) EDITITEM(line.Chars(), profile, this);
-    if (KeywordIs(line, "CHECK"))
-        return new (std::nothrow) CHECKITEM(line.Chars(), profile, this);
-    if (KeywordIs(line, "RADIO"))
-        return new (std::nothrow) RADIOITEM(line.Chars(), profile, this);
-    return nullptr;
+    DYNSTR keyword;
+    GetKeyword(line, keyword);
+    const ITEMKIND* kind = ItemKindOf(keyword.Chars());
+    return kind ? kind->make(line.Chars(), profile, this, nullptr) : nullptr;
 }
 
 int16_t MODALDLG::PageOf(const LINESTR& line) const
 {
     if (tabCount == 0)
         return 0;
-    int16_t page = GetIntField(line, "GROUP", 0);
+    int16_t page = GetIntField(line, PAGE_KEY, 0);
     if (page >= tabCount)
         page = Int16(tabCount - 1);
     if (page < 0)

@@ -6,8 +6,8 @@
 #include "tabform/text/dynstr.h"
 #include "win16/dlgapi.h"
 
-CHECKITEM::CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
-    : DLGITEM(line, profile), metrics(metrics), controlId(0)
+CHECKITEM::CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
+    : DLGITEM(line, profile, keys), metrics(metrics), controlId(0)
 {
     height = metrics->ChoiceHeight();
     // The row's height stands in for the box drawn left of the text.

@@ -3,7 +3,6 @@
 #include "tabform/layout/dlgmetrics.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/profile.h"
-#include "tabform/text/fields.h"
 #include "tabform/text/readgrowing.h"
 #include "win16/dlgapi.h"
 
@@ -24,10 +23,10 @@ DYNSTR FieldSample(int16_t count)
 
 }  // namespace
 
-EDITITEM::EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
-    : LABELEDITEM(line, profile, metrics)
+EDITITEM::EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
+    : LABELEDITEM(line, profile, metrics, keys)
 {
-    fieldWidth = metrics->TextWidth(FieldSample(GetIntField(itemLine, "WIDTH", 8)).Chars(), 0);
+    fieldWidth = metrics->TextWidth(FieldSample(IntField("WIDTH", 8)).Chars(), 0);
     Arrange(metrics->EditHeight());
 }
 
@@ -50,7 +49,7 @@ void EDITITEM::Load()
     win16::SetItemText(dialogWindow, fieldId, value.Chars());
     // Set after the text, so a longer stored text is shown whole and only
     // typing is limited.
-    const int16_t limit = GetIntField(itemLine, "MAXLEN", 0);
+    const int16_t limit = IntField("MAXLEN", 0);
     if (limit != 0)
         win16::LimitText(dialogWindow, fieldId, static_cast<uint16_t>(limit));
 }
@@ -81,7 +80,7 @@ bool EDITITEM::ReadField(DYNSTR& text)
 
 int16_t EDITITEM::Validate()
 {
-    if (GetIntField(itemLine, "NOEMPTY", 0) == 0)
+    if (IntField("NOEMPTY", 0) == 0)
         return 1;
     return value.Length() != 0;
 }

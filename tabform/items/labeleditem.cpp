@@ -5,8 +5,8 @@
 #include "tabform/text/dynstr.h"
 #include "win16/dlgapi.h"
 
-LABELEDITEM::LABELEDITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
-    : DLGITEM(line, profile), metrics(metrics), labelId(0), fieldId(0), labelWidth(0),
+LABELEDITEM::LABELEDITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
+    : DLGITEM(line, profile, keys), metrics(metrics), labelId(0), fieldId(0), labelWidth(0),
       fieldWidth(0), sideBySide(0)
 {
     DYNSTR label;

@@ -16,10 +16,10 @@ const int16_t CHOICE_ROW = 8;
 
 }  // namespace
 
-RADIOITEM::RADIOITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
-    : LABELEDITEM(line, profile, metrics), choiceCount(0)
+RADIOITEM::RADIOITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
+    : LABELEDITEM(line, profile, metrics, keys), choiceCount(0)
 {
-    FIELDLIST choices(itemLine, "R");
+    FIELDLIST choices = List("R");
     choiceCount = choices.Count();
     int16_t widest = 0;
     DYNSTR choice;
@@ -44,7 +44,7 @@ int16_t RADIOITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_
 void RADIOITEM::Load()
 {
     ShowLabel();
-    FIELDLIST choices(itemLine, "R");
+    FIELDLIST choices = List("R");
     DYNSTR choice;
     for (int16_t i = 0; i < choiceCount; ++i) {
         choices.GetItem(i, choice);

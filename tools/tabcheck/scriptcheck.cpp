@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tabform/dialog/linekinds.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/layout/blockbuf.h"
 #include "tabform/layout/dlgtemplate.h"
@@ -108,25 +109,38 @@ std::string Keyword(const LINESTR& line)
     return keyword.Chars();
 }
 
+// The kind of a line with this keyword; null for one that TABFORM reads
+// nothing of.
+const LINEKIND* LineKindOf(const std::string& keyword)
+{
+    if (const ITEMKIND* item = ItemKindOf(keyword.c_str()))
+        return &item->line;
+    for (const LINEKIND* kind : {&DIALOG_LINE, &END_LINE})
+        if (keyword == kind->keyword)
+            return kind;
+    return nullptr;
+}
+
+// The keys of `list`, ended by null.
+void AddKeys(std::vector<std::string>& keys, const char* const* list)
+{
+    for (; *list; ++list)
+        keys.push_back(*list);
+}
+
 // The keys that TABFORM looks up on a line of each kind; the numbered keys
 // as far as their list is counted.
 std::vector<std::string> KeysRead(const LINESTR& line, const std::string& keyword)
 {
     std::vector<std::string> keys;
-    std::string prefix;
-    if (keyword == "DIALOG") {
-        keys = {"VAR", "LABEL", "OK", "CANCEL"};
-        prefix = "G";
-    } else if (keyword == "EDIT") {
-        keys = {"VAR", "LABEL", "WIDTH", "MAXLEN", "NOEMPTY", "GROUP"};
-    } else if (keyword == "CHECK") {
-        keys = {"VAR", "LABEL", "GROUP"};
-    } else if (keyword == "RADIO") {
-        keys = {"VAR", "LABEL", "GROUP"};
-        prefix = "R";
-    }
-    if (!prefix.empty()) {
-        FIELDLIST list(line, prefix.c_str());
+    const LINEKIND* kind = LineKindOf(keyword);
+    if (!kind)
+        return keys;
+    AddKeys(keys, kind->keys);
+    if (ItemKindOf(keyword.c_str()))
+        keys.push_back(PAGE_KEY);
+    if (kind->listPrefix) {
+        FIELDLIST list(line, kind->listPrefix);
         for (int16_t i = 0; i < list.Count(); ++i)
             keys.push_back(list.ItemKey(i));
     }
@@ -134,11 +148,13 @@ std::vector<std::string> KeysRead(const LINESTR& line, const std::string& keywor
 }
 
 // The numeric keys of a control line of each kind.
-std::vector<const char*> NumericKeys(const std::string& keyword)
+std::vector<std::string> NumericKeys(const std::string& keyword)
 {
-    if (keyword == "EDIT")
-        return {"WIDTH", "MAXLEN", "NOEMPTY", "GROUP"};
-    return {"GROUP"};
+    std::vector<std::string> keys;
+    if (const ITEMKIND* kind = ItemKindOf(keyword.c_str()))
+        AddKeys(keys, kind->line.numericKeys);
+    keys.push_back(PAGE_KEY);
+    return keys;
 }
 
 class REPORT {
@@ -191,7 +207,7 @@ public:
         for (const READLINE& read : lines.loaded)
             CheckLine(read);
         if (lines.ended)
-            CheckUnreadKeys(lines.end, "ENDDIALOG");
+            CheckUnreadKeys(lines.end, END_LINE.keyword);
         else
             report.Warn(lines.definition.number) << "no ENDDIALOG after this DIALOG line: the "
                                                     "control lines run to the end of the script\n";
@@ -212,17 +228,18 @@ private:
                 << i + MODALDLG::TAB_ID_BASE << '\n';
         if (tabs == 0)
             report.Note(read.number) << "no tabs: every control on one page\n";
-        const int16_t titles = FIELDLIST(line, "G").Count();
+        const int16_t titles = FIELDLIST(line, DIALOG_TAB_PREFIX).Count();
         if (titles > tabs)
-            report.Warn(read.number) << titles << " tabs, but ids for " << tabs
-                                     << " only: the tabs from G" << tabs << " on are left out\n";
+            report.Warn(read.number)
+                << titles << " tabs, but ids for " << tabs << " only: the tabs from "
+                << DIALOG_TAB_PREFIX << tabs << " on are left out\n";
         if (!IniKeyHoldsApart(dialogName.c_str()))
             report.Warn(read.number)
                 << "the dialog's name \"" << ShownText(dialogName)
                 << "\" cannot be kept apart as an INI key: the last tab may not be kept\n";
         else
             keys.push_back({dialogName, read.number, true});
-        CheckUnreadKeys(read, "DIALOG");
+        CheckUnreadKeys(read, DIALOG_LINE.keyword);
         const std::vector<MNEMONIC> everyPage = ButtonMnemonics(line, read.number);
         for (int16_t page = 0; page < (tabs > 0 ? tabs : 1); ++page)
             mnemonics[page] = everyPage;
@@ -231,7 +248,8 @@ private:
     // OK, Cancel and the tabs stand on every page.
     std::vector<MNEMONIC> ButtonMnemonics(const LINESTR& line, int number)
     {
-        std::vector<std::string> texts = {Field(line, "OK"), Field(line, "CANCEL")};
+        std::vector<std::string> texts = {Field(line, DIALOG_OK_KEY),
+                                          Field(line, DIALOG_CANCEL_KEY)};
         for (int16_t i = 0; i < dialog.TabCount(); ++i)
             texts.push_back(dialog.Tab(i).title.Chars());
         std::vector<MNEMONIC> shown;
@@ -289,11 +307,11 @@ private:
 
     void CheckDropped(const READLINE& read, const std::string& keyword)
     {
-        if (keyword == "EDIT" || keyword == "CHECK" || keyword == "RADIO")
+        if (ItemKindOf(keyword.c_str()))
             report.Warn(read.number)
                 << keyword << ' ' << ShownText(Field(LINESTR(read.text.c_str()), "VAR"))
                 << ": its control ids would pass 255: the line is left out\n";
-        else if (keyword == "DIALOG")
+        else if (keyword == DIALOG_LINE.keyword)
             report.Warn(read.number) << "a DIALOG line inside the definition adds nothing"
                                         " (an ENDDIALOG missing before it?)\n";
         else
@@ -304,24 +322,26 @@ private:
     void CheckNumbers(const READLINE& read, const LINESTR& line, const std::string& keyword)
     {
         DYNSTR value;
-        for (const char* key : NumericKeys(keyword)) {
-            if (!GetField(line, key, value))
+        for (const std::string& key : NumericKeys(keyword)) {
+            if (!GetField(line, key.c_str(), value))
                 continue;
             if (const char* fault = NumberFault(value.Chars()))
-                report.Warn(read.number) << key << '=' << ShownText(value.Chars()) << ' ' << fault
-                                         << ": TABFORM reads " << GetIntField(line, key, 0) << '\n';
+                report.Warn(read.number)
+                    << key << '=' << ShownText(value.Chars()) << ' ' << fault << ": TABFORM reads "
+                    << GetIntField(line, key.c_str(), 0) << '\n';
         }
     }
 
     void CheckGroup(const READLINE& read, const LINESTR& line, int16_t page)
     {
         DYNSTR value;
-        if (!GetField(line, "GROUP", value))
+        if (!GetField(line, PAGE_KEY, value))
             return;
-        const int16_t group = GetIntField(line, "GROUP", 0);
+        const int16_t group = GetIntField(line, PAGE_KEY, 0);
         if (group == page)
             return;
-        std::ostream& warn = report.Warn(read.number) << "GROUP=" << ShownText(value.Chars());
+        std::ostream& warn = report.Warn(read.number)
+                             << PAGE_KEY << '=' << ShownText(value.Chars());
         if (dialog.TabCount() == 0)
             warn << " but the dialog has no tabs: the control goes on its one page\n";
         else
