@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -13,17 +14,15 @@
 #include "tabform/layout/blockbuf.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/inikey.h"
+#include "tabform/text/asciichar.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
+#include "tabform/text/normalise.h"
 #include "tools/tabcheck/fieldscan.h"
-#include "tools/tabcheck/linenumbers.h"
 #include "tools/tabcheck/showntext.h"
 #include "tools/tabcheck/valuecheck.h"
 
 namespace {
-
-// A script file must be smaller than this many bytes to be read at all.
-const std::size_t SCRIPT_FILE_LIMIT = 0x7FFF;
 
 // Widths do not decide ids or pages; any fixed measure loads the same lines.
 class CHECKMETRICS final : public STDMETRICS {
@@ -35,6 +34,38 @@ public:
     int16_t MaxWidth() override { return 320; }
     int16_t MaxHeight() override { return 240; }
 };
+
+// One line of the script's normalised text (comment lines included) and
+// the number, counted from 1, of the line of the file where it begins.
+struct NUMBEREDLINE {
+    std::string text;
+    int number;
+};
+
+class LINENUMBERS final : public LINEORIGINS {
+public:
+    void LineFrom(int16_t rawLine) override { numbers.push_back(rawLine); }
+    std::vector<int> numbers;
+};
+
+// The lines of the text that TABFORM's reader makes of a file's bytes, with
+// their numbers; none when it makes no text.
+std::vector<NUMBEREDLINE> NumberedLines(std::string bytes)
+{
+    bytes.resize(KeepTextBytes(&bytes[0], bytes.size()));
+    LINENUMBERS origins;
+    const std::unique_ptr<DYNSTR> text(NormaliseBytes(bytes.data(), bytes.size(), &origins));
+    std::vector<NUMBEREDLINE> lines;
+    if (!text)
+        return lines;
+    const std::string normalised = text->Chars();
+    for (std::size_t start = 0; lines.size() < origins.numbers.size();) {
+        const std::size_t end = std::min(normalised.find('\n', start), normalised.size());
+        lines.push_back({normalised.substr(start, end - start), origins.numbers[lines.size()]});
+        start = end + 1;
+    }
+    return lines;
+}
 
 // One line as the loading read it, and what it made of it.
 struct READLINE {
@@ -421,15 +452,14 @@ private:
     std::map<int16_t, std::vector<MNEMONIC>> mnemonics;
 };
 
-// The reader's text ends at the first NUL or Ctrl-Z byte; what follows is
+// The reader's text ends early at a NUL or Ctrl-Z byte; what follows is
 // lost unless it is only white space.
 void CheckEarlyEnd(const std::string& bytes, REPORT& report)
 {
-    const std::size_t end = bytes.find_first_of(std::string("\0\x1A", 2));
-    if (end == std::string::npos)
+    const std::size_t end = ScriptTextEnd(bytes.data(), bytes.size());
+    if (end == bytes.size())
         return;
-    const std::size_t rest = bytes.find_first_not_of(" \t\n\v\f\r", end + 1);
-    if (rest == std::string::npos)
+    if (std::all_of(bytes.begin() + end + 1, bytes.end(), IsWhiteChar))
         return;
     const int number = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + end, '\n'));
     report.Warn(number) << (bytes[end] == '\0' ? "a NUL" : "a Ctrl-Z")
@@ -475,7 +505,7 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
         report.Note(0) << "out of memory while loading\n";
         return CHECK_FAILED;
     }
-    lines.Number(NumberedLines(KeptScriptBytes(bytes)));
+    lines.Number(NumberedLines(bytes));
 
     CHECKER checker(dialog, lines, dialogName, report);
     checker.Run();
