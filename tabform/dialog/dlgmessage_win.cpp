@@ -2,7 +2,6 @@
 // of the items, the buttons and the tabs, closing with OK or Cancel.
 #include <windows.h>
 
-#include "tabform/dialog/dlgitems.h"
 #include "tabform/dialog/dlglink.h"
 #include "tabform/dialog/linekinds.h"
 #include "tabform/dialog/modaldlg.h"
@@ -47,10 +46,7 @@ void SetTexts(const MODALDLG& dialog, HWND window, const DYNSTR& dialogLine)
 // The item that owns control `id`, or null for the dialog's own controls.
 DLGITEM* ItemOf(const MODALDLG& dialog, int id)
 {
-    const bool itemId = id >= dialog.FirstItemId()
-                        && id < dialog.FirstItemId() + dialog.ItemControlCount()
-                        && id < MODALDLG::SLOT_COUNT;
-    return itemId ? dialog.Slot(id).item : nullptr;
+    return dialog.ItemIds().Contains(id) ? dialog.Slot(id).item : nullptr;
 }
 
 }  // namespace
@@ -95,14 +91,11 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
 void MODALDLG::CloseDialog(int16_t result)
 {
     if (result == 0) {
-        int refusedId = 0;
-        const bool valid = ForEachItem(*this, [&refusedId](DLGITEM* item, int id) {
-            refusedId = id;
-            return item->Validate() != 0;
-        });
-        if (!valid) {
-            ShowRefusedItem(refusedId);
-            return;
+        for (const ITEMENTRY& entry : Items()) {
+            if (!entry.item->Validate()) {
+                ShowRefusedItem(entry);
+                return;
+            }
         }
         if (!SaveValues())
             return;
@@ -119,7 +112,7 @@ void MODALDLG::SelectTab(int16_t page)
     currentTab = page;
     RepaintControl(dialogWindow, TabButtonId(page));
     RepaintControl(dialogWindow, TabButtonId(old));
-    for (int id = firstItemId; id < firstItemId + itemControlCount && id < SLOT_COUNT; ++id)
+    for (int id : ItemIds())
         ::ShowWindow(::GetDlgItem(dialogWindow, id),
                      slots[id].page == currentTab ? SW_RESTORE : SW_HIDE);
 }

@@ -8,17 +8,14 @@ namespace {
 // The item's field: the first of its controls that Tab can reach.  The
 // label of an edit or choice-list item takes no characters, so with the
 // focus there every key typed next would be read as a mnemonic.
-HWND FieldOf(const MODALDLG& dialog, HWND window, int firstId)
+HWND FieldOf(HWND window, const ITEMENTRY& item)
 {
-    const DLGITEM* item = dialog.Slot(firstId).item;
-    const int end = dialog.FirstItemId() + dialog.ItemControlCount();
-    for (int id = firstId; id < end && id < MODALDLG::SLOT_COUNT && dialog.Slot(id).item == item;
-         ++id) {
+    for (int id : IDRANGE(item.firstId, item.firstId + item.idCount)) {
         HWND control = ::GetDlgItem(window, id);
         if (control && (::GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP))
             return control;
     }
-    return ::GetDlgItem(window, firstId);
+    return ::GetDlgItem(window, item.firstId);
 }
 
 }  // namespace
@@ -26,10 +23,10 @@ HWND FieldOf(const MODALDLG& dialog, HWND window, int firstId)
 // The refusing item's page is shown and the focus moved into its field
 // the way the dialog manager moves it, which selects an edit field's whole
 // text; a beep is the only other sign.
-void MODALDLG::ShowRefusedItem(int firstId)
+void MODALDLG::ShowRefusedItem(const ITEMENTRY& refused)
 {
-    ShowTab(slots[firstId].page);
-    HWND field = FieldOf(*this, dialogWindow, firstId);
+    ShowTab(slots[refused.firstId].page);
+    HWND field = FieldOf(dialogWindow, refused);
     if (field)
         ::SendMessageA(dialogWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
     ::MessageBeep(0);

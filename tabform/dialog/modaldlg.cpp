@@ -36,10 +36,10 @@ MODALDLG::MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance, cons
                    const char* dialogName, const char* resourceType, DLGMETRICS* measure,
                    const BLOCKALLOC& templateStorage, LOADWATCH* watch)
     : profile(profile), instance(instance), parentWindow(parentWindow), dialogName(dialogName),
-      script(instance, scriptPath, resourceType), dialogTemplate(templateStorage), slots(),
-      tabs(nullptr), tabCount(0), itemControlCount(0), firstItemId(0), dialogWindow(nullptr),
-      controlFont(nullptr), currentTab(-1), status(NOT_FOUND), measure(measure),
-      templateStorage(templateStorage), watch(watch ? watch : &unwatched)
+      script(instance, scriptPath, resourceType), dialogTemplate(templateStorage), slots(), items(),
+      itemCount(0), tabs(nullptr), tabCount(0), itemControlCount(0), firstItemId(0),
+      dialogWindow(nullptr), controlFont(nullptr), currentTab(-1), status(NOT_FOUND),
+      measure(measure), templateStorage(templateStorage), watch(watch ? watch : &unwatched)
 {
     script.Rewind();
     if (!FindDefinition())
@@ -157,6 +157,7 @@ int16_t MODALDLG::AddItem(const LINESTR& line, int16_t firstId)
     GrowPage(page, item->Width(), item->Height());
     for (int16_t k = 0; k < count; ++k)
         slots[firstId + k] = {page, item};
+    items[itemCount++] = {item, firstId, count};
     return count;
 }
 
@@ -190,18 +191,17 @@ void MODALDLG::GrowPage(int16_t page, int16_t width, int16_t height)
     tab.nextItemY = Int16(tab.nextItemY + height + 4);
 }
 
-void MODALDLG::DeleteItems()
+IDRANGE MODALDLG::ItemIds() const
 {
     const int end = firstItemId + itemControlCount;
-    for (int id = firstItemId; id < end; ++id) {
-        DLGITEM* item = slots[id].item;
-        if (!item)
-            continue;
-        for (int later = id; later < end; ++later)
-            if (slots[later].item == item)
-                slots[later].item = nullptr;
-        delete item;
-    }
+    return IDRANGE(firstItemId, end < SLOT_COUNT ? end : SLOT_COUNT);
+}
+
+void MODALDLG::DeleteItems()
+{
+    for (const ITEMENTRY& entry : Items())
+        delete entry.item;
+    itemCount = 0;
 }
 
 int16_t MODALDLG::TextWidth(const char* text, int16_t padded)
