@@ -126,9 +126,9 @@ void CheckTemplate(const MODALDLG& dialog)
         else if (n < items + 2)
             Require(record.id == n - items + 1 && record.classCode == BUTTON_CLASS);
         else if (n < items + 2 + tabs)
-            Require(record.id == n - items + 1 && record.style == TAB_RECORD.style);
+            Require(record.id == n - items + 1 && record.style == TAB_STYLE);
         else
-            Require(record.id == -1 && record.style == FILLER_STYLE && tabs > 0);
+            Require(record.id == -1 && record.style == FILLER_STYLE_BITS && tabs > 0);
     }
 }
 

@@ -30,6 +30,11 @@ public:
 
 NOWATCH unwatched;
 
+// Units of room around the items of a page: left of them, above the first
+// (below the tab strip), between two, below the last and right of the
+// widest.
+const int16_t ITEM_MARGIN = 4;
+
 }  // namespace
 
 MODALDLG::MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance, const char* scriptPath,
@@ -103,16 +108,16 @@ bool MODALDLG::CreateTabs()
         tab.tabWidth = TextWidth(tab.title.Chars(), 1);
         tab.tabHeight = ButtonHeight();
         tab.pageWidth = tab.tabWidth;
-        tab.pageHeight = Int16(tab.tabHeight + 4);
-        tab.itemX = 4;
-        tab.nextItemY = Int16(tab.tabHeight + 4);
+        tab.pageHeight = Int16(tab.tabHeight + ITEM_MARGIN);
+        tab.itemX = ITEM_MARGIN;
+        tab.nextItemY = Int16(tab.tabHeight + ITEM_MARGIN);
     }
     if (tabCount == 0) {
         TABINFO& page = tabs[0];
-        page.pageWidth = 4;
-        page.pageHeight = 4;
-        page.itemX = 4;
-        page.nextItemY = 4;
+        page.pageWidth = ITEM_MARGIN;
+        page.pageHeight = ITEM_MARGIN;
+        page.itemX = ITEM_MARGIN;
+        page.nextItemY = ITEM_MARGIN;
     }
     return true;
 }
@@ -184,11 +189,11 @@ int16_t MODALDLG::PageOf(const LINESTR& line) const
 void MODALDLG::GrowPage(int16_t page, int16_t width, int16_t height)
 {
     TABINFO& tab = tabs[page];
-    const int16_t needed = Int16(width + 8);
+    const int16_t needed = Int16(width + 2 * ITEM_MARGIN);
     if (needed > tab.pageWidth)
         tab.pageWidth = needed;
-    tab.pageHeight = Int16(tab.pageHeight + height + 4);
-    tab.nextItemY = Int16(tab.nextItemY + height + 4);
+    tab.pageHeight = Int16(tab.pageHeight + height + ITEM_MARGIN);
+    tab.nextItemY = Int16(tab.nextItemY + height + ITEM_MARGIN);
 }
 
 IDRANGE MODALDLG::ItemIds() const

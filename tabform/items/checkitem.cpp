@@ -5,6 +5,16 @@
 #include "tabform/profile/profile.h"
 #include "tabform/text/dynstr.h"
 #include "win16/dlgapi.h"
+#include "win16/styles.h"
+
+namespace {
+
+// The check box's record: checked and cleared by the box itself.
+const uint32_t CHECK_STYLE =
+    win16::WS_CHILD16 | win16::WS_VISIBLE16 | win16::WS_TABSTOP16 | win16::BS_AUTOCHECKBOX16;
+const DLGRECORD CHECK_RECORD = {0, 0, 0, 0, 0, CHECK_STYLE, BUTTON_CLASS};
+
+}  // namespace
 
 CHECKITEM::CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
     : DLGITEM(line, profile, keys), metrics(metrics), controlId(0)

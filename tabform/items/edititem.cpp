@@ -5,8 +5,17 @@
 #include "tabform/profile/profile.h"
 #include "tabform/text/readgrowing.h"
 #include "win16/dlgapi.h"
+#include "win16/styles.h"
 
 namespace {
+
+// The field's record: bordered, its text scrolled sideways as it grows.
+const uint32_t FIELD_STYLE = win16::WS_CHILD16 | win16::WS_VISIBLE16 | win16::WS_BORDER16
+                             | win16::WS_TABSTOP16 | win16::ES_AUTOHSCROLL16;
+const DLGRECORD EDIT_RECORD = {0, 0, 0, 0, 0, FIELD_STYLE, EDIT_CLASS};
+
+// The field's width in capital X when the line gives none.
+const int16_t DEFAULT_WIDTH = 8;
 
 // The field is read with room for this many characters, doubled while the
 // text may have been cut, up to the most that a string can reserve.
@@ -26,7 +35,7 @@ DYNSTR FieldSample(int16_t count)
 EDITITEM::EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
     : LABELEDITEM(line, profile, metrics, keys)
 {
-    fieldWidth = metrics->TextWidth(FieldSample(IntField("WIDTH", 8)).Chars(), 0);
+    fieldWidth = metrics->TextWidth(FieldSample(IntField("WIDTH", DEFAULT_WIDTH)).Chars(), 0);
     Arrange(metrics->EditHeight());
 }
 

@@ -6,8 +6,14 @@
 #include "tabform/text/dynstr.h"
 #include "tabform/text/fieldlist.h"
 #include "win16/dlgapi.h"
+#include "win16/styles.h"
 
 namespace {
+
+// The list's record: a closed box that drops down its fixed choices.
+const uint32_t LIST_STYLE =
+    win16::WS_CHILD16 | win16::WS_VISIBLE16 | win16::WS_TABSTOP16 | win16::CBS_DROPDOWNLIST16;
+const DLGRECORD CHOICE_RECORD = {0, 0, 0, 0, 0, LIST_STYLE, COMBOBOX_CLASS};
 
 // Units of margin right of the widest choice, beside the drop-down button.
 const int16_t CHOICE_MARGIN = 8;
