@@ -39,7 +39,10 @@ uint16_t AppendRecord(BLOCKBUF& buffer, const DLGRECORD& record);
 // does not hold a whole header.
 void SetHeaderCount(BLOCKBUF& buffer, uint8_t count);
 void SetHeaderSize(BLOCKBUF& buffer, int16_t cx, int16_t cy);
-// The stored count of control records (0 without a header).
+// The stored count of control records and the dialog's size (0 without a
+// header).
 uint8_t HeaderCount(const BLOCKBUF& buffer);
+int16_t HeaderWidth(const BLOCKBUF& buffer);
+int16_t HeaderHeight(const BLOCKBUF& buffer);
 
 #endif

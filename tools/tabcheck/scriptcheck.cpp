@@ -11,6 +11,7 @@
 
 #include "tabform/dialog/linekinds.h"
 #include "tabform/dialog/modaldlg.h"
+#include "tabform/dialog/tabdraw.h"
 #include "tabform/layout/blockbuf.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/inikey.h"
@@ -23,6 +24,14 @@
 #include "tools/tabcheck/valuecheck.h"
 
 namespace {
+
+// The room on a 1024 x 768 screen for a dialog, in the dialog units of its
+// font, 8-point "MS Sans Serif", whose base units at 96 dots per inch are
+// 6 x 13 pixels (a unit is a quarter of the first, an eighth of the
+// second): the screen less a dialog frame of 3 pixels each side and an
+// 18-pixel caption.
+const int SCREEN_WIDTH = (1024 - 2 * 3) * 4 / 6;
+const int SCREEN_HEIGHT = (768 - 2 * 3 - 18) * 8 / 13;
 
 // Widths do not decide ids or pages; any fixed measure loads the same lines.
 class CHECKMETRICS final : public STDMETRICS {
@@ -178,6 +187,19 @@ std::vector<std::string> KeysRead(const LINESTR& line, const std::string& keywor
     return keys;
 }
 
+// The prefix of the numbered list of a line of this kind when `key` is one
+// of its numbered keys (the prefix and a number); null otherwise.
+const char* ListPrefixOf(const std::string& keyword, const std::string& key)
+{
+    const LINEKIND* kind = LineKindOf(keyword);
+    if (!kind || !kind->listPrefix)
+        return nullptr;
+    const std::string prefix = kind->listPrefix;
+    const bool numbered = key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0
+                          && std::all_of(key.begin() + prefix.size(), key.end(), IsDigitChar);
+    return numbered ? kind->listPrefix : nullptr;
+}
+
 // The numeric keys of a control line of each kind.
 std::vector<std::string> NumericKeys(const std::string& keyword)
 {
@@ -237,6 +259,7 @@ public:
         CheckDefinition();
         for (const READLINE& read : lines.loaded)
             CheckLine(read);
+        CheckScreenFit();
         if (lines.ended)
             CheckUnreadKeys(lines.end, END_LINE.keyword);
         else
@@ -253,10 +276,15 @@ private:
         report.Note(read.number) << "DIALOG " << ShownText(dialogName) << ": " << tabs
                                  << (tabs == 1 ? " tab" : " tabs") << ", controls from id "
                                  << dialog.FirstItemId() << '\n';
-        for (int16_t i = 0; i < tabs; ++i)
-            report.Note(read.number)
-                << "tab " << i << " \"" << ShownText(dialog.Tab(i).title.Chars()) << "\": id "
-                << i + MODALDLG::TAB_ID_BASE << '\n';
+        for (int16_t i = 0; i < tabs; ++i) {
+            const std::string title = dialog.Tab(i).title.Chars();
+            report.Note(read.number) << "tab " << i << " \"" << ShownText(title) << "\": id "
+                                     << i + MODALDLG::TAB_ID_BASE << '\n';
+            if (title.size() >= TAB_TITLE_ROOM)
+                report.Warn(read.number)
+                    << "tab " << i << " \"" << ShownText(title) << "\" shows only the first "
+                    << TAB_TITLE_ROOM - 1 << " characters of its title\n";
+        }
         if (tabs == 0)
             report.Note(read.number) << "no tabs: every control on one page\n";
         const int16_t titles = FIELDLIST(line, DIALOG_TAB_PREFIX).Count();
@@ -327,6 +355,39 @@ private:
         CheckKey(read, var);
         CheckUnreadKeys(read, keyword);
         CheckMnemonic(read, line, page);
+    }
+
+    // Every page is as high as the tallest and the dialog as wide as the
+    // widest page, its tab strip or its buttons; the dialog opens centred,
+    // so what a screen cannot hold is off its edges, OK and Cancel first.
+    void CheckScreenFit()
+    {
+        const int number = lines.definition.number;
+        const int16_t pages = dialog.TabCount() > 0 ? dialog.TabCount() : 1;
+        int tallest = 0;
+        int widest = 0;
+        for (int16_t page = 0; page < pages; ++page) {
+            tallest = std::max<int>(tallest, dialog.Tab(page).pageHeight);
+            widest = std::max<int>(widest, dialog.Tab(page).pageWidth);
+        }
+        const int buttons = HeaderHeight(dialog.Template()) - tallest;
+        for (int16_t page = 0; page < pages; ++page) {
+            const TABINFO& tab = dialog.Tab(page);
+            if (tab.pageHeight + buttons > SCREEN_HEIGHT)
+                report.Warn(number)
+                    << "page " << page << PageName(page) << " is " << tab.pageHeight + buttons
+                    << " units high with OK and Cancel: a 1024x768 screen holds " << SCREEN_HEIGHT
+                    << ", so OK and Cancel are off it\n";
+            if (tab.pageWidth > SCREEN_WIDTH)
+                report.Warn(number)
+                    << "page " << page << PageName(page) << " is " << tab.pageWidth
+                    << " units wide: a 1024x768 screen holds " << SCREEN_WIDTH << '\n';
+        }
+        const int width = HeaderWidth(dialog.Template());
+        if (width > SCREEN_WIDTH && widest <= SCREEN_WIDTH)
+            report.Warn(number) << "the dialog is " << width << " units wide for its "
+                                << (dialog.TabCount() > 0 ? "tab strip or buttons" : "buttons")
+                                << ": a 1024x768 screen holds " << SCREEN_WIDTH << '\n';
     }
 
     std::string PageName(int16_t page) const
@@ -403,30 +464,48 @@ private:
         keys.push_back({var, read.number, false});
     }
 
+    // Every field that TABFORM reads under another key than its own, and
+    // every field it does not read, with the reason.  A look-up takes the
+    // first field whose key begins with the key looked up.
     void CheckUnreadKeys(const READLINE& read, const std::string& keyword)
     {
         const LINESTR line(read.text.c_str());
         const std::vector<FIELD> fields = FieldsOf(line);
-        std::vector<bool> taken(fields.size(), false);
-        for (const std::string& key : KeysRead(line, keyword)) {
+        const std::vector<std::string> keysRead = KeysRead(line, keyword);
+        std::vector<std::string> readAs(fields.size());  // empty: not read
+        for (const std::string& key : keysRead) {
             const int at = FieldTaken(fields, key);
-            if (at >= 0)
-                taken[static_cast<std::size_t>(at)] = true;
+            if (at >= 0 && readAs[static_cast<std::size_t>(at)].empty())
+                readAs[static_cast<std::size_t>(at)] = key;
         }
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (taken[i])
+            const std::string& key = fields[i].key;
+            if (!readAs[i].empty() && readAs[i] == key)
                 continue;
-            std::ostream& warn = report.Warn(read.number)
-                                 << "key \"" << ShownText(fields[i].key) << "\" ";
-            if (!fields[i].hasValue)
+            std::ostream& warn = report.Warn(read.number) << "key \"" << ShownText(key) << "\" ";
+            if (!readAs[i].empty())
+                warn << "is read as " << readAs[i] << ": keys match by their first letters\n";
+            else if (!fields[i].hasValue)
                 warn << "has no '=' and is not read\n";
-            else if (FieldTaken(std::vector<FIELD>(fields.begin(), fields.begin() + i),
-                                fields[i].key)
-                     >= 0)
-                warn << "is there twice: only the first is read\n";
+            else if (std::find(keysRead.begin(), keysRead.end(), key) != keysRead.end())
+                TellShadowed(warn, key, fields[static_cast<std::size_t>(FieldTaken(fields, key))]);
+            else if (const char* prefix = ListPrefixOf(keyword, key))
+                warn << "is not read: the numbered keys stop at the first one missing, " << prefix
+                     << FIELDLIST(line, prefix).Count() << '\n';
             else
                 warn << "is not read by " << keyword << " lines\n";
         }
+    }
+
+    // Why a field of a key that is read is not: an earlier field took the
+    // look-up, of the same key or of a longer one.
+    static void TellShadowed(std::ostream& warn, const std::string& key, const FIELD& first)
+    {
+        if (first.key == key)
+            warn << "is there twice: only the first is read\n";
+        else
+            warn << "is not read: its look-up takes \"" << ShownText(first.key)
+                 << "\" before it, as keys match by their first letters\n";
     }
 
     void CheckMnemonic(const READLINE& read, const LINESTR& line, int16_t page)
