@@ -28,10 +28,9 @@ namespace {
 // The room on a 1024 x 768 screen for a dialog, in the dialog units of its
 // font, 8-point "MS Sans Serif", whose base units at 96 dots per inch are
 // 6 x 13 pixels (a unit is a quarter of the first, an eighth of the
-// second): the screen less a dialog frame of 3 pixels each side and an
-// 18-pixel caption.
-const int SCREEN_WIDTH = (1024 - 2 * 3) * 4 / 6;
-const int SCREEN_HEIGHT = (768 - 2 * 3 - 18) * 8 / 13;
+// second): the screen less the dialog's frame and caption, 6 x 25 pixels.
+const int SCREEN_WIDTH = (1024 - 6) * 4 / 6;
+const int SCREEN_HEIGHT = (768 - 25) * 8 / 13;
 
 // Widths do not decide ids or pages; any fixed measure loads the same lines.
 class CHECKMETRICS final : public STDMETRICS {
