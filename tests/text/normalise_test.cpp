@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/text/failingheap.h"
@@ -78,36 +77,17 @@ TEST(NormaliseTest, BytesEndAtANulAndTheLengthIsBounded)
     EXPECT_STREQ(text->Chars(), "");
 }
 
-// Each line of the text paired with the number of the raw line it began on.
-using NUMBERED = std::vector<std::pair<std::string, int>>;
-
 class ORIGINS final : public LINEORIGINS {
 public:
     void LineFrom(int16_t rawLine) override { numbers.push_back(rawLine); }
     std::vector<int> numbers;
 };
 
-// A file's bytes as the reader takes them: kept, then normalised.
-NUMBERED NumberedLines(std::string file, std::string* whole = nullptr)
+// A file's bytes as the reader takes them, kept and then normalised.
+std::unique_ptr<DYNSTR> ReadAsScript(std::string file, LINEORIGINS* origins)
 {
     file.resize(KeepTextBytes(&file[0], file.size()));
-    ORIGINS origins;
-    std::unique_ptr<DYNSTR> text(NormaliseBytes(file.data(), file.size(), &origins));
-    if (!text)
-        return {};
-    const std::string normalised = text->Chars();
-    if (whole)
-        *whole = normalised;
-    NUMBERED lines;
-    std::size_t start = 0;
-    for (int number : origins.numbers) {
-        const std::size_t end = std::min(normalised.find('\n', start), normalised.size());
-        lines.push_back({normalised.substr(start, end - start), number});
-        start = end + 1;
-    }
-    // Every line of the text was told, the last one too.
-    EXPECT_GE(start, normalised.size());
-    return lines;
+    return std::unique_ptr<DYNSTR>(NormaliseBytes(file.data(), file.size(), origins));
 }
 
 TEST(NormaliseTest, EachLineIsToldTheLineItBeganOn)
@@ -119,40 +99,42 @@ TEST(NormaliseTest, EachLineIsToldTheLineItBeganOn)
     struct CASE {
         const char* name;
         std::string file;
-        NUMBERED lines;
+        std::string text;          // its lines, in order
+        std::vector<int> numbers;  // the raw line each of them began on
     };
     const CASE cases[] = {
-        {"plain", "A\nB\nC", {{"A", 1}, {"B", 2}, {"C", 3}}},
-        {"blank and indented", "\n\n  A\n\t\n   \n  B\n", {{"A", 3}, {"B", 6}}},
-        {"crlf", "A\r\n\r\nB\r\n", {{"A", 1}, {"B", 3}}},
+        {"plain", "A\nB\nC", "A\nB\nC", {1, 2, 3}},
+        {"blank and indented", "\n\n  A\n\t\n   \n  B\n", "A\nB\n", {3, 6}},
+        {"crlf", "A\r\n\r\nB\r\n", "A\nB\n", {1, 3}},
         {"continued",
          "EDIT|VAR=A|" + BS + "\n    LABEL=Name\nabc " + BS + "\ndef\nEDIT|LABEL=C:" + BS + BS
              + "\nX",
-         {{"EDIT|VAR=A|LABEL=Name", 1}, {"abc def", 3}, {"EDIT|LABEL=C:" + BS + BS, 5}, {"X", 6}}},
-        {"continued over blank lines", "A" + BS + "\n\n\n  B\nC", {{"AB", 1}, {"C", 5}}},
-        {"comment swallows next", "; note " + BS + "\nEDIT\nB", {{"; note EDIT", 1}, {"B", 3}}},
+         "EDIT|VAR=A|LABEL=Name\nabc def\nEDIT|LABEL=C:" + BS + BS + "\nX",
+         {1, 3, 5, 6}},
+        {"continued over blank lines", "A" + BS + "\n\n\n  B\nC", "AB\nC", {1, 5}},
+        {"comment swallows next", "; note " + BS + "\nEDIT\nB", "; note EDIT\nB", {1, 3}},
         // A backslash that starts the text continues nothing.
-        {"backslash first", BS + "\nA", {{BS, 1}, {"A", 2}}},
-        {"backslash pair line", "A\n" + BS + BS + "\nB", {{"A", 1}, {BS + BS, 2}, {"B", 3}}},
+        {"backslash first", BS + "\nA", BS + "\nA", {1, 2}},
+        {"backslash pair line", "A\n" + BS + BS + "\nB", "A\n" + BS + BS + "\nB", {1, 2, 3}},
         {"line of backslash after continuation",
          "A" + BS + "\n" + BS + "\nB",
-         {{"A" + BS, 1}, {"B", 3}}},
-        {"continuation at the start of a line", "A\n" + BS + "\nB", {{"A", 1}, {"B", 3}}},
-        {"ctrl-z ends", "A\nB\x1A\nC", {{"A", 1}, {"B", 2}}},
-        {"nul ends", std::string("A\nB\0\nC", 6), {{"A", 1}, {"B", 2}}},
-        {"high bytes", "\xE9t\xE9\n\xFF\\x", {{"\xE9t\xE9", 1}, {"\xFF\\x", 2}}},
-        {"empty", "", {}},
-        {"thousands of lines", thousands, {{"x3000", 3000}, {"x6000", 6000}, {"x9000", 9000}}},
+         "A" + BS + "\nB",
+         {1, 3}},
+        {"continuation at the start of a line", "A\n" + BS + "\nB", "A\nB", {1, 3}},
+        {"ctrl-z ends", "A\nB\x1A\nC", "A\nB", {1, 2}},
+        {"nul ends", std::string("A\nB\0\nC", 6), "A\nB", {1, 2}},
+        {"high bytes", "\xE9t\xE9\n\xFF\\x", "\xE9t\xE9\n\xFF\\x", {1, 2}},
+        {"empty", "", "", {}},
+        {"thousands of lines", thousands, "x3000\nx6000\nx9000\n", {3000, 6000, 9000}},
     };
     for (const CASE& c : cases) {
-        std::string whole;
-        EXPECT_EQ(NumberedLines(c.file, &whole), c.lines) << c.name;
-        // The same text as without origins.
-        std::string kept = c.file;
-        kept.resize(KeepTextBytes(&kept[0], kept.size()));
-        std::unique_ptr<DYNSTR> plain(NormaliseBytes(kept.data(), kept.size()));
-        ASSERT_NE(plain, nullptr);
-        EXPECT_EQ(whole, plain->Chars()) << c.name;
+        ORIGINS origins;
+        const std::unique_ptr<DYNSTR> text = ReadAsScript(c.file, &origins);
+        ASSERT_NE(text, nullptr) << c.name;
+        EXPECT_EQ(std::string(text->Chars()), c.text) << c.name;
+        EXPECT_EQ(origins.numbers, c.numbers) << c.name;
+        // Telling the origins changes nothing of the text.
+        EXPECT_STREQ(ReadAsScript(c.file, nullptr)->Chars(), text->Chars()) << c.name;
     }
 }
 
