@@ -77,7 +77,7 @@ int main(int argc, char** argv)
             std::ofstream(name, std::ios::binary) << scriptgen::Script(tabs, items);
             scripts.push_back({name, name});
         }
-    std::FILE* out = std::fopen(PathOf(argv[1]).c_str(), "w");
+    std::FILE* out = std::fopen(PathOf(argv[1]).c_str(), "wb");
     if (!out)
         return 2;
     for (const auto& script : scripts) {
