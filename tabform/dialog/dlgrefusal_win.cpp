@@ -10,17 +10,14 @@ namespace {
 // The item's field: the first of its controls that Tab can reach.  The
 // label of an edit or choice-list item takes no characters, so with the
 // focus there every key typed next would be read as a mnemonic.
-HWND FieldOf(const MODALDLG& dialog, HWND window, int firstId)
+HWND FieldOf(HWND window, const ITEMENTRY& item)
 {
-    const DLGITEM* item = dialog.Slot(firstId).item;
-    const int end = dialog.FirstItemId() + dialog.ItemControlCount();
-    for (int id = firstId; id < end && id < MODALDLG::SLOT_COUNT && dialog.Slot(id).item == item;
-         ++id) {
+    for (int id : IDRANGE(item.firstId, item.firstId + item.idCount)) {
         HWND control = ::GetDlgItem(window, id);
         if (control && (::GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP))
             return control;
     }
-    return ::GetDlgItem(window, firstId);
+    return ::GetDlgItem(window, item.firstId);
 }
 
 // `label` as the control shows it: "&" marks the next character and is
@@ -60,14 +57,14 @@ void TellValueRefusal(HWND window, const char* title, const DLGITEM& item, const
 // text.  An empty field that must be filled in is signalled by a beep
 // alone; a value that the profile cannot keep is told in a message, after
 // which the focus comes back to the field.
-void MODALDLG::ShowRefusedItem(int firstId, const char* valueRefusal)
+void MODALDLG::ShowRefusedItem(const ITEMENTRY& refused, const char* valueRefusal)
 {
-    ShowTab(slots[firstId].page);
-    HWND field = FieldOf(*this, dialogWindow, firstId);
+    ShowTab(slots[refused.firstId].page);
+    HWND field = FieldOf(dialogWindow, refused);
     if (field)
         ::SendMessageA(dialogWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
     if (valueRefusal)
-        TellValueRefusal(dialogWindow, dialogName.Chars(), *slots[firstId].item, valueRefusal);
+        TellValueRefusal(dialogWindow, dialogName.Chars(), *refused.item, valueRefusal);
     else
         ::MessageBeep(0);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "tabform/dialog/idrange.h"
 #include "tabform/dialog/loadwatch.h"
 #include "tabform/layout/blockbuf.h"
 #include "tabform/layout/dlgmetrics.h"
@@ -25,6 +26,21 @@ struct tagDRAWITEMSTRUCT;
 struct ITEMSLOT {
     int16_t page;
     DLGITEM* item;
+};
+
+// One item of the dialog and the control ids it owns, firstId onwards.
+struct ITEMENTRY {
+    DLGITEM* item;
+    int16_t firstId;
+    int16_t idCount;
+};
+
+// The items in script order, walked with a range-for.
+struct ITEMLIST {
+    const ITEMENTRY* first;
+    const ITEMENTRY* last;
+    const ITEMENTRY* begin() const { return first; }
+    const ITEMENTRY* end() const { return last; }
 };
 
 // One tab and its page; a dialog without tabs has one implicit page.
@@ -117,11 +133,16 @@ public:
     int16_t ItemControlCount() const { return itemControlCount; }
     const TABINFO& Tab(int16_t page) const { return tabs[page]; }
     const ITEMSLOT& Slot(int id) const { return slots[id]; }
+    // The items in script order, each once; and the ids of their controls.
+    ITEMLIST Items() const { return {items, items + itemCount}; }
+    IDRANGE ItemIds() const;
     const BLOCKBUF& Template() const { return dialogTemplate; }
 
 private:
     // Loading.
     static const int16_t MAX_TABS = SLOT_COUNT - TAB_ID_BASE;
+    // Every item owns at least one id past the tab buttons'.
+    static const int16_t MAX_ITEMS = SLOT_COUNT - TAB_ID_BASE;
 
     bool FindDefinition();
     bool CreateTabs();
@@ -141,7 +162,7 @@ private:
     bool LoadValues();
     bool SaveValues();
     void CloseDialog(int16_t result);
-    void ShowRefusedItem(int firstId, const char* valueRefusal);
+    void ShowRefusedItem(const ITEMENTRY& refused, const char* valueRefusal);
     void ShowTab(int16_t page);
     void SelectTab(int16_t page);
     void SetControlFont();
@@ -160,6 +181,8 @@ private:
     LINESTR dialogLine;
     BLOCKBUF dialogTemplate;
     ITEMSLOT slots[SLOT_COUNT];
+    ITEMENTRY items[MAX_ITEMS];
+    int16_t itemCount;
     TABINFO* tabs;
     int16_t tabCount;
     int16_t itemControlCount;

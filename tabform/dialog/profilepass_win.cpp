@@ -3,7 +3,6 @@
 // user in a message box under the dialog's name.
 #include <windows.h>
 
-#include "tabform/dialog/dlgitems.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/items/dlgitem.h"
 #include "tabform/profile/profile.h"
@@ -32,10 +31,8 @@ bool MODALDLG::LoadValues()
             != IDRETRY)
             return false;
     }
-    ForEachItem(*this, [this](DLGITEM* item, int) {
-        item->Attach(dialogWindow);
-        return true;
-    });
+    for (const ITEMENTRY& entry : Items())
+        entry.item->Attach(dialogWindow);
     currentTab = -1;
     ShowTab(OpeningPage(profile->GetInt(dialogName.Chars(), 0), tabCount));
     profile->EndLoad();
@@ -45,10 +42,8 @@ bool MODALDLG::LoadValues()
 bool MODALDLG::SaveValues()
 {
     profile->BeginSave();
-    ForEachItem(*this, [](DLGITEM* item, int) {
-        item->Save();
-        return true;
-    });
+    for (const ITEMENTRY& entry : Items())
+        entry.item->Save();
     profile->WriteInt(dialogName.Chars(), currentTab);
     DYNSTR problem;
     if (profile->EndSave(problem))

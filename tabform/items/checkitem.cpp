@@ -5,9 +5,19 @@
 #include "tabform/profile/profile.h"
 #include "tabform/text/dynstr.h"
 #include "win16/dlgapi.h"
+#include "win16/styles.h"
 
-CHECKITEM::CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
-    : DLGITEM(line, profile), metrics(metrics), controlId(0)
+namespace {
+
+// The check box's record: checked and cleared by the box itself.
+const uint32_t CHECK_STYLE =
+    win16::WS_CHILD16 | win16::WS_VISIBLE16 | win16::WS_TABSTOP16 | win16::BS_AUTOCHECKBOX16;
+const DLGRECORD CHECK_RECORD = {0, 0, 0, 0, 0, CHECK_STYLE, BUTTON_CLASS};
+
+}  // namespace
+
+CHECKITEM::CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
+    : DLGITEM(line, profile, keys), metrics(metrics), controlId(0)
 {
     height = metrics->ChoiceHeight();
     // The row's height stands in for the box drawn left of the text.  The

@@ -11,7 +11,7 @@
 // MAXLEN (0: no limit) and NOEMPTY (nonzero: OK refused while empty).
 class EDITITEM : public LABELEDITEM {
 public:
-    EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics);
+    EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys = nullptr);
     ~EDITITEM() override;
 
     int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;

@@ -117,6 +117,13 @@ TEST_F(Loading, CompleteDefinition)
         EXPECT_EQ(nullptr, dialog->Slot(id).item) << id;
         EXPECT_EQ(0, dialog->Slot(id).page) << id;
     }
+    // The item list: each item once, in script order, with its ids.
+    std::vector<std::pair<int, int>> listed;
+    for (const ITEMENTRY& entry : dialog->Items()) {
+        EXPECT_EQ(dialog->Slot(entry.firstId).item, entry.item);
+        listed.push_back({entry.firstId, entry.idCount});
+    }
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{5, 2}, {7, 1}, {8, 2}}), listed);
     EXPECT_EQ(34, dialog->Tab(0).pageHeight);
     EXPECT_EQ(50, dialog->Tab(1).nextItemY);
 }
