@@ -95,8 +95,8 @@ void MODALDLG::CloseDialog(int16_t result)
         for (const ITEMENTRY& entry : Items()) {
             DYNSTR reason;
             const char* refusal = nullptr;
-            if (entry.item->Validate() == 0 ||
-                (refusal = entry.item->ValueRefusal(reason)) != nullptr) {
+            if (entry.item->Validate() == 0
+                || (refusal = entry.item->ValueRefusal(reason)) != nullptr) {
                 ShowRefusedItem(entry, refusal);
                 return;
             }
