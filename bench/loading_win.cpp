@@ -41,11 +41,11 @@ class TIMEDMETRICS final : public STDMETRICS {
 public:
     int16_t TextWidth(const char* text, int16_t padded) override
     {
-        const double before = NowMs();
-        const int16_t width = screen.TextWidth(text, padded);
-        milliseconds += NowMs() - before;
-        ++calls;
-        return width;
+        return Timed([&] { return screen.TextWidth(text, padded); });
+    }
+    int16_t DrawnTextWidth(const char* text, TEXTDRAWN drawn) override
+    {
+        return Timed([&] { return screen.DrawnTextWidth(text, drawn); });
     }
     int16_t MaxWidth() override { return screen.MaxWidth(); }
     int16_t MaxHeight() override { return screen.MaxHeight(); }
@@ -55,6 +55,17 @@ public:
     SCREENMETRICS screen;
     double milliseconds = 0;
     int calls = 0;
+
+private:
+    template <class MEASURE>
+    int16_t Timed(MEASURE measure)
+    {
+        const double before = NowMs();
+        const int16_t width = measure();
+        milliseconds += NowMs() - before;
+        ++calls;
+        return width;
+    }
 };
 
 // One load of the case's script, timed; false when it did not load.

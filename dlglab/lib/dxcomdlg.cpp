@@ -4,32 +4,58 @@
 #include <commdlg.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The File Open dialog's buffers keep their contents from call to call.
-char filter_buffer[256];
-char file_buffer[256];
-char file_title_buffer[256];
-char title_buffer[256];
-char default_extension[4];
+// The longest path the system's file functions take, with its terminator:
+// File Open never has to refuse a path for want of room in its own buffer.
+const DWORD longest_path = UNICODE_STRING_MAX_CHARS + 1;
 
-// Copies text into one of the 256-character buffers, cut to fit.
-void copy_to_buffer(char (&buffer)[256], const char* text)
+// The File Open dialog runs with wide characters so that the chosen path
+// arrives as the user chose it, letters outside the ANSI code page
+// included, instead of with "?" or a look-alike letter in their place.
+std::wstring widened(const char* text)
 {
-    std::strncpy(buffer, text, sizeof buffer - 1);
-    buffer[sizeof buffer - 1] = '\0';
+    const int size = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    std::wstring wide(size > 0 ? size : 1, L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], size);
+    wide.resize(std::wcslen(wide.c_str()));
+    return wide;
+}
+
+// `path` in the ANSI code page; false when a letter has no place in it,
+// found by converting back: a replaced or best-fit letter comes back as
+// another one.
+bool narrowed(const std::wstring& path, std::string& ansi)
+{
+    const int size =
+        ::WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    ansi.assign(size > 0 ? size : 1, '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, &ansi[0], size, nullptr, nullptr);
+    ansi.resize(std::strlen(ansi.c_str()));
+    return widened(ansi.c_str()) == path;
 }
 
 // "DAT" of "*.DAT": the three characters after the first two of a
 // pattern of at least five; empty for a shorter pattern.
-void set_default_extension(const char* pattern)
+std::wstring default_extension(const char* pattern)
 {
-    default_extension[0] = '\0';
-    if (std::strlen(pattern) >= 5) {
-        std::memcpy(default_extension, pattern + 2, 3);
-        default_extension[3] = '\0';
-    }
+    if (std::strlen(pattern) < 5)
+        return std::wstring();
+    char extension[4] = {};
+    std::memcpy(extension, pattern + 2, 3);
+    return widened(extension);
+}
+
+// Tells the user why the chosen path is not stored.
+void refuse(HWND owner, const wchar_t* caption, const std::wstring& path,
+            const std::wstring& reason)
+{
+    const std::wstring text =
+        L"The path\n\n" + path + L"\n\n" + reason + L" The value is left as it was.";
+    ::MessageBoxW(owner, text.c_str(), caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
@@ -39,34 +65,48 @@ int get_file_name_dlg(HWND owner, const char* pattern, const char* title, char* 
 {
     if (size < 1)
         return 0;
-    // The filter is the pattern as its only string: a zero character ends
-    // it and the buffer's unused rest ends the list.
-    copy_to_buffer(filter_buffer, pattern);
-    copy_to_buffer(file_buffer, pattern);
-    set_default_extension(pattern);
+    // The filter is the pattern as its only string, zero characters behind
+    // it; the file name field starts with the pattern.
+    const std::wstring wide_pattern = widened(pattern);
+    const std::wstring filter = wide_pattern + L'\0';
+    std::vector<wchar_t> file(longest_path, L'\0');
+    wide_pattern.copy(file.data(), longest_path - 1);
+    const std::wstring extension = default_extension(pattern);
+    const std::wstring wide_title = widened(title);
+    const wchar_t* caption = wide_title.empty() ? nullptr : wide_title.c_str();
 
-    OPENFILENAMEA dialog;
+    OPENFILENAMEW dialog;
     std::memset(&dialog, 0, sizeof dialog);
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter_buffer;
+    dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
-    dialog.lpstrFile = file_buffer;
-    dialog.nMaxFile = sizeof file_buffer;
-    dialog.lpstrFileTitle = file_title_buffer;
-    dialog.nMaxFileTitle = sizeof file_title_buffer;
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = longest_path;
     dialog.lpstrInitialDir = nullptr;
-    if (title[0] != '\0') {
-        copy_to_buffer(title_buffer, title);
-        dialog.lpstrTitle = title_buffer;
-    }
-    dialog.lpstrDefExt = default_extension;
+    dialog.lpstrTitle = caption;
+    dialog.lpstrDefExt = extension.c_str();
     dialog.Flags = 0;
-
-    if (!::GetOpenFileNameA(&dialog))
+    if (!::GetOpenFileNameW(&dialog))
         return 0;
-    std::strncpy(destination, file_buffer, size - 1);
-    destination[size - 1] = '\0';
+
+    const std::wstring path = file.data();
+    std::string chosen;
+    if (!narrowed(path, chosen)) {
+        refuse(owner, caption, path,
+               L"has letters that this value cannot hold: they are outside its character set, "
+               L"code page "
+                   + std::to_wstring(::GetACP()) + L".");
+        return 0;
+    }
+    if (chosen.size() > static_cast<size_t>(size - 1)) {
+        refuse(owner, caption, path,
+               L"is " + std::to_wstring(chosen.size())
+                   + L" characters long; this value holds a path of at most "
+                   + std::to_wstring(size - 1) + L" characters.");
+        return 0;
+    }
+    std::memcpy(destination, chosen.c_str(), chosen.size() + 1);
     return 1;
 }
 

@@ -12,8 +12,8 @@ const char* ttyped_data_obj::get_new_value(HWND parent, int16_t length)
         string_dialog(parent, name, name, len, static_cast<char*>(data));
         break;
     case tdata_file_name:
-        // The path may fill the value's array of 80 whatever len says.
-        get_file_name_dlg(parent, file_pattern, name, static_cast<char*>(data), 80);
+        // A path longer than the value's array holds is refused, not cut.
+        get_file_name_dlg(parent, file_pattern, name, static_cast<char*>(data), len);
         break;
     case tdata_rgb_color:
         get_rgb_color(parent, static_cast<COLORREF*>(data));

@@ -86,6 +86,10 @@ BOOL tdialog::handle_message(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 int tdialog::run_modal(DLGPROC procedure)
 {
+    // Nothing of an earlier run counts: a dialog that cannot be created
+    // (its resource missing, its owner gone) gets no message and gives 0.
+    result = 0;
+    hwnd = nullptr;
     dlg_proc = MakeProcInstance(procedure, gdlg_instance);
     ::DialogBoxA(gdlg_instance, dialog_name, parent, dlg_proc);
     static_cast<void>(FreeProcInstance(dlg_proc));

@@ -10,8 +10,8 @@
 // then fail, but only as "no memory" or "not found".
 //
 // Whatever the bytes, what the loading produced must agree with itself:
-// ids, slots and pages, the records stored and the header's count, and the
-// converted template.
+// ids, slots and pages, the item list, the records stored and the header's
+// count, and the converted template.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +86,20 @@ void CheckSlots(const MODALDLG& dialog)
     }
 }
 
+// The item list holds the items of the slots in script order, each with
+// the run of ids that points to it.
+void CheckItemList(const MODALDLG& dialog)
+{
+    int next = dialog.FirstItemId();
+    for (const ITEMENTRY& entry : dialog.Items()) {
+        Require(entry.item != nullptr && entry.firstId == next && entry.idCount > 0);
+        for (int id = entry.firstId; id < entry.firstId + entry.idCount; ++id)
+            Require(dialog.Slot(id).item == entry.item);
+        next += entry.idCount;
+    }
+    Require(next == dialog.FirstItemId() + dialog.ItemControlCount());
+}
+
 // The header as appended, with the builder's count and size; the item
 // records first with their ids in order, then OK, Cancel, the tab buttons
 // left to right and at most one filler.
@@ -112,9 +126,9 @@ void CheckTemplate(const MODALDLG& dialog)
         else if (n < items + 2)
             Require(record.id == n - items + 1 && record.classCode == BUTTON_CLASS);
         else if (n < items + 2 + tabs)
-            Require(record.id == n - items + 1 && record.style == TAB_RECORD.style);
+            Require(record.id == n - items + 1 && record.style == TAB_STYLE);
         else
-            Require(record.id == -1 && record.style == FILLER_STYLE && tabs > 0);
+            Require(record.id == -1 && record.style == FILLER_STYLE_BITS && tabs > 0);
     }
 }
 
@@ -133,17 +147,11 @@ void CheckConversion(const MODALDLG& dialog)
 // Each item once, as the runtime takes them: loaded, validated, saved.
 void RunItems(const MODALDLG& dialog)
 {
-    const DLGITEM* previous = nullptr;
-    const int end = dialog.FirstItemId() + dialog.ItemControlCount();
-    for (int id = dialog.FirstItemId(); id < end; ++id) {
-        DLGITEM* item = dialog.Slot(id).item;
-        if (item == previous)
-            continue;
-        previous = item;
-        item->Attach(nullptr);
-        item->Command(static_cast<int16_t>(id), 0x0300);
-        item->Validate();
-        item->Save();
+    for (const ITEMENTRY& entry : dialog.Items()) {
+        entry.item->Attach(nullptr);
+        entry.item->Command(entry.firstId, 0x0300);
+        entry.item->Validate();
+        entry.item->Save();
     }
 }
 
@@ -160,6 +168,7 @@ void Load(FAULT fault, const char* path)
         switch (dialog.Status()) {
         case MODALDLG::LOADED:
             CheckSlots(dialog);
+            CheckItemList(dialog);
             CheckTemplate(dialog);
             CheckConversion(dialog);
             RunItems(dialog);

@@ -2,8 +2,8 @@
 // of the items, the buttons and the tabs, closing with OK or Cancel.
 #include <windows.h>
 
-#include "tabform/dialog/dlgitems.h"
 #include "tabform/dialog/dlglink.h"
+#include "tabform/dialog/linekinds.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/dialog/tabdraw.h"
 #include "tabform/items/dlgitem.h"
@@ -33,11 +33,11 @@ void RepaintControl(HWND dialog, int id)
 void SetTexts(const MODALDLG& dialog, HWND window, const DYNSTR& dialogLine)
 {
     DYNSTR text;
-    GetField(dialogLine, "LABEL", text);
+    GetField(dialogLine, DIALOG_CAPTION_KEY, text);
     ::SetWindowTextA(window, text.Chars());
-    GetField(dialogLine, "OK", text);
+    GetField(dialogLine, DIALOG_OK_KEY, text);
     win16::SetItemText(window, IDOK, text.Chars());
-    GetField(dialogLine, "CANCEL", text);
+    GetField(dialogLine, DIALOG_CANCEL_KEY, text);
     win16::SetItemText(window, IDCANCEL, text.Chars());
     for (int16_t i = 0; i < dialog.TabCount(); ++i)
         win16::SetItemText(window, TabButtonId(i), dialog.Tab(i).title.Chars());
@@ -46,10 +46,7 @@ void SetTexts(const MODALDLG& dialog, HWND window, const DYNSTR& dialogLine)
 // The item that owns control `id`, or null for the dialog's own controls.
 DLGITEM* ItemOf(const MODALDLG& dialog, int id)
 {
-    const bool itemId = id >= dialog.FirstItemId()
-                        && id < dialog.FirstItemId() + dialog.ItemControlCount()
-                        && id < MODALDLG::SLOT_COUNT;
-    return itemId ? dialog.Slot(id).item : nullptr;
+    return dialog.ItemIds().Contains(id) ? dialog.Slot(id).item : nullptr;
 }
 
 }  // namespace
@@ -70,6 +67,7 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         }
         CenterDialog();
         FitDropDownLists();
+        HookPageKeys();
         return 1;
     case WM_COMMAND: {
         // Win32 packs the code beside the id in wParam; the handlers take
@@ -94,14 +92,14 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
 void MODALDLG::CloseDialog(int16_t result)
 {
     if (result == 0) {
-        int refusedId = 0;
-        const bool valid = ForEachItem(*this, [&refusedId](DLGITEM* item, int id) {
-            refusedId = id;
-            return item->Validate() != 0;
-        });
-        if (!valid) {
-            ShowRefusedItem(refusedId);
-            return;
+        for (const ITEMENTRY& entry : Items()) {
+            DYNSTR reason;
+            const char* refusal = nullptr;
+            if (entry.item->Validate() == 0
+                || (refusal = entry.item->ValueRefusal(reason)) != nullptr) {
+                ShowRefusedItem(entry, refusal);
+                return;
+            }
         }
         if (!SaveValues())
             return;
@@ -118,7 +116,7 @@ void MODALDLG::SelectTab(int16_t page)
     currentTab = page;
     RepaintControl(dialogWindow, TabButtonId(page));
     RepaintControl(dialogWindow, TabButtonId(old));
-    for (int id = firstItemId; id < firstItemId + itemControlCount && id < SLOT_COUNT; ++id)
+    for (int id : ItemIds())
         ::ShowWindow(::GetDlgItem(dialogWindow, id),
                      slots[id].page == currentTab ? SW_RESTORE : SW_HIDE);
 }

@@ -26,6 +26,7 @@ int16_t MODALDLG::RunModal()
     // data segment to bind, so nothing is made or freed for it.
     const intptr_t result = win16::DialogBoxIndirectParam16(instance, block, parentWindow, _DlgProc,
                                                             reinterpret_cast<intptr_t>(this));
+    UnhookPageKeys();
     ::GlobalFree(block);
     return result == -1 ? 5 : static_cast<int16_t>(result);
 }

@@ -74,7 +74,7 @@ void FitOpenList(HWND list)
 
 void MODALDLG::FitDropDownLists()
 {
-    for (int id = firstItemId; id < firstItemId + itemControlCount && id < SLOT_COUNT; ++id) {
+    for (int id : ItemIds()) {
         HWND control = ::GetDlgItem(dialogWindow, id);
         if (control && IsDropDownList(control))
             FitOpenList(control);

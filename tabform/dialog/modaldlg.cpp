@@ -3,9 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include "tabform/items/checkitem.h"
-#include "tabform/items/edititem.h"
-#include "tabform/items/radioitem.h"
+#include "tabform/dialog/linekinds.h"
+#include "tabform/items/dlgitem.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/layout/int16.h"
 #include "tabform/text/fieldlist.h"
@@ -31,16 +30,21 @@ public:
 
 NOWATCH unwatched;
 
+// Units of room around the items of a page: left of them, above the first
+// (below the tab strip), between two, below the last and right of the
+// widest.
+const int16_t ITEM_MARGIN = 4;
+
 }  // namespace
 
 MODALDLG::MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance, const char* scriptPath,
                    const char* dialogName, const char* resourceType, DLGMETRICS* measure,
                    const BLOCKALLOC& templateStorage, LOADWATCH* watch)
     : profile(profile), instance(instance), parentWindow(parentWindow), dialogName(dialogName),
-      script(instance, scriptPath, resourceType), dialogTemplate(templateStorage), slots(),
-      tabs(nullptr), tabCount(0), itemControlCount(0), firstItemId(0), dialogWindow(nullptr),
-      controlFont(nullptr), currentTab(-1), status(NOT_FOUND), measure(measure),
-      templateStorage(templateStorage), watch(watch ? watch : &unwatched)
+      script(instance, scriptPath, resourceType), dialogTemplate(templateStorage), slots(), items(),
+      itemCount(0), tabs(nullptr), tabCount(0), itemControlCount(0), firstItemId(0),
+      dialogWindow(nullptr), controlFont(nullptr), currentTab(-1), status(NOT_FOUND),
+      measure(measure), templateStorage(templateStorage), watch(watch ? watch : &unwatched)
 {
     script.Rewind();
     if (!FindDefinition())
@@ -73,8 +77,8 @@ bool MODALDLG::FindDefinition()
     LINESTR line;
     DYNSTR name;
     while (script.NextLine(line)) {
-        if (KeywordIs(line, "DIALOG")) {
-            GetField(line, "VAR", name);
+        if (KeywordIs(line, DIALOG_LINE.keyword)) {
+            GetField(line, DIALOG_NAME_KEY, name);
             if (std::strcmp(name.Chars(), dialogName.Chars()) == 0) {
                 status = LOADED;
                 dialogLine.Assign(line);
@@ -90,7 +94,7 @@ bool MODALDLG::FindDefinition()
 bool MODALDLG::CreateTabs()
 {
     AppendHeader(dialogTemplate);
-    FIELDLIST titles(dialogLine, "G");
+    FIELDLIST titles(dialogLine, DIALOG_TAB_PREFIX);
     // Keys past the last id that a tab button can have are not read.
     tabCount = titles.Count() < MAX_TABS ? titles.Count() : MAX_TABS;
     tabs = new (std::nothrow) TABINFO[tabCount > 0 ? tabCount : 1]();
@@ -104,16 +108,16 @@ bool MODALDLG::CreateTabs()
         tab.tabWidth = TextWidth(tab.title.Chars(), 1);
         tab.tabHeight = ButtonHeight();
         tab.pageWidth = tab.tabWidth;
-        tab.pageHeight = Int16(tab.tabHeight + 4);
-        tab.itemX = 4;
-        tab.nextItemY = Int16(tab.tabHeight + 4);
+        tab.pageHeight = Int16(tab.tabHeight + ITEM_MARGIN);
+        tab.itemX = ITEM_MARGIN;
+        tab.nextItemY = Int16(tab.tabHeight + ITEM_MARGIN);
     }
     if (tabCount == 0) {
         TABINFO& page = tabs[0];
-        page.pageWidth = 4;
-        page.pageHeight = 4;
-        page.itemX = 4;
-        page.nextItemY = 4;
+        page.pageWidth = ITEM_MARGIN;
+        page.pageHeight = ITEM_MARGIN;
+        page.itemX = ITEM_MARGIN;
+        page.nextItemY = ITEM_MARGIN;
     }
     return true;
 }
@@ -126,7 +130,7 @@ void MODALDLG::LoadControls()
 {
     LINESTR line;
     while (script.NextLine(line)) {
-        if (KeywordIs(line, "ENDDIALOG")) {
+        if (KeywordIs(line, END_LINE.keyword)) {
             watch->Ended(&line);
             return;
         }
@@ -158,25 +162,23 @@ int16_t MODALDLG::AddItem(const LINESTR& line, int16_t firstId)
     GrowPage(page, item->Width(), item->Height());
     for (int16_t k = 0; k < count; ++k)
         slots[firstId + k] = {page, item};
+    items[itemCount++] = {item, firstId, count};
     return count;
 }
 
 DLGITEM* MODALDLG::CreateItem(const LINESTR& line)
 {
-    if (KeywordIs(line, "EDIT"))
-        return new (std::nothrow) EDITITEM(line.Chars(), profile, this);
-    if (KeywordIs(line, "CHECK"))
-        return new (std::nothrow) CHECKITEM(line.Chars(), profile, this);
-    if (KeywordIs(line, "RADIO"))
-        return new (std::nothrow) RADIOITEM(line.Chars(), profile, this);
-    return nullptr;
+    DYNSTR keyword;
+    GetKeyword(line, keyword);
+    const ITEMKIND* kind = ItemKindOf(keyword.Chars());
+    return kind ? kind->make(line.Chars(), profile, this, nullptr) : nullptr;
 }
 
 int16_t MODALDLG::PageOf(const LINESTR& line) const
 {
     if (tabCount == 0)
         return 0;
-    int16_t page = GetIntField(line, "GROUP", 0);
+    int16_t page = GetIntField(line, PAGE_KEY, 0);
     if (page >= tabCount)
         page = Int16(tabCount - 1);
     if (page < 0)
@@ -187,30 +189,34 @@ int16_t MODALDLG::PageOf(const LINESTR& line) const
 void MODALDLG::GrowPage(int16_t page, int16_t width, int16_t height)
 {
     TABINFO& tab = tabs[page];
-    const int16_t needed = Int16(width + 8);
+    const int16_t needed = Int16(width + 2 * ITEM_MARGIN);
     if (needed > tab.pageWidth)
         tab.pageWidth = needed;
-    tab.pageHeight = Int16(tab.pageHeight + height + 4);
-    tab.nextItemY = Int16(tab.nextItemY + height + 4);
+    tab.pageHeight = Int16(tab.pageHeight + height + ITEM_MARGIN);
+    tab.nextItemY = Int16(tab.nextItemY + height + ITEM_MARGIN);
+}
+
+IDRANGE MODALDLG::ItemIds() const
+{
+    const int end = firstItemId + itemControlCount;
+    return IDRANGE(firstItemId, end < SLOT_COUNT ? end : SLOT_COUNT);
 }
 
 void MODALDLG::DeleteItems()
 {
-    const int end = firstItemId + itemControlCount;
-    for (int id = firstItemId; id < end; ++id) {
-        DLGITEM* item = slots[id].item;
-        if (!item)
-            continue;
-        for (int later = id; later < end; ++later)
-            if (slots[later].item == item)
-                slots[later].item = nullptr;
-        delete item;
-    }
+    for (const ITEMENTRY& entry : Items())
+        delete entry.item;
+    itemCount = 0;
 }
 
 int16_t MODALDLG::TextWidth(const char* text, int16_t padded)
 {
     return measure->TextWidth(text, padded);
+}
+
+int16_t MODALDLG::DrawnTextWidth(const char* text, TEXTDRAWN drawn)
+{
+    return measure->DrawnTextWidth(text, drawn);
 }
 
 int16_t MODALDLG::LabelHeight()

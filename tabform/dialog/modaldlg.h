@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "tabform/dialog/idrange.h"
 #include "tabform/dialog/loadwatch.h"
 #include "tabform/layout/blockbuf.h"
 #include "tabform/layout/dlgmetrics.h"
@@ -25,6 +26,21 @@ struct tagDRAWITEMSTRUCT;
 struct ITEMSLOT {
     int16_t page;
     DLGITEM* item;
+};
+
+// One item of the dialog and the control ids it owns, firstId onwards.
+struct ITEMENTRY {
+    DLGITEM* item;
+    int16_t firstId;
+    int16_t idCount;
+};
+
+// The items in script order, walked with a range-for.
+struct ITEMLIST {
+    const ITEMENTRY* first;
+    const ITEMENTRY* last;
+    const ITEMENTRY* begin() const { return first; }
+    const ITEMENTRY* end() const { return last; }
 };
 
 // One tab and its page; a dialog without tabs has one implicit page.
@@ -60,6 +76,7 @@ struct TABINFO {
 //   profilepass_win.cpp   the values loaded at the start and saved on OK
 //   dlgrefusal_win.cpp    the item that refuses OK shown to the user
 //   droplist_win.cpp      drop-down lists sized to their choices
+//   pagekeys_win.cpp      pages turned from the keyboard
 //   dlglink_win.cpp       the link from the dialog window to its object
 //   modaldlg_headless.cpp the native build's stand-ins: no message, no font
 class MODALDLG : public DLGMETRICS {
@@ -87,6 +104,7 @@ public:
     MODALDLG& operator=(const MODALDLG&) = delete;
 
     int16_t TextWidth(const char* text, int16_t padded) override;
+    int16_t DrawnTextWidth(const char* text, TEXTDRAWN drawn) override;
     int16_t LabelHeight() override;
     int16_t EditHeight() override;
     int16_t ButtonHeight() override;
@@ -105,6 +123,9 @@ public:
     int16_t RunModal();
     static intptr_t TABFORM_CALLBACK _DlgProc(HWND window, unsigned message, uintptr_t wParam,
                                               intptr_t lParam);
+    // The filter of the dialog's thread that turns pages on Ctrl+Tab and
+    // the others.
+    static intptr_t TABFORM_CALLBACK PageKeyFilter(int code, uintptr_t wParam, intptr_t lParam);
 
     // What the loading produced.
     int16_t TabCount() const { return tabCount; }
@@ -112,11 +133,16 @@ public:
     int16_t ItemControlCount() const { return itemControlCount; }
     const TABINFO& Tab(int16_t page) const { return tabs[page]; }
     const ITEMSLOT& Slot(int id) const { return slots[id]; }
+    // The items in script order, each once; and the ids of their controls.
+    ITEMLIST Items() const { return {items, items + itemCount}; }
+    IDRANGE ItemIds() const;
     const BLOCKBUF& Template() const { return dialogTemplate; }
 
 private:
     // Loading.
     static const int16_t MAX_TABS = SLOT_COUNT - TAB_ID_BASE;
+    // Every item owns at least one id past the tab buttons'.
+    static const int16_t MAX_ITEMS = SLOT_COUNT - TAB_ID_BASE;
 
     bool FindDefinition();
     bool CreateTabs();
@@ -136,12 +162,15 @@ private:
     bool LoadValues();
     bool SaveValues();
     void CloseDialog(int16_t result);
-    void ShowRefusedItem(int firstId);
+    void ShowRefusedItem(const ITEMENTRY& refused, const char* valueRefusal);
     void ShowTab(int16_t page);
     void SelectTab(int16_t page);
     void SetControlFont();
     void CenterDialog();
     void FitDropDownLists();
+    void HookPageKeys();
+    void UnhookPageKeys();
+    bool TurnPage(HWND control, int step);
     void DrawTab(tagDRAWITEMSTRUCT* drawItem);
 
     PROFILE* profile;
@@ -152,6 +181,8 @@ private:
     LINESTR dialogLine;
     BLOCKBUF dialogTemplate;
     ITEMSLOT slots[SLOT_COUNT];
+    ITEMENTRY items[MAX_ITEMS];
+    int16_t itemCount;
     TABINFO* tabs;
     int16_t tabCount;
     int16_t itemControlCount;
@@ -163,6 +194,7 @@ private:
     DLGMETRICS* measure;
     BLOCKALLOC templateStorage;
     LOADWATCH* watch;
+    HHOOK pageKeys = nullptr;  // the filter, while the dialog runs
 };
 
 // Gives every STATIC and BUTTON child of the dialog the font whose handle

@@ -3,11 +3,22 @@
 // user in a message box under the dialog's name.
 #include <windows.h>
 
-#include "tabform/dialog/dlgitems.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/items/dlgitem.h"
 #include "tabform/profile/profile.h"
 #include "tabform/text/dynstr.h"
+
+namespace {
+
+// The page the dialog opens on: the stored one when it names a tab, else
+// the first, so that one page's controls are shown and OK stores the page
+// shown.  Without tabs no page is ever current and -1 is stored.
+int16_t OpeningPage(int16_t stored, int16_t tabCount)
+{
+    return stored >= 0 && stored < tabCount ? stored : 0;
+}
+
+}  // namespace
 
 bool MODALDLG::LoadValues()
 {
@@ -20,12 +31,10 @@ bool MODALDLG::LoadValues()
             != IDRETRY)
             return false;
     }
-    ForEachItem(*this, [this](DLGITEM* item, int) {
-        item->Attach(dialogWindow);
-        return true;
-    });
+    for (const ITEMENTRY& entry : Items())
+        entry.item->Attach(dialogWindow);
     currentTab = -1;
-    ShowTab(profile->GetInt(dialogName.Chars(), 0));
+    ShowTab(OpeningPage(profile->GetInt(dialogName.Chars(), 0), tabCount));
     profile->EndLoad();
     return true;
 }
@@ -33,10 +42,8 @@ bool MODALDLG::LoadValues()
 bool MODALDLG::SaveValues()
 {
     profile->BeginSave();
-    ForEachItem(*this, [](DLGITEM* item, int) {
-        item->Save();
-        return true;
-    });
+    for (const ITEMENTRY& entry : Items())
+        entry.item->Save();
     profile->WriteInt(dialogName.Chars(), currentTab);
     DYNSTR problem;
     if (profile->EndSave(problem))

@@ -9,6 +9,20 @@ namespace {
 // units; the font's own description gives the width that it really has.
 const int MEASURING_CHAR_WIDTH = 8;
 
+// The DrawText flags beyond one line that draw a text as its control does.
+UINT DrawingOf(TEXTDRAWN drawn)
+{
+    switch (drawn) {
+    case TEXTDRAWN::AS_LABEL:
+        return DT_EXPANDTABS;
+    case TEXTDRAWN::AS_LIST_ENTRY:
+        return DT_NOPREFIX;
+    case TEXTDRAWN::AS_BUTTON:
+        break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 const SCREENAPI& SCREENMETRICS::SystemApi()
@@ -45,11 +59,21 @@ void SCREENMETRICS::EndLoading()
 
 int16_t SCREENMETRICS::TextWidth(const char* text, int16_t padded)
 {
+    return MeasureText(text, padded, DrawingOf(TEXTDRAWN::AS_BUTTON));
+}
+
+int16_t SCREENMETRICS::DrawnTextWidth(const char* text, TEXTDRAWN drawn)
+{
+    return MeasureText(text, 0, DrawingOf(drawn));
+}
+
+int16_t SCREENMETRICS::MeasureText(const char* text, int16_t padded, UINT drawing)
+{
     if (loadingDepth > 0)
-        return Measure(loading, text, padded);
+        return Measure(loading, text, padded, drawing);
     MEASURING once;
     Open(once);
-    const int16_t width = Measure(once, text, padded);
+    const int16_t width = Measure(once, text, padded, drawing);
     Close(once);
     return width;
 }
@@ -84,14 +108,14 @@ void SCREENMETRICS::Close(MEASURING& means)
     means = MEASURING();
 }
 
-int16_t SCREENMETRICS::Measure(MEASURING& means, const char* text, int16_t padded)
+int16_t SCREENMETRICS::Measure(MEASURING& means, const char* text, int16_t padded, UINT drawing)
 {
     if (!means.bold || !means.screen)
         return FallbackTextWidth(text);
-    const int pixels = MeasurePixels(means.screen, means.bold, text);
+    const int pixels = MeasurePixels(means.screen, means.bold, text, drawing);
     const int16_t measured =
         TextUnits(static_cast<int16_t>(pixels), static_cast<int16_t>(means.boldWidth), 0);
-    const int16_t shown = ShownWidth(means, text);
+    const int16_t shown = ShownWidth(means, text, drawing);
     return PaddedUnits(measured > shown ? measured : shown, padded);
 }
 
@@ -103,20 +127,23 @@ HFONT SCREENMETRICS::CreateMeasuringFont()
                           PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS, DIALOG_FONT_FACE);
 }
 
-int SCREENMETRICS::MeasurePixels(HDC screen, HFONT font, const char* text)
+int SCREENMETRICS::MeasurePixels(HDC screen, HFONT font, const char* text, UINT drawing)
 {
     HGDIOBJ previous = api.selectObject(screen, font);
     RECT bounds = {0, 0, 0, 0};
-    api.drawText(screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_CENTER);
+    api.drawText(screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_CENTER | drawing);
     api.selectObject(screen, previous);
     return bounds.right - bounds.left;
 }
 
 // The dialog's labels and buttons show their texts in a normal-weight copy
 // of the font that the dialog manager makes from the template's face and
-// point size; its dialog units come from that font's average width as the
-// dialog manager works it out.
-int16_t SCREENMETRICS::ShownWidth(MEASURING& means, const char* text)
+// point size, and its lists in that font itself, which draws alike; its
+// dialog units come
+// from that font's average width as the dialog manager works it out.  A
+// TAB expanded in this font goes to the tab stops that the label's own
+// font has.
+int16_t SCREENMETRICS::ShownWidth(MEASURING& means, const char* text, UINT drawing)
 {
     if (!means.shown)
         return 0;
@@ -129,7 +156,7 @@ int16_t SCREENMETRICS::ShownWidth(MEASURING& means, const char* text)
     }
     RECT bounds = {0, 0, 0, 0};
     if (means.shownBaseUnit > 0)
-        api.drawText(means.screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+        api.drawText(means.screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | drawing);
     api.selectObject(means.screen, previous);
     return ShownTextUnits(bounds.right - bounds.left, means.shownBaseUnit);
 }

@@ -37,6 +37,7 @@ public:
     SCREENMETRICS& operator=(const SCREENMETRICS&) = delete;
 
     int16_t TextWidth(const char* text, int16_t padded) override;
+    int16_t DrawnTextWidth(const char* text, TEXTDRAWN drawn) override;
     int16_t MaxWidth() override;
     int16_t MaxHeight() override;
     void BeginLoading() override;
@@ -59,14 +60,16 @@ private:
 
     void Open(MEASURING& means);
     void Close(MEASURING& means);
-    int16_t Measure(MEASURING& means, const char* text, int16_t padded);
+    // `drawing`: the DrawText flags that draw the text as its control does.
+    int16_t MeasureText(const char* text, int16_t padded, UINT drawing);
+    int16_t Measure(MEASURING& means, const char* text, int16_t padded, UINT drawing);
     HFONT CreateMeasuringFont();
     HFONT CreateShownFont(HDC screen);
     // The pixel width of `text` in `font` on the screen.
-    int MeasurePixels(HDC screen, HFONT font, const char* text);
-    // The width that `text` takes in the dialog's labels and buttons, in
-    // the dialog units of the running dialog; 0 when it cannot be measured.
-    int16_t ShownWidth(MEASURING& means, const char* text);
+    int MeasurePixels(HDC screen, HFONT font, const char* text, UINT drawing);
+    // The width that `text` takes in the dialog's controls, in the dialog
+    // units of the running dialog; 0 when it cannot be measured.
+    int16_t ShownWidth(MEASURING& means, const char* text, UINT drawing);
 
     SCREENAPI api;
     MEASURING loading;

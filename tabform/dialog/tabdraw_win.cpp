@@ -6,7 +6,6 @@
 
 namespace {
 
-const int TITLE_ROOM = 80;
 const UINT TITLE_FORMAT = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 
 bool IsDrawn(const DRAWITEMSTRUCT& drawItem)
@@ -60,8 +59,8 @@ void DrawTitle(const DRAWITEMSTRUCT& drawItem, bool current)
 {
     HDC dc = drawItem.hDC;
     const RECT& r = drawItem.rcItem;
-    char title[TITLE_ROOM] = "";
-    ::GetWindowTextA(drawItem.hwndItem, title, TITLE_ROOM);
+    char title[TAB_TITLE_ROOM] = "";
+    ::GetWindowTextA(drawItem.hwndItem, title, TAB_TITLE_ROOM);
     const int previousMode = ::SetBkMode(dc, TRANSPARENT);
     if (current) {
         const COLORREF previousColour = ::SetTextColor(dc, ::GetSysColor(COLOR_HIGHLIGHTTEXT));

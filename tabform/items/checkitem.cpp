@@ -5,14 +5,26 @@
 #include "tabform/profile/profile.h"
 #include "tabform/text/dynstr.h"
 #include "win16/dlgapi.h"
+#include "win16/styles.h"
 
-CHECKITEM::CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
-    : DLGITEM(line, profile), metrics(metrics), controlId(0)
+namespace {
+
+// The check box's record: checked and cleared by the box itself.
+const uint32_t CHECK_STYLE =
+    win16::WS_CHILD16 | win16::WS_VISIBLE16 | win16::WS_TABSTOP16 | win16::BS_AUTOCHECKBOX16;
+const DLGRECORD CHECK_RECORD = {0, 0, 0, 0, 0, CHECK_STYLE, BUTTON_CLASS};
+
+}  // namespace
+
+CHECKITEM::CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
+    : DLGITEM(line, profile, keys), metrics(metrics), controlId(0)
 {
     height = metrics->ChoiceHeight();
-    // The row's height stands in for the box drawn left of the text.
+    // The row's height stands in for the box drawn left of the text.  The
+    // text is drawn as on a button: a TAB is not expanded.
     DYNSTR label;
-    width = static_cast<int16_t>(height + metrics->TextWidth(Field("LABEL", label), 0));
+    width = static_cast<int16_t>(
+        height + metrics->DrawnTextWidth(Field("LABEL", label), TEXTDRAWN::AS_BUTTON));
 }
 
 int16_t CHECKITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y)

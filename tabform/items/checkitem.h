@@ -11,7 +11,7 @@ class DLGMETRICS;
 // profile stores 1 when it is checked, 0 when not.  Keys LABEL and VAR.
 class CHECKITEM : public DLGITEM {
 public:
-    CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics);
+    CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys = nullptr);
 
     int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;
     void Save() override;

@@ -2,8 +2,8 @@
 
 #include "tabform/text/fields.h"
 
-DLGITEM::DLGITEM(const char* line, PROFILE* profile)
-    : profile(profile), itemLine(line), height(0), width(0), dialogWindow(nullptr)
+DLGITEM::DLGITEM(const char* line, PROFILE* profile, KEYWATCH* keys)
+    : profile(profile), itemLine(line), height(0), width(0), dialogWindow(nullptr), keys(keys)
 {
 }
 
@@ -19,6 +19,11 @@ int16_t DLGITEM::Validate()
     return 1;
 }
 
+const char* DLGITEM::ValueRefusal(DYNSTR&)
+{
+    return nullptr;
+}
+
 void DLGITEM::Attach(HWND window)
 {
     dialogWindow = window;
@@ -27,6 +32,25 @@ void DLGITEM::Attach(HWND window)
 
 const char* DLGITEM::Field(const char* key, DYNSTR& out) const
 {
+    Asked(key, KEYWATCH::TEXT);
     GetField(itemLine, key, out);
     return out.Chars();
+}
+
+int16_t DLGITEM::IntField(const char* key, int16_t absent) const
+{
+    Asked(key, KEYWATCH::NUMBER);
+    return GetIntField(itemLine, key, absent);
+}
+
+FIELDLIST DLGITEM::List(const char* prefix) const
+{
+    Asked(prefix, KEYWATCH::LIST);
+    return FIELDLIST(itemLine, prefix);
+}
+
+void DLGITEM::Asked(const char* key, KEYWATCH::USE use) const
+{
+    if (keys)
+        keys->Asked(key, use);
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "tabform/items/keywatch.h"
+#include "tabform/text/fieldlist.h"
 #include "tabform/text/linestr.h"
 #include "win16/handles.h"
 
@@ -16,7 +18,8 @@ class PROFILE;
 // their state back.
 class DLGITEM {
 public:
-    DLGITEM(const char* line, PROFILE* profile);
+    // `keys`, when given, is told about every key the item looks up.
+    DLGITEM(const char* line, PROFILE* profile, KEYWATCH* keys);
     virtual ~DLGITEM();
     DLGITEM(const DLGITEM&) = delete;
     DLGITEM& operator=(const DLGITEM&) = delete;
@@ -29,6 +32,10 @@ public:
     virtual int16_t Command(int16_t id, uint16_t code);
     // Nonzero when the item lets the dialog close with OK.
     virtual int16_t Validate();
+    // Why the profile cannot keep the item's value as it stands, in
+    // `reason`, and its text; null when it can.  Asked of an item that
+    // passed Validate.
+    virtual const char* ValueRefusal(DYNSTR& reason);
     virtual void Save() = 0;
     virtual void Load() = 0;
 
@@ -39,16 +46,27 @@ public:
     int16_t Width() const { return width; }
     int16_t Height() const { return height; }
 
-protected:
-    // The value of field `key` of the item's line in `out`, empty when the
-    // line has none; returns its text.
+    // The fields of the item's line, every one read through these.
+    // The value of field `key` in `out`, empty when the line has none;
+    // returns its text.
     const char* Field(const char* key, DYNSTR& out) const;
+
+protected:
+    // The value of field `key` as a number, `absent` when there is none.
+    int16_t IntField(const char* key, int16_t absent) const;
+    // The fields prefix0, prefix1, ... as a list.
+    FIELDLIST List(const char* prefix) const;
 
     PROFILE* profile;
     LINESTR itemLine;
     int16_t height;
     int16_t width;
     HWND dialogWindow;
+
+private:
+    void Asked(const char* key, KEYWATCH::USE use) const;
+
+    KEYWATCH* keys;
 };
 
 #endif

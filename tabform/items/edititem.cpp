@@ -3,11 +3,19 @@
 #include "tabform/layout/dlgmetrics.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/profile.h"
-#include "tabform/text/fields.h"
 #include "tabform/text/readgrowing.h"
 #include "win16/dlgapi.h"
+#include "win16/styles.h"
 
 namespace {
+
+// The field's record: bordered, its text scrolled sideways as it grows.
+const uint32_t FIELD_STYLE = win16::WS_CHILD16 | win16::WS_VISIBLE16 | win16::WS_BORDER16
+                             | win16::WS_TABSTOP16 | win16::ES_AUTOHSCROLL16;
+const DLGRECORD EDIT_RECORD = {0, 0, 0, 0, 0, FIELD_STYLE, EDIT_CLASS};
+
+// The field's width in capital X when the line gives none.
+const int16_t DEFAULT_WIDTH = 8;
 
 // The field is read with room for this many characters, doubled while the
 // text may have been cut, up to the most that a string can reserve.
@@ -24,10 +32,10 @@ DYNSTR FieldSample(int16_t count)
 
 }  // namespace
 
-EDITITEM::EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
-    : LABELEDITEM(line, profile, metrics)
+EDITITEM::EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
+    : LABELEDITEM(line, profile, metrics, keys)
 {
-    fieldWidth = metrics->TextWidth(FieldSample(GetIntField(itemLine, "WIDTH", 8)).Chars(), 0);
+    fieldWidth = metrics->TextWidth(FieldSample(IntField("WIDTH", DEFAULT_WIDTH)).Chars(), 0);
     Arrange(metrics->EditHeight());
 }
 
@@ -50,7 +58,7 @@ void EDITITEM::Load()
     win16::SetItemText(dialogWindow, fieldId, value.Chars());
     // Set after the text, so a longer stored text is shown whole and only
     // typing is limited.
-    const int16_t limit = GetIntField(itemLine, "MAXLEN", 0);
+    const int16_t limit = IntField("MAXLEN", 0);
     if (limit != 0)
         win16::LimitText(dialogWindow, fieldId, static_cast<uint16_t>(limit));
 }
@@ -81,9 +89,14 @@ bool EDITITEM::ReadField(DYNSTR& text)
 
 int16_t EDITITEM::Validate()
 {
-    if (GetIntField(itemLine, "NOEMPTY", 0) == 0)
+    if (IntField("NOEMPTY", 0) == 0)
         return 1;
     return value.Length() != 0;
+}
+
+const char* EDITITEM::ValueRefusal(DYNSTR& reason)
+{
+    return profile->ValueRefusal(value.Chars(), reason);
 }
 
 void EDITITEM::Save()

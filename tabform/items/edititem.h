@@ -11,13 +11,14 @@
 // MAXLEN (0: no limit) and NOEMPTY (nonzero: OK refused while empty).
 class EDITITEM : public LABELEDITEM {
 public:
-    EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics);
+    EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys = nullptr);
     ~EDITITEM() override;
 
     int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;
     // Follows every change of the field's text (EN_CHANGE).
     int16_t Command(int16_t id, uint16_t code) override;
     int16_t Validate() override;
+    const char* ValueRefusal(DYNSTR& reason) override;
     void Save() override;
     void Load() override;
     // Nonzero when `text` may stand in the field; every text may.  The hook

@@ -4,13 +4,28 @@
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/text/dynstr.h"
 #include "win16/dlgapi.h"
+#include "win16/styles.h"
 
-LABELEDITEM::LABELEDITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
-    : DLGITEM(line, profile), metrics(metrics), labelId(0), fieldId(0), labelWidth(0),
+namespace {
+
+// The label's record: plain text, left-aligned.
+const uint32_t LABEL_STYLE = win16::WS_CHILD16 | win16::WS_VISIBLE16 | win16::SS_LEFT16;
+const DLGRECORD LABEL_RECORD = {0, 0, 0, 0, 0, LABEL_STYLE, STATIC_CLASS};
+
+// Units between the label and its field, beside or above it.
+const int16_t LABEL_GAP = 1;
+// Units a label beside its field stands lower than the field's top, so
+// that their texts share a line.
+const int16_t LABEL_DROP = 1;
+
+}  // namespace
+
+LABELEDITEM::LABELEDITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
+    : DLGITEM(line, profile, keys), metrics(metrics), labelId(0), fieldId(0), labelWidth(0),
       fieldWidth(0), sideBySide(0)
 {
     DYNSTR label;
-    labelWidth = metrics->TextWidth(Field("LABEL", label), 0);
+    labelWidth = metrics->DrawnTextWidth(Field("LABEL", label), TEXTDRAWN::AS_LABEL);
 }
 
 void LABELEDITEM::Arrange(int16_t rowHeight)
@@ -19,11 +34,11 @@ void LABELEDITEM::Arrange(int16_t rowHeight)
     const int16_t limit = static_cast<int16_t>(static_cast<int16_t>(2 * metrics->MaxWidth()) / 3);
     sideBySide = static_cast<int16_t>(labelWidth + fieldWidth) < limit;
     if (sideBySide) {
-        width = static_cast<int16_t>(labelWidth + fieldWidth + 1);
+        width = static_cast<int16_t>(labelWidth + fieldWidth + LABEL_GAP);
         height = rowHeight;
     } else {
         width = labelWidth > fieldWidth ? labelWidth : fieldWidth;
-        height = static_cast<int16_t>(metrics->LabelHeight() + rowHeight + 1);
+        height = static_cast<int16_t>(metrics->LabelHeight() + rowHeight + LABEL_GAP);
     }
 }
 
@@ -36,13 +51,13 @@ int16_t LABELEDITEM::AppendLabelAndField(int16_t firstId, BLOCKBUF& buffer, int1
 
     DLGRECORD label = LABEL_RECORD;
     label.x = x;
-    label.y = sideBySide ? static_cast<int16_t>(y + 1) : y;
+    label.y = sideBySide ? static_cast<int16_t>(y + LABEL_DROP) : y;
     label.cx = labelWidth;
     label.cy = labelHeight;
     label.id = labelId;
 
-    field.x = sideBySide ? static_cast<int16_t>(x + labelWidth + 1) : x;
-    field.y = sideBySide ? y : static_cast<int16_t>(y + labelHeight + 1);
+    field.x = sideBySide ? static_cast<int16_t>(x + labelWidth + LABEL_GAP) : x;
+    field.y = sideBySide ? y : static_cast<int16_t>(y + labelHeight + LABEL_GAP);
     field.cx = fieldWidth;
     field.id = fieldId;
 

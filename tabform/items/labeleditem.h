@@ -14,7 +14,7 @@ struct DLGRECORD;
 class LABELEDITEM : public DLGITEM {
 protected:
     // Measures the label; the kind then sets `fieldWidth` and calls Arrange.
-    LABELEDITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics);
+    LABELEDITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys);
 
     // Sets `sideBySide`, `width` and `height` for a field row of
     // `rowHeight`.

@@ -6,8 +6,14 @@
 #include "tabform/text/dynstr.h"
 #include "tabform/text/fieldlist.h"
 #include "win16/dlgapi.h"
+#include "win16/styles.h"
 
 namespace {
+
+// The list's record: a closed box that drops down its fixed choices.
+const uint32_t LIST_STYLE =
+    win16::WS_CHILD16 | win16::WS_VISIBLE16 | win16::WS_TABSTOP16 | win16::CBS_DROPDOWNLIST16;
+const DLGRECORD CHOICE_RECORD = {0, 0, 0, 0, 0, LIST_STYLE, COMBOBOX_CLASS};
 
 // Units of margin right of the widest choice, beside the drop-down button.
 const int16_t CHOICE_MARGIN = 8;
@@ -16,16 +22,16 @@ const int16_t CHOICE_ROW = 8;
 
 }  // namespace
 
-RADIOITEM::RADIOITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics)
-    : LABELEDITEM(line, profile, metrics), choiceCount(0)
+RADIOITEM::RADIOITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
+    : LABELEDITEM(line, profile, metrics, keys), choiceCount(0)
 {
-    FIELDLIST choices(itemLine, "R");
+    FIELDLIST choices = List("R");
     choiceCount = choices.Count();
     int16_t widest = 0;
     DYNSTR choice;
     for (int16_t i = 0; i < choiceCount; ++i) {
         choices.GetItem(i, choice);
-        const int16_t w = metrics->TextWidth(choice.Chars(), 0);
+        const int16_t w = metrics->DrawnTextWidth(choice.Chars(), TEXTDRAWN::AS_LIST_ENTRY);
         if (w > widest)
             widest = w;
     }
@@ -44,7 +50,7 @@ int16_t RADIOITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_
 void RADIOITEM::Load()
 {
     ShowLabel();
-    FIELDLIST choices(itemLine, "R");
+    FIELDLIST choices = List("R");
     DYNSTR choice;
     for (int16_t i = 0; i < choiceCount; ++i) {
         choices.GetItem(i, choice);

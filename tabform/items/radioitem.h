@@ -10,7 +10,7 @@
 // stores the index of the chosen entry.  Keys LABEL and VAR.
 class RADIOITEM : public LABELEDITEM {
 public:
-    RADIOITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics);
+    RADIOITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys = nullptr);
 
     int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;
     void Save() override;

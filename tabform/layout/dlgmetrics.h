@@ -3,13 +3,29 @@
 
 #include <cstdint>
 
+// How a control draws its one-line text, which decides the room it takes.
+enum class TEXTDRAWN {
+    // A button, a check box or a tab: "&" marks the next character and is
+    // not drawn ("&&" draws one), a TAB is one character of the font.
+    AS_BUTTON,
+    // A label: as a button, and a TAB moves on to the next tab stop, one
+    // every 8 average characters.
+    AS_LABEL,
+    // An entry of a list: every character as it stands, "&" too.
+    AS_LIST_ENTRY,
+};
+
 // The sizes that the layout asks for, in dialog units: a horizontal unit is
 // a quarter of the dialog font's average character width, a vertical unit
 // an eighth of its height.
 class DLGMETRICS {
 public:
-    // Width of `text`; 4 more when `padded` is nonzero.
+    // Width of `text` drawn as a button draws it; 4 more when `padded` is
+    // nonzero.
     virtual int16_t TextWidth(const char* text, int16_t padded) = 0;
+    // Width of `text` drawn as `drawn` says, unpadded; for AS_BUTTON it is
+    // TextWidth's.
+    virtual int16_t DrawnTextWidth(const char* text, TEXTDRAWN drawn) = 0;
     virtual int16_t LabelHeight() = 0;
     virtual int16_t EditHeight() = 0;
     virtual int16_t ButtonHeight() = 0;

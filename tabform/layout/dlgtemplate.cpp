@@ -27,6 +27,11 @@ void PutWord(unsigned char* at, int16_t value)
     at[1] = static_cast<unsigned char>(bits >> 8);
 }
 
+int16_t WordAt(const unsigned char* at)
+{
+    return static_cast<int16_t>(at[0] | at[1] << 8);
+}
+
 void PutLong(unsigned char* at, uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
@@ -77,4 +82,14 @@ void SetHeaderSize(BLOCKBUF& buffer, int16_t cx, int16_t cy)
 uint8_t HeaderCount(const BLOCKBUF& buffer)
 {
     return HoldsHeader(buffer) ? buffer.Data()[COUNT_OFFSET] : 0;
+}
+
+int16_t HeaderWidth(const BLOCKBUF& buffer)
+{
+    return HoldsHeader(buffer) ? WordAt(buffer.Data() + CX_OFFSET) : 0;
+}
+
+int16_t HeaderHeight(const BLOCKBUF& buffer)
+{
+    return HoldsHeader(buffer) ? WordAt(buffer.Data() + CY_OFFSET) : 0;
 }

@@ -24,17 +24,8 @@ struct DLGRECORD {
     uint8_t classCode;
 };
 
-// The record of each kind of control, copied and filled in per control.
-const DLGRECORD OK_RECORD = {0, 0, 0, 0, 1, 0x50010001, BUTTON_CLASS};
-const DLGRECORD CANCEL_RECORD = {0, 0, 0, 0, 2, 0x50010000, BUTTON_CLASS};
-const DLGRECORD TAB_RECORD = {0, 0, 0, 0, 0, 0x5000000B, BUTTON_CLASS};
-const DLGRECORD LABEL_RECORD = {0, 0, 0, 0, 0, 0x50000000, STATIC_CLASS};
-const DLGRECORD EDIT_RECORD = {0, 0, 0, 0, 0, 0x50810080, EDIT_CLASS};
-const DLGRECORD CHECK_RECORD = {0, 0, 0, 0, 0, 0x50010003, BUTTON_CLASS};
-const DLGRECORD CHOICE_RECORD = {0, 0, 0, 0, 0, 0x50010003, COMBOBOX_CLASS};
-
-// The tab-button style with WS_DISABLED: the filler right of the tab strip.
-const uint32_t FILLER_STYLE = 0x5800000B;
+// The record of each kind of control is a constant beside the code that
+// makes such controls, copied and filled in per control.
 
 const uint32_t DLGHEADER_SIZE = 32;
 const uint32_t DLGRECORD_SIZE = 17;
@@ -48,7 +39,10 @@ uint16_t AppendRecord(BLOCKBUF& buffer, const DLGRECORD& record);
 // does not hold a whole header.
 void SetHeaderCount(BLOCKBUF& buffer, uint8_t count);
 void SetHeaderSize(BLOCKBUF& buffer, int16_t cx, int16_t cy);
-// The stored count of control records (0 without a header).
+// The stored count of control records and the dialog's size (0 without a
+// header).
 uint8_t HeaderCount(const BLOCKBUF& buffer);
+int16_t HeaderWidth(const BLOCKBUF& buffer);
+int16_t HeaderHeight(const BLOCKBUF& buffer);
 
 #endif

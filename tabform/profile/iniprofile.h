@@ -38,6 +38,7 @@ public:
     int16_t WriteString(const char* key, const char* text) override;
     int16_t GetInt(const char* key, int16_t defaultValue) override;
     int16_t WriteInt(const char* key, int16_t value) override;
+    const char* ValueRefusal(const char* text, DYNSTR& reason) override;
 
     // A pass holds the file's lock from its beginning to its end.
     int16_t BeginLoad(DYNSTR& problem) override;

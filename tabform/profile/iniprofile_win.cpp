@@ -118,6 +118,16 @@ int16_t INIPROFILE::WriteInt(const char* key, int16_t value)
     return INIPROFILE::WriteString(key, text);
 }
 
+const char* INIPROFILE::ValueRefusal(const char* text, DYNSTR& reason)
+{
+    if (IniValueFitsLine(text))
+        return nullptr;
+    return reason.Assign("It holds a line break, which a line of ")
+        .Append(iniPath.Chars())
+        .Append(" cannot hold.")
+        .Chars();
+}
+
 int16_t INIPROFILE::BeginLoad(DYNSTR& problem)
 {
     EndPass();

@@ -2,6 +2,11 @@
 
 PROFILE::~PROFILE() = default;
 
+const char* PROFILE::ValueRefusal(const char*, DYNSTR&)
+{
+    return nullptr;
+}
+
 int16_t PROFILE::BeginLoad(DYNSTR&)
 {
     return 1;

@@ -24,6 +24,10 @@ public:
     // Nonzero when the value was stored (or, inside a save pass, taken in).
     virtual int16_t WriteInt(const char* key, int16_t value) = 0;
 
+    // Why the store cannot keep `text` as a value, in `reason`, and its
+    // text; null when it can.  Every text can by default.
+    virtual const char* ValueRefusal(const char* text, DYNSTR& reason);
+
     // The reads that fill the dialog when it opens form one load pass, the
     // writes of its OK one save pass.  BeginLoad is zero, with the file and
     // the reason in `problem`, when the stored values cannot be read; then

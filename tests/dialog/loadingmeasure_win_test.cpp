@@ -24,6 +24,10 @@ public:
     {
         return screen.TextWidth(text, padded);
     }
+    int16_t DrawnTextWidth(const char* text, TEXTDRAWN drawn) override
+    {
+        return screen.DrawnTextWidth(text, drawn);
+    }
     int16_t MaxWidth() override { return screen.MaxWidth(); }
     int16_t MaxHeight() override { return screen.MaxHeight(); }
 

@@ -117,6 +117,13 @@ TEST_F(Loading, CompleteDefinition)
         EXPECT_EQ(nullptr, dialog->Slot(id).item) << id;
         EXPECT_EQ(0, dialog->Slot(id).page) << id;
     }
+    // The item list: each item once, in script order, with its ids.
+    std::vector<std::pair<int, int>> listed;
+    for (const ITEMENTRY& entry : dialog->Items()) {
+        EXPECT_EQ(dialog->Slot(entry.firstId).item, entry.item);
+        listed.push_back({entry.firstId, entry.idCount});
+    }
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{5, 2}, {7, 1}, {8, 2}}), listed);
     EXPECT_EQ(34, dialog->Tab(0).pageHeight);
     EXPECT_EQ(50, dialog->Tab(1).nextItemY);
 }
@@ -342,6 +349,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{8, 22, 56, 14, 1, OK_STYLE, 0x80},
                   {80, 22, 56, 14, 2, CANCEL_STYLE, 0x80},
                   {0, 0, 144, 14, 3, TAB_STYLE, 0x80}}},
+        // Two tabs wider together than any page and the button row: the
+        // strip decides the width, and the buttons share it out.
+        SIZECASE{"strip wider than pages and buttons",
+                 "DIALOG|VAR=TABFORM|OK=ok|CANCEL=cancel|G0=W|G1=W\nENDDIALOG\n",
+                 258,
+                 54,
+                 {{36, 22, 56, 14, 1, OK_STYLE, 0x80},
+                  {164, 22, 56, 14, 2, CANCEL_STYLE, 0x80},
+                  {0, 0, 129, 14, 3, TAB_STYLE, 0x80},
+                  {129, 0, 129, 14, 4, TAB_STYLE, 0x80}}},
         // One narrow tab without items: the button row is wider, so a filler.
         SIZECASE{"one narrow tab",
                  "DIALOG|VAR=TABFORM|G0=t\nENDDIALOG\n",

@@ -216,6 +216,28 @@ TEST_F(MeasuringThroughGdi, AlsoMeasuresInTheFontTheDialogShows)
     EXPECT_EQ(UINT(DT_CALCRECT | DT_SINGLELINE), gdi.shownFormat);
 }
 
+// A text is measured as its control draws it, in both fonts: a label
+// expands its TABs, a list shows "&" as a character, a button neither.
+TEST_F(MeasuringThroughGdi, MeasuresATextAsItsControlDrawsIt)
+{
+    const struct {
+        TEXTDRAWN drawn;
+        UINT beyond;
+    } cases[] = {{TEXTDRAWN::AS_BUTTON, 0},
+                 {TEXTDRAWN::AS_LABEL, DT_EXPANDTABS},
+                 {TEXTDRAWN::AS_LIST_ENTRY, DT_NOPREFIX}};
+    gdi.pixels = 61;
+    gdi.shownPixels = 57;
+    for (const auto& c : cases) {
+        EXPECT_EQ(38, metrics.DrawnTextWidth("A&b\tc", c.drawn)) << c.beyond;
+        EXPECT_EQ("A&b\tc", gdi.drawnText);
+        EXPECT_EQ(UINT(DT_CALCRECT | DT_SINGLELINE | DT_CENTER) | c.beyond, gdi.drawnFormat);
+        EXPECT_EQ(UINT(DT_CALCRECT | DT_SINGLELINE) | c.beyond, gdi.shownFormat);
+    }
+    EXPECT_EQ(38, metrics.TextWidth("A&b\tc", 0));
+    EXPECT_EQ(UINT(DT_CALCRECT | DT_SINGLELINE | DT_CENTER), gdi.drawnFormat) << "as a button";
+}
+
 // The larger of the two widths: where the bold measure is enough it stands.
 TEST_F(MeasuringThroughGdi, NeverGivesLessThanTheShownFontTakes)
 {
@@ -361,6 +383,20 @@ TEST(ScreenMetrics, MeasuresOnTheRealScreen)
     }
     EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN) * 4 / 8, metrics.MaxWidth());
     EXPECT_EQ(::GetSystemMetrics(SM_CYSCREEN) * 8 / 16, metrics.MaxHeight());
+}
+
+// On the real screen: a list gives every "&" its room, a label every TAB
+// the room to its tab stop, and a text with neither measures the same
+// however it is drawn.
+TEST(ScreenMetrics, OnTheRealScreenListsShowMarksAndLabelsExpandTabs)
+{
+    SCREENMETRICS metrics;
+    EXPECT_GT(metrics.DrawnTextWidth("a&&&&&&&&b", TEXTDRAWN::AS_LIST_ENTRY),
+              metrics.TextWidth("a&&&&&&&&b", 0));
+    EXPECT_GT(metrics.DrawnTextWidth("a\tb", TEXTDRAWN::AS_LABEL),
+              metrics.DrawnTextWidth("a\tb", TEXTDRAWN::AS_BUTTON));
+    for (TEXTDRAWN drawn : {TEXTDRAWN::AS_BUTTON, TEXTDRAWN::AS_LABEL, TEXTDRAWN::AS_LIST_ENTRY})
+        EXPECT_EQ(metrics.TextWidth("User name:", 0), metrics.DrawnTextWidth("User name:", drawn));
 }
 
 }  // namespace

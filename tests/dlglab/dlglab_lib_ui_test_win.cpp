@@ -2,11 +2,13 @@
 // program's resources, and driven from a second thread as a user would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "dlglab/dxcomdlg.h"
 #include "dlglab/dxdatobj.h"
@@ -14,6 +16,7 @@
 #include "dlglab/dxinpdlg.h"
 #include "dlglab/dxlstdlg.h"
 #include "dlglab/dxobjlst.h"
+#include "tests/support/importpatch.h"
 #include "tests/support/ui.h"
 
 namespace {
@@ -173,6 +176,50 @@ TEST_F(LibraryDialogs, PlainDialogKeepsItsCaptionAndIsCentred)
     this_dialog = nullptr;
 }
 
+// A plain dialog whose resource can be changed between runs.
+class RENAMED_DIALOG : public tdialog {
+public:
+    explicit RENAMED_DIALOG(HWND parent) : tdialog(parent, "LIST_DIALOG", "") {}
+    void Rename(const char* name) { dialog_name = name; }
+};
+
+// Waits for the run to return; fails if a window opens instead.
+void ExpectNoWindow()
+{
+    const auto opened = [] { return ui::TopLevelWindows(::GetCurrentProcessId()); };
+    ui::WaitUntil([&] { return run_returned || !opened().empty(); });
+    for (HWND window : opened()) {
+        ADD_FAILURE() << "a window opened: " << ui::Text(window);
+        ::PostMessageA(window, WM_CLOSE, 0, 0);
+    }
+}
+
+// A run after an OK whose dialog cannot be created gives 0, not the 1 of
+// the run before.
+TEST_F(LibraryDialogs, RunWhoseDialogCannotBeCreatedGivesZeroAfterAnOk)
+{
+    struct Case {
+        const char* fault;
+        std::function<void(RENAMED_DIALOG&, HWND)> plant;
+    };
+    const Case cases[] = {
+        {"resource missing", [](RENAMED_DIALOG& dialog, HWND) { dialog.Rename("NO_SUCH_DIALOG"); }},
+        {"owner destroyed", [](RENAMED_DIALOG&, HWND owner) { ::DestroyWindow(owner); }},
+    };
+    for (const Case& c : cases) {
+        HWND owner = ::CreateWindowA("STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                     nullptr, nullptr);
+        ASSERT_NE(nullptr, owner);
+        RENAMED_DIALOG dialog(owner);
+        EXPECT_EQ(1, RunDriven([&] { return dialog.exec_dialog(); },
+                               [] { ui::PressKey(WaitForDialog("SETUP PARAMETERS"), VK_RETURN); }))
+            << c.fault;
+        c.plant(dialog, owner);
+        EXPECT_EQ(0, RunDriven([&] { return dialog.exec_dialog(); }, ExpectNoWindow)) << c.fault;
+        ::DestroyWindow(owner);
+    }
+}
+
 class ListDialog : public LibraryDialogs {
 protected:
     void SetUp() override
@@ -252,6 +299,62 @@ TEST_F(ListDialog, OpensWithTheFocusInTheListForTheKeys)
     EXPECT_EQ(1, result);
     dialog.get_data(&record);
     EXPECT_EQ(2, record.selected);
+}
+
+// The dialogs whose SendDlgItemMessage calls were made while the patch
+// below stands.
+std::vector<HWND> messaged_dialogs;
+
+LRESULT WINAPI RecordDialogMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    messaged_dialogs.push_back(dialog);
+    using SEND = LRESULT(WINAPI*)(HWND, int, UINT, WPARAM, LPARAM);
+    static const SEND real = reinterpret_cast<SEND>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleA("user32.dll"), "SendDlgItemMessageA")));
+    return real(dialog, id, message, wParam, lParam);
+}
+
+// Once its run has ended, the handle a list dialog had may name another
+// window: its destructor sends nothing to any window, whether the dialog
+// ran (ended by OK, by Cancel, or never created) or not.
+TEST_F(ListDialog, DestructorReachesNoWindowAfterTheRun)
+{
+    struct Case {
+        const char* run;
+        std::function<void(tlist_dialog&)> make;
+    };
+    const auto end_with = [](WORD key) {
+        return [key](tlist_dialog& dialog) {
+            RunDriven([&] { return dialog.exec_dialog(); },
+                      [key] { ui::PressKey(WaitForDialog("Fruit"), key); });
+        };
+    };
+    const Case cases[] =
+        {
+            {"never run", [](tlist_dialog&) {}},
+            {"OK", end_with(VK_RETURN)},
+            {"Cancel", end_with(VK_ESCAPE)},
+            {"no dialog",
+             [](tlist_dialog& dialog) {
+        const HINSTANCE instance = gdlg_instance;
+        gdlg_instance = ::GetModuleHandleA("user32.dll");  // holds no LIST_DIALOG
+        RunDriven([&] { return dialog.exec_dialog(); }, ExpectNoWindow);
+        gdlg_instance = instance;
+             }},
+    };
+    for (const Case& c : cases) {
+        auto* dialog = new tlist_dialog(nullptr, "Fruit", "Pick one:", &record, 1);
+        c.make(*dialog);
+        messaged_dialogs.clear();
+        {
+            const ui::IMPORTPATCH patch("USER32.dll", "SendDlgItemMessageA",
+                                        reinterpret_cast<const void*>(&RecordDialogMessage));
+            ASSERT_TRUE(patch.Applied());
+            delete dialog;
+        }
+        EXPECT_TRUE(messaged_dialogs.empty())
+            << c.run << ": the destructor sent to " << messaged_dialogs.size() << " window(s)";
+    }
 }
 
 TEST_F(ListDialog, DoubleClickEndsLikeOkWithThatPosition)
@@ -405,30 +508,125 @@ TEST_F(LibraryDialogs, InputDialogCancelKeepsTheInitialText)
     EXPECT_STREQ("initial", dialog.text);
 }
 
-// The file name editor of a value whose length is given as 12: the chosen
-// path fills the value's array of 80, cut to 79 characters.
-TEST_F(LibraryDialogs, FileEditorStoresUpTo79CharactersWhateverTheValuesLength)
+// A value of 16 characters with whatever follows it in memory.
+struct SHORT_VALUE {
+    char path[16];
+    char after[64];
+};
+
+// A file of this prefix's drive C: made for a test and removed after it;
+// its path is short enough for small values.
+class ROOT_FILE {
+public:
+    explicit ROOT_FILE(const std::wstring& name) : path(L"C:\\" + name)
+    {
+        HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(INVALID_HANDLE_VALUE, file);
+        ::CloseHandle(file);
+    }
+    ~ROOT_FILE() { ::DeleteFileW(path.c_str()); }
+    ROOT_FILE(const ROOT_FILE&) = delete;
+    ROOT_FILE& operator=(const ROOT_FILE&) = delete;
+
+    std::wstring path;
+};
+
+// Puts `path` into the File Open dialog's file name field, as a paste
+// would (the keyboard types ASCII only), and opens it.
+void ChooseInFileOpen(HWND file_open, const std::wstring& path)
 {
-    for (const std::string& name :
-         {std::string("FileEditor"), "FileEditor" + std::string(80, 'd')}) {
-        const std::string chosen = ui::ScratchDirectory(name) + "\\PICKED.DAT";
-        ASSERT_TRUE(ui::WriteTextFile(chosen, "x"));
-        char value[81] = "filename.dat";
-        ttyped_data_obj file("Input File Name", value, tdata_file_name, 12, "*.DAT", 1);
-        RunDriven(
+    HWND field = ui::FocusOf(file_open);
+    ::SetWindowTextW(field, path.c_str());
+    ui::PressKey(file_open, VK_RETURN);
+    EXPECT_TRUE(ui::WaitForWindowGone(file_open));
+}
+
+std::wstring WideText(HWND window)
+{
+    std::wstring text(::GetWindowTextLengthW(window) + 1, L'\0');
+    text.resize(::GetWindowTextW(window, &text[0], static_cast<int>(text.size())));
+    return text;
+}
+
+// The message of the refused path, closed with OK: it names the path and
+// says why.
+void ExpectRefusal(const char* caption, const std::wstring& path, const std::string& why)
+{
+    HWND box = WaitForDialog(caption);
+    if (!box)
+        return;
+    const std::wstring text = WideText(ui::Control(box, MESSAGE_TEXT_ID));
+    const std::string shown = ui::Text(ui::Control(box, MESSAGE_TEXT_ID));
+    EXPECT_NE(std::string::npos, text.find(path)) << shown;
+    EXPECT_NE(std::string::npos, shown.find(why)) << shown;
+    EXPECT_NE(std::string::npos, shown.find("The value is left as it was.")) << shown;
+    EndWith(box, IDOK);
+}
+
+std::string Narrow(const std::wstring& wide)
+{
+    return std::string(wide.begin(), wide.end());
+}
+
+// The editor writes at most the value's size, terminator included: a path
+// that fits is stored whole, one that does not is refused with a message
+// and leaves the value and the bytes after it as they were.  File Open
+// itself has room for paths longer than the 256 of its old buffer.
+TEST_F(LibraryDialogs, FileEditorStoresWhatFitsAndRefusesTheRestWithAMessage)
+{
+    // A path of 258 characters: more than the old buffer's 256, less than
+    // the MAX_PATH that Wine's dialog holds.
+    char here[MAX_PATH];
+    ::GetCurrentDirectoryA(MAX_PATH, here);
+    const std::string long_folder =
+        ui::ScratchDirectory(std::string(258 - std::strlen(here) - 12, 'd'));
+    ASSERT_TRUE(ui::WriteTextFile(long_folder + "\\PICKED.DAT", "x"));
+    const std::wstring long_path =
+        std::wstring(long_folder.begin(), long_folder.end()) + L"\\PICKED.DAT";
+    ASSERT_EQ(258u, long_path.size());
+    const ROOT_FILE fits(L"ABCDEFGH.DAT"), one_over(L"ABCDEFGHI.DAT");
+    // A Cyrillic and a Hebrew letter: no ANSI code page but UTF-8 holds
+    // both (Wine's under LANG=C.UTF-8 is 1252).
+    const ROOT_FILE foreign(L"\x0416\x05D0.DAT");
+    ASSERT_NE(static_cast<UINT>(CP_UTF8), ::GetACP());
+
+    struct Case {
+        std::wstring path;
+        int size;
+        int result;
+        std::string why;  // in the message; empty: none shows
+    };
+    const Case cases[] = {
+        {fits.path, 16, 1, ""},
+        {one_over.path, 16, 0, "is 16 characters long; this value holds a path of at most 15"},
+        {long_path, 16, 0, "holds a path of at most 15 characters"},
+        {foreign.path, 16, 0, "letters that this value cannot hold"},
+        {long_path, static_cast<int>(long_path.size()) + 1, 1, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<char> value(c.size + 64, 'z');
+        std::memcpy(value.data(), "start.dat", 10);
+        const std::vector<char> before = value;
+        const int result = RunDriven(
+            [&] { return get_file_name_dlg(nullptr, "*.DAT", "Data File", value.data(), c.size); },
             [&] {
-            file.get_new_value(nullptr, 80);
-            return 0;
-            },
-            [&] {
-            HWND window = WaitForDialog("Input File Name");
-            if (!window)
+            HWND file_open = WaitForDialog("Data File");
+            if (!file_open)
                 return;
-            ui::TypeKeys(chosen);
-            ui::PressKey(window, VK_RETURN);
-            EXPECT_TRUE(ui::WaitForWindowGone(window));
-        });
-        EXPECT_EQ(chosen.substr(0, 79), std::string(value)) << name;
+            ChooseInFileOpen(file_open, c.path);
+            if (!c.why.empty())
+                ExpectRefusal("Data File", c.path, c.why);
+            });
+        const std::string path = Narrow(c.path);
+        EXPECT_EQ(c.result, result) << path;
+        if (c.result) {
+            EXPECT_EQ(path, std::string(value.data())) << "stored whole";
+            EXPECT_TRUE(std::equal(before.begin() + c.size, before.end(), value.begin() + c.size))
+                << "written past the value: " << path;
+        } else {
+            EXPECT_TRUE(before == value) << "the value changed: " << path;
+        }
     }
 }
 

@@ -245,13 +245,15 @@ BOOL CALLBACK CollectType(HMODULE module, LPSTR type, LONG_PTR names)
     return TRUE;
 }
 
-TEST_F(Resources, NothingButTheMenuAndTheTwoDialogs)
+// The release's version information and manifest come with every program.
+TEST_F(Resources, NothingButTheMenuTheTwoDialogsTheVersionAndTheManifest)
 {
     std::vector<std::string> names;
     ::EnumResourceTypesA(module, CollectType, reinterpret_cast<LONG_PTR>(&names));
     const std::string menu = ResourceName(RT_MENU), dialog = ResourceName(RT_DIALOG);
     EXPECT_EQ((std::vector<std::string>{menu + "/DIALOGTESTMENU", dialog + "/INPUT_DIALOG",
-                                        dialog + "/LIST_DIALOG"}),
+                                        dialog + "/LIST_DIALOG", ResourceName(RT_VERSION) + "/#1",
+                                        ResourceName(RT_MANIFEST) + "/#1"}),
               names);
 }
 

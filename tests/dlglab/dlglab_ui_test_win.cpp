@@ -13,7 +13,8 @@ namespace {
 
 const int LIST_ID = 451, LIST_PROMPT_ID = 452;
 const int EDIT_ID = 200, PROMPT_ID = 201;
-const int FILE_TYPES_ID = 1136;  // the File Open dialog's file types
+const int FILE_TYPES_ID = 1136;      // the File Open dialog's file types
+const int MESSAGE_TEXT_ID = 0xFFFF;  // the static of a message box
 const int BASIC_COLORS_ID = 720, CUSTOM_COLORS_ID = 721, DEFINE_CUSTOM_ID = 719;  // Colour dialog
 const int FILE_ENTRY = 0, STRING_ENTRY = 1, COLOR_ENTRY = 2;
 
@@ -334,7 +335,9 @@ TEST_F(DlglabUi, FileOpenStartsOnThePatternAndCancelKeepsTheLine)
 
 TEST_F(DlglabUi, FileOpenStoresTheFullPathWithTheDefaultExtension)
 {
-    const std::string chosen = directory + "\\PICKED.DAT";
+    // On drive C:, so that the path fits the value's 80 characters however
+    // deep the build lies.
+    const std::string chosen = "C:\\DLGPICK.DAT";
     ASSERT_TRUE(ui::WriteTextFile(chosen, "x"));
     HWND dialog = OpenListDialog();
     ASSERT_NE(nullptr, dialog);
@@ -343,14 +346,42 @@ TEST_F(DlglabUi, FileOpenStoresTheFullPathWithTheDefaultExtension)
     HWND name = FileNameField(file_open);
     ASSERT_NE(nullptr, name);
     ui::ClearEdit(name);
-    // Typed without its extension, in the program's directory where the
-    // dialog starts: the dialog adds "DAT" and gives the full path.  (Wine
-    // takes the extension from the filter first, so this shows the path,
-    // not which of filter and default extension gave "DAT".)
-    ui::TypeText(name, "PICKED");
+    // Typed without its extension: the dialog adds "DAT" and gives the
+    // full path.  (Wine takes the extension from the filter first, so this
+    // shows the path, not which of filter and default extension gave it.)
+    ui::TypeText(name, "C:\\DLGPICK");
     ui::PressKey(file_open, VK_RETURN);
     EXPECT_TRUE(ui::WaitForWindowGone(file_open));
-    EXPECT_EQ(("Input File Name: " + chosen).substr(0, 78), Line(dialog, FILE_ENTRY));
+    EXPECT_EQ("Input File Name: " + chosen, Line(dialog, FILE_ENTRY));
+    ExpectListBackOn(dialog, FILE_ENTRY);
+    ::DeleteFileA(chosen.c_str());
+}
+
+// The value holds 80 characters with its terminator: a longer path is
+// refused with a message, and the value keeps its old path.
+TEST_F(DlglabUi, FileOpenRefusesAPathLongerThanTheValue)
+{
+    const std::string chosen = directory + "\\PICKED.DAT";
+    ASSERT_GT(chosen.size(), 79u);
+    ASSERT_TRUE(ui::WriteTextFile(chosen, "x"));
+    HWND dialog = OpenListDialog();
+    ASSERT_NE(nullptr, dialog);
+    HWND file_open = OpenEditor(dialog, FILE_ENTRY, "Input File Name");
+    ASSERT_NE(nullptr, file_open);
+    HWND name = FileNameField(file_open);
+    ASSERT_NE(nullptr, name);
+    ui::ClearEdit(name);
+    ui::TypeText(name, chosen);
+    ui::PressKey(file_open, VK_RETURN);
+    EXPECT_TRUE(ui::WaitForWindowGone(file_open));
+    HWND message = ui::WaitForWindow(program.Id(), "#32770", "Input File Name");
+    ASSERT_NE(nullptr, message) << "no message";
+    const std::string text = ui::Text(ui::Control(message, MESSAGE_TEXT_ID));
+    EXPECT_NE(std::string::npos, text.find(chosen)) << text;
+    EXPECT_NE(std::string::npos, text.find("holds a path of at most 79 characters")) << text;
+    ui::Click(ui::Control(message, IDOK));
+    EXPECT_TRUE(ui::WaitForWindowGone(message));
+    EXPECT_EQ(INITIAL_LINES[FILE_ENTRY], Line(dialog, FILE_ENTRY));
     ExpectListBackOn(dialog, FILE_ENTRY);
 }
 

@@ -267,37 +267,51 @@ TEST(HostileProfile, KeysTheFileCannotHoldNeverChangeIt)
 }
 
 // A value with a line break, set by another program, would start a line
-// of its own: OK says so and saves nothing until the field holds one line.
+// of its own: OK names the field by its label and key, shows its page with
+// the focus in it, and saves nothing until the field holds one line.
 TEST(HostileProfile, LineBreakInAValueIsToldNotWritten)
 {
     TABFORMDIR dir;
     ASSERT_TRUE(dir.Copied());
-    ASSERT_TRUE(ui::WriteTextFile(dir.Script(), "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel\n"
-                                                "EDIT|VAR=NAME|LABEL=Name\nENDDIALOG\n"));
-    const std::string stored = "[DEFAULT]\r\nNAME=stored\r\n";
+    // Two tabs (3, 4): OPT is check box 5 on page 0, HOST label 6 and
+    // field 7 on page 1.
+    ASSERT_TRUE(ui::WriteTextFile(dir.Script(),
+                                  "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=First|G1=Second\n"
+                                  "CHECK|VAR=OPT|LABEL=Option|GROUP=0\n"
+                                  "EDIT|VAR=HOST|LABEL=&Host && port:|GROUP=1\nENDDIALOG\n"));
+    const std::string stored = "[DEFAULT]\r\nHOST=stored\r\n";
     ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), stored));
 
     ui::PROGRAM program = dir.Start();
     HWND dialog = hostile::WaitForDialog(program);
     ASSERT_TRUE(dialog);
-    HWND edit = ui::Control(dialog, 4);
+    HWND option = ui::Control(dialog, 5), edit = ui::Control(dialog, 7);
     ::SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("one\r\n[EVIL]\r\nX=2"));
     ASSERT_NE(ui::Text(edit).find('\n'), std::string::npos) << "the field dropped the line break";
+    ASSERT_TRUE(ui::IsShown(option));
+    ASSERT_FALSE(ui::IsShown(edit));
     ui::PressKey(dialog, VK_RETURN);
     HWND box = hostile::WaitForMessageBox(program, dialog);
     ASSERT_TRUE(box) << "no message";
     const std::string message = hostile::MessageText(box);
-    EXPECT_NE(message.find("NAME"), std::string::npos) << message;
+    EXPECT_NE(message.find("\"Host & port:\" (key HOST)"), std::string::npos) << message;
     EXPECT_NE(message.find("line break"), std::string::npos) << message;
+    EXPECT_EQ(message.find("disk"), std::string::npos) << "no advice about the disk: " << message;
+    EXPECT_TRUE(ui::IsShown(edit)) << "the field's page is shown";
+    EXPECT_FALSE(ui::IsShown(option));
     ui::PressKey(box, VK_RETURN);
     ASSERT_TRUE(ui::WaitForWindowGone(box));
+    ui::Settle(dialog);
+    EXPECT_EQ(ui::FocusOf(dialog), edit) << "the focus is in the field";
     EXPECT_EQ(ui::ReadTextFile(dir.Ini()), stored);
 
-    ui::ClearEdit(edit);
+    // Typed where the focus is, the whole text selected, replaced.
     ui::TypeKeys("one");
+    EXPECT_EQ(ui::Text(edit), "one");
     ui::PressKey(dialog, VK_RETURN);
     ASSERT_TRUE(program.WaitForExit(20000));
-    EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "NAME"), "one");
+    EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "HOST"), "one");
+    EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "TABFORM"), "1");
     EXPECT_EQ(ui::ReadTextFile(dir.Ini()).find("EVIL"), std::string::npos);
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "tabform/dialog/linekinds.h"
+
 namespace scriptgen {
 
 KIND KindOf(int item)
@@ -43,7 +45,7 @@ std::string RoundTripValue(int item)
 
 namespace {
 
-const char* const KEYWORDS[] = {"EDIT", "CHECK", "RADIO"};
+const ITEMKIND* const KINDS[] = {&EDIT_KIND, &CHECK_KIND, &RADIO_KIND};
 
 std::string DialogLine(int tabs)
 {
@@ -56,7 +58,7 @@ std::string DialogLine(int tabs)
 std::string ItemLine(int item, int tabs, const std::string& labelTail)
 {
     const KIND kind = KindOf(item);
-    std::string line = KEYWORDS[static_cast<int>(kind)];
+    std::string line = KINDS[static_cast<int>(kind)]->line.keyword;
     line += "|VAR=" + KeyOf(item) + "|LABEL=Item " + std::to_string(item) + labelTail;
     if (tabs > 0)
         line += "|GROUP=" + std::to_string(item % tabs);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "tabform/dialog/linekinds.h"
 #include "tabform/items/checkitem.h"
 #include "tabform/items/edititem.h"
 #include "tabform/items/radioitem.h"
@@ -17,12 +18,8 @@ namespace {
 std::unique_ptr<DLGITEM> MakeItem(const std::string& line, FIXEDMETRICS& metrics,
                                   MEMPROFILE& profile)
 {
-    const std::string keyword = line.substr(0, line.find('|'));
-    if (keyword == "EDIT")
-        return std::make_unique<EDITITEM>(line.c_str(), &profile, &metrics);
-    if (keyword == "CHECK")
-        return std::make_unique<CHECKITEM>(line.c_str(), &profile, &metrics);
-    return std::make_unique<RADIOITEM>(line.c_str(), &profile, &metrics);
+    const ITEMKIND* kind = ItemKindOf(line.substr(0, line.find('|')).c_str());
+    return std::unique_ptr<DLGITEM>(kind->make(line.c_str(), &profile, &metrics, nullptr));
 }
 
 struct LAYOUTCASE {

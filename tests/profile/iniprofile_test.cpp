@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -140,6 +141,24 @@ TEST_F(IniProfileTest, ValuesOfOneDialogRoundTrip)
     EXPECT_STREQ("Main office", profile->GetString("NAME", value));
     EXPECT_EQ(1, profile->GetInt("TABFORM", 0));
     EXPECT_EQ(2, profile->GetInt("MODE", 0));
+}
+
+// What the file cannot hold is refused before any write, with the reason
+// and the file named; the writes of a save pass refuse the same texts.
+TEST_F(IniProfileTest, ValuesWithALineBreakAreRefusedWithTheReason)
+{
+    auto profile = Profile();
+    DYNSTR reason;
+    for (const char* text : {"", "one line\twith a tab", "a;b=c [d]"})
+        EXPECT_EQ(nullptr, profile->ValueRefusal(text, reason)) << text;
+    for (const char* text : {"one\ntwo", "one\r", "\r\n"}) {
+        const char* refusal = profile->ValueRefusal(text, reason);
+        ASSERT_NE(nullptr, refusal) << text;
+        EXPECT_NE(nullptr, std::strstr(refusal, "line break")) << refusal;
+        EXPECT_NE(nullptr, std::strstr(refusal, path.c_str())) << refusal;
+        EXPECT_EQ(0, profile->WriteString("NAME", text));
+    }
+    EXPECT_FALSE(ui::FileExists(path));
 }
 
 TEST_F(IniProfileTest, WriteIntStoresDecimalText)

@@ -32,6 +32,8 @@ public:
         const int width = given != widths.end() ? given->second : 4 * int(std::strlen(text));
         return static_cast<int16_t>(padded ? width + 4 : width);
     }
+    // Every text measured alike, however it is drawn.
+    int16_t DrawnTextWidth(const char* text, TEXTDRAWN) override { return TextWidth(text, 0); }
     int16_t MaxWidth() override { return maxWidth; }
     int16_t MaxHeight() override { return 240; }
 

@@ -21,6 +21,16 @@ const uint32_t FILLER_STYLE_BITS = 0x5800000B;
 // A record read back is compared field by field with the one expected.
 using RECORD = DLGRECORD;
 
+// Each kind of control record, x, y, cx and cy 0, by the numbers above.
+const RECORD OK_CONTROL = {0, 0, 0, 0, 1, OK_STYLE, 0x80};
+const RECORD CANCEL_CONTROL = {0, 0, 0, 0, 2, CANCEL_STYLE, 0x80};
+const RECORD TAB_CONTROL = {0, 0, 0, 0, 0, TAB_STYLE, 0x80};
+const RECORD FILLER_CONTROL = {0, 0, 0, 0, -1, FILLER_STYLE_BITS, 0x80};
+const RECORD LABEL_CONTROL = {0, 0, 0, 0, 0, LABEL_STYLE, 0x82};
+const RECORD EDIT_CONTROL = {0, 0, 0, 0, 0, EDIT_STYLE, 0x81};
+const RECORD CHECK_CONTROL = {0, 0, 0, 0, 0, CHECK_STYLE, 0x80};
+const RECORD CHOICE_CONTROL = {0, 0, 0, 0, 0, CHOICE_STYLE, 0x85};
+
 inline bool operator==(const RECORD& a, const RECORD& b)
 {
     return a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy && a.id == b.id

@@ -114,6 +114,9 @@ void PressKey(HWND window, WORD virtualKey);
 // One key stroke of a virtual key with Alt held down, e.g. 'F' for the
 // menu with the mnemonic F, to the foreground window `window`.
 void PressAltKey(HWND window, WORD virtualKey);
+// One key stroke of a virtual key with Ctrl held down, and Shift too when
+// `shift`, e.g. Ctrl+Tab, to the foreground window `window`.
+void PressCtrlKey(HWND window, WORD virtualKey, bool shift = false);
 // Removes the whole text of a one-line edit control with key strokes:
 // a click into it, Home, Shift+End, Delete.
 void ClearEdit(HWND edit);

@@ -369,6 +369,15 @@ void PressAltKey(HWND window, WORD virtualKey)
     Settle(window);
 }
 
+void PressCtrlKey(HWND window, WORD virtualKey, bool shift)
+{
+    Activate(window);
+    SendKey(VK_CONTROL, false);
+    Stroke(virtualKey, shift);
+    SendKey(VK_CONTROL, true);
+    Settle(window);
+}
+
 void ClearEdit(HWND edit)
 {
     Click(edit);

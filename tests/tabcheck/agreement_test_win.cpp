@@ -4,6 +4,7 @@
 // controls; the tab buttons and the template's control count agree too.
 // Each page is looked at in a run of its own that opens on it (the
 // profile's entry under the dialog's name picks the first page shown).
+#include "tabform/dialog/linekinds.h"
 #include "tests/hostile/scriptgen.h"
 #include "tests/hostile/tabformrun.h"
 
@@ -56,6 +57,15 @@ bool RunTabcheck(const std::string& script, const std::string& outPath, DWORD& e
     return ended;
 }
 
+// The keywords of the item kinds as alternatives of a regular expression.
+std::string ItemKeywords()
+{
+    std::string keywords;
+    for (const ITEMKIND* const* kind = ITEM_KINDS; *kind; ++kind)
+        keywords += (keywords.empty() ? "" : "|") + std::string((*kind)->line.keyword);
+    return keywords;
+}
+
 CHECKED Check(const TABFORMDIR& dir)
 {
     CHECKED checked;
@@ -63,7 +73,8 @@ CHECKED Check(const TABFORMDIR& dir)
     EXPECT_TRUE(RunTabcheck(dir.Script(), outPath, checked.exitCode));
     checked.report = ui::ReadTextFile(outPath);
     const std::regex definition(R"(:\d+: DIALOG \S+: (\d+) tabs?, controls from id (\d+))");
-    const std::regex control(R"(:\d+: (EDIT|CHECK|RADIO) .*: ids? (\d+)(-(\d+))?, page (\d+))");
+    const std::regex control(":\\d+: (" + ItemKeywords()
+                             + R"() .*: ids? (\d+)(-(\d+))?, page (\d+))");
     const std::regex summary(R"(, (\d+) controls in the template,)");
     std::istringstream lines(checked.report);
     std::smatch match;

@@ -88,7 +88,9 @@ std::vector<CHECKCASE> Cases()
           "128: warning: EDIT LAST: its control ids would pass 255: the line is left out",
           "129: CHECK FITS: id 255, page 0 \"All\"",
           "130: warning: CHECK PAST: its control ids would pass 255",
-          " 127 control lines loaded, 255 controls in the template, 2 warnings"}},
+          "1: warning: page 0 \"All\" is 2086 units high with OK and Cancel: a 1024x768 screen "
+          "holds 457, so OK and Cancel are off it",
+          " 127 control lines loaded, 255 controls in the template, 3 warnings"}},
         {"more_tabs_than_tab_ids",
          "DIALOG|VAR=TABFORM" +
              [] {
@@ -101,7 +103,9 @@ std::vector<CHECKCASE> Cases()
          CHECK_WARNINGS,
          {"1: tab 252 \"252\": id 255",
           "1: warning: 300 tabs, but ids for 253 only: the tabs from G253 on are left out",
-          " 0 control lines loaded, 255 controls in the template, 1 warning"}},
+          "1: warning: the dialog is 3608 units wide for its tab strip or buttons: a 1024x768 "
+          "screen holds 678",
+          " 0 control lines loaded, 255 controls in the template, 2 warnings"}},
         {"missing_enddialog_swallows_the_next_definition",
          HEAD + "CHECK|VAR=A\nDIALOG|VAR=OTHER|G0=x\nCHECK|VAR=B\n",
          CHECK_WARNINGS,
@@ -137,14 +141,65 @@ std::vector<CHECKCASE> Cases()
          "EDIT|VAR=A|WIDHT=3|NOEMPTY|VAR=B\nCHECK|VAR=C|WIDTH=4\nRADIO|VAR=D|R0=x|R1=y|R3=z\n"
          "ENDDIALOG|X=1\n",
          CHECK_WARNINGS,
-         {"1: warning: key \"G2\" is not read by DIALOG lines",
+         {"1: warning: key \"G2\" is not read: the numbered keys stop at the first one missing, G1",
           "1: warning: key \"COLOR\" is not read by DIALOG lines",
           "2: warning: key \"WIDHT\" is not read by EDIT lines",
           "2: warning: key \"NOEMPTY\" has no '=' and is not read",
           "2: warning: key \"VAR\" is there twice: only the first is read",
           "3: warning: key \"WIDTH\" is not read by CHECK lines",
-          "4: warning: key \"R3\" is not read by RADIO lines",
+          "4: warning: key \"R3\" is not read: the numbered keys stop at the first one missing, R2",
           "5: warning: key \"X\" is not read by ENDDIALOG lines", " 8 warnings"}},
+        // A look-up takes the first field whose key begins with the key.
+        {"keys_read_through_longer_keys",
+         "DIALOG|VAR=TABFORM|G0=a|G10=x|G1=b\n"
+         "EDIT|VAR=A|LABELX=long|LABEL=Name|GROUPS=1\nCHECK|VAR =B\nCHECK|VAR=C|GROUP=0\n"
+         "ENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"1: tab 1 \"x\": id 4",
+          "1: warning: key \"G10\" is read as G1: keys match by their first letters",
+          "1: warning: key \"G1\" is not read: its look-up takes \"G10\" before it, as keys "
+          "match by their first letters",
+          "2: EDIT A: ids 5-6, page 1 \"x\"",
+          "2: warning: key \"LABELX\" is read as LABEL: keys match by their first letters",
+          "2: warning: key \"LABEL\" is not read: its look-up takes \"LABELX\" before it",
+          "2: warning: key \"GROUPS\" is read as GROUP: keys match by their first letters",
+          "3: CHECK B: id 7",
+          "3: warning: key \"VAR \" is read as VAR: keys match by their first letters",
+          " 6 warnings"}},
+        // Cut when drawn: at most 79 characters of a title are shown.
+        {"long_tab_title",
+         "DIALOG|VAR=TABFORM|G0=" + std::string(80, 'T') + "|G1=" + std::string(79, 'U')
+             + "\nENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"1: warning: tab 0 \"" + std::string(57, 'T')
+              + "... (80 characters)\" shows only the first 79 characters of its title",
+          " 1 warning"}},
+        // Each item 16 units high: 28 of them and the buttons pass 457.
+        {"page_too_high",
+         HEAD + Repeat("CHECK|GROUP=0|VAR=A", 25) + Repeat("EDIT|GROUP=1|VAR=B", 28)
+             + "ENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"1: warning: page 1 \"Options\" is 502 units high with OK and Cancel: a 1024x768 "
+          "screen holds 457, so OK and Cancel are off it",
+          " 1 warning"}},
+        {"page_too_wide",
+         HEAD + "EDIT|VAR=W|WIDTH=200\nENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"1: warning: page 0 \"General\" is 808 units wide: a 1024x768 screen holds 678",
+          " 1 warning"}},
+        {"tab_strip_too_wide",
+         "DIALOG|VAR=TABFORM" +
+             [] {
+        std::string tabs;
+        for (int i = 0; i < 40; ++i)
+            tabs += "|G" + std::to_string(i) + "=Tab " + std::to_string(i);
+        return tabs;
+         }()
+         + "\nENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"1: warning: the dialog is 1080 units wide for its tab strip or buttons: a 1024x768 "
+          "screen holds 678",
+          " 1 warning"}},
         {"mnemonics_twice_on_a_page",
          HEAD
              + "EDIT|VAR=A|LABEL=&Name\nCHECK|VAR=B|LABEL=&new\nCHECK|VAR=C|LABEL=&Next|GROUP=1\n"

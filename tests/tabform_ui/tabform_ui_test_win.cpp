@@ -109,7 +109,6 @@ protected:
 };
 
 const std::string PAGE_0 = "111000000", PAGE_1 = "000111100", PAGE_2 = "000000011";
-const std::string ALL_PAGES = "111111111", NO_PAGE = "000000000";
 
 TEST_F(TabformUi, FirstRunStartsEmptyOnTheFirstPageAndOkWritesEveryValue)
 {
@@ -303,6 +302,111 @@ TEST_F(TabformUi, OnTheSampleEveryMnemonicOfAPageReachesOneControl)
     EXPECT_EQ(Value("TABFORM"), "0");
 }
 
+// The sample's pages by their item controls: General 6 to 12, Connection
+// 13 to 19, Advanced 20 to 26.  The page whose controls alone are shown,
+// -1 when that is not one page.
+int ShownSamplePage(HWND dialog)
+{
+    const int firstOfPage[] = {6, 13, 20, 27};
+    int shown = -1;
+    for (int page = 0; page < 3; ++page) {
+        int visible = 0;
+        for (int id = firstOfPage[page]; id < firstOfPage[page + 1]; ++id)
+            visible += ui::IsShown(ui::Control(dialog, id)) ? 1 : 0;
+        if (visible == firstOfPage[page + 1] - firstOfPage[page] && shown == -1)
+            shown = page;
+        else if (visible != 0)
+            return -1;
+    }
+    return shown;
+}
+
+// Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and
+// Ctrl+PageUp the previous one, wrapping around, from an edit field, a
+// check box, a closed list, a tab and OK; the focus goes to the first
+// field of the page shown.  An open list keeps the keys.
+TEST_F(TabformUi, OnTheSampleCtrlKeysTurnThePages)
+{
+    WriteProfile("[DEFAULT]\r\nUSERNAME=ann\r\nSERVER=example.com\r\n");
+    OpenSample();
+    const int USER_FIELD = 7, SERVER_FIELD = 14, PROTOCOL_LIST = 18, SECURE_CHECK = 19;
+    const int LOGFILE_FIELD = 21, LOGLEVEL_LIST = 23;
+    ASSERT_EQ(ShownSamplePage(dialog), 0);
+    ASSERT_EQ(ui::FocusOf(dialog), Item(USER_FIELD));
+
+    const struct {
+        const char* keys;
+        WORD key;
+        bool shift;
+        int page;
+        int focus;
+    } strokes[] = {
+        {"Ctrl+Tab", VK_TAB, false, 1, SERVER_FIELD},
+        {"Ctrl+PageDown", VK_NEXT, false, 2, LOGFILE_FIELD},
+        {"Ctrl+Tab past the last page", VK_TAB, false, 0, USER_FIELD},
+        {"Ctrl+Shift+Tab before the first page", VK_TAB, true, 2, LOGFILE_FIELD},
+        {"Ctrl+PageUp", VK_PRIOR, false, 1, SERVER_FIELD},
+        {"Ctrl+PageUp", VK_PRIOR, false, 0, USER_FIELD},
+        {"Ctrl+PageUp before the first page", VK_PRIOR, false, 2, LOGFILE_FIELD},
+    };
+    for (const auto& stroke : strokes) {
+        ui::PressCtrlKey(dialog, stroke.key, stroke.shift);
+        EXPECT_EQ(ShownSamplePage(dialog), stroke.page) << stroke.keys;
+        EXPECT_EQ(ui::FocusOf(dialog), Item(stroke.focus)) << stroke.keys;
+    }
+
+    // From the closed list on Advanced: the keys turn the page and leave
+    // the list's choice alone.
+    ui::PressKey(dialog, VK_TAB);
+    ASSERT_EQ(ui::FocusOf(dialog), Item(LOGLEVEL_LIST));
+    ui::PressCtrlKey(dialog, VK_PRIOR);
+    EXPECT_EQ(ShownSamplePage(dialog), 1) << "from a closed list";
+    EXPECT_EQ(ui::ListSelection(Item(LOGLEVEL_LIST)), 0);
+
+    // From the check box on Connection (Tab from the server field passes
+    // the port and the list).
+    for (int i = 0; i < 3; ++i)
+        ui::PressKey(dialog, VK_TAB);
+    ASSERT_EQ(ui::FocusOf(dialog), Item(SECURE_CHECK));
+    ui::PressCtrlKey(dialog, VK_TAB);
+    EXPECT_EQ(ShownSamplePage(dialog), 2) << "from a check box";
+    EXPECT_EQ(ui::FocusOf(dialog), Item(LOGFILE_FIELD));
+
+    // From a tab that was clicked, and from OK.
+    ClickTab(TAB_FIRST);
+    ui::PressCtrlKey(dialog, VK_TAB);
+    EXPECT_EQ(ShownSamplePage(dialog), 1) << "from a tab";
+    ui::PressCtrlKey(dialog, VK_PRIOR);
+    for (int i = 0; i < 4; ++i)
+        ui::PressKey(dialog, VK_TAB);
+    ASSERT_EQ(ui::FocusOf(dialog), Item(IDOK));
+    ui::PressCtrlKey(dialog, VK_NEXT);
+    EXPECT_EQ(ShownSamplePage(dialog), 1) << "from OK";
+    EXPECT_EQ(ui::FocusOf(dialog), Item(SERVER_FIELD));
+
+    // An open list: the page stays.  What the list does with the key is
+    // its own (Wine's closes, and the dialog manager takes it as Tab).
+    auto listOpen = [&] {
+        return ::SendMessageA(Item(PROTOCOL_LIST), CB_GETDROPPEDSTATE, 0, 0) != 0;
+    };
+    ui::Click(Item(PROTOCOL_LIST));
+    ASSERT_TRUE(ui::WaitUntil(listOpen));
+    ui::PressCtrlKey(dialog, VK_TAB);
+    EXPECT_EQ(ShownSamplePage(dialog), 1) << "with a list open";
+    if (listOpen())
+        ui::PressKey(dialog, VK_ESCAPE);
+    ASSERT_TRUE(ui::WaitUntil([&] { return !listOpen(); }));
+    ExpectStillOpen();
+
+    ui::PressCtrlKey(dialog, VK_NEXT);
+    EXPECT_EQ(ShownSamplePage(dialog), 2);
+    ui::PressKey(dialog, VK_RETURN);
+    ExpectEnded();
+    EXPECT_EQ(Value("TABFORM"), "2");
+    EXPECT_EQ(Value("LOGLEVEL"), "0");
+    EXPECT_EQ(Value("PROTOCOL"), "0");
+}
+
 TEST_F(TabformUi, OnTheSampleAltCCancelsOnTheLastPage)
 {
     OpenSample();
@@ -347,34 +451,30 @@ TEST_F(TabformUi, ALongFieldTextIsSavedWhole)
     EXPECT_EQ(Value("CITY"), text);
 }
 
-struct STOREDPAGE {
-    const char* what;
-    const char* stored;
-    std::string shown;
-};
+class TabformStoredPage : public TabformUi, public ::testing::WithParamInterface<const char*> {};
 
-class TabformStoredPage : public TabformUi, public ::testing::WithParamInterface<STOREDPAGE> {};
-
-// A stored page that names no tab selects none: -1 leaves every page's
-// controls visible, any other shows none, and OK writes the page back
-// unchanged; a click on a tab then shows its page as usual.
-TEST_P(TabformStoredPage, NamingNoTabShowsNoSinglePage)
+// A stored page that names no tab (a dialog that had no tabs stored -1,
+// or a tab was taken out) opens the first page, and OK stores the page
+// shown.
+TEST_P(TabformStoredPage, NamingNoTabOpensTheFirstPage)
 {
     WriteScript();
-    WriteProfile(std::string(FILLED_PROFILE) + "TABFORM=" + GetParam().stored + "\r\n");
+    WriteProfile(std::string(FILLED_PROFILE) + "TABFORM=" + GetParam() + "\r\n");
     Open();
-    EXPECT_EQ(ShownItems(), GetParam().shown);
+    EXPECT_EQ(ShownItems(), PAGE_0);
+    ui::TypeText(Item(NAME_FIELD), "x");
+    EXPECT_EQ(ui::Text(Item(NAME_FIELD)), "Annx") << "typed into the field shown";
     PressOk();
     ExpectEnded();
-    EXPECT_EQ(Value("TABFORM"), GetParam().stored);
+    EXPECT_EQ(Value("TABFORM"), "0");
+    EXPECT_EQ(Value("NAME"), "Annx");
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, TabformStoredPage,
-                         ::testing::Values(STOREDPAGE{"MinusOne", "-1", ALL_PAGES},
-                                           STOREDPAGE{"TabCount", "3", NO_PAGE},
-                                           STOREDPAGE{"Beyond", "40", NO_PAGE},
-                                           STOREDPAGE{"BelowMinusOne", "-2", NO_PAGE}),
-                         CaseName<STOREDPAGE>);
+INSTANTIATE_TEST_SUITE_P(Pages, TabformStoredPage, ::testing::Values("-1", "3", "7", "40", "-2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+    const std::string page = info.param;
+    return page[0] == '-' ? "Minus" + page.substr(1) : "Page" + page;
+});
 
 TEST_F(TabformUi, AClickOnATabShowsItsPageAfterAStoredPageOutOfRange)
 {

@@ -15,7 +15,8 @@
 namespace {
 
 // Long and short texts, labels beside and above their fields, a long tab
-// title, wide letters, mnemonics and an escaped "&".
+// title, wide letters, mnemonics and an escaped "&", choices full of "&"
+// (a list shows each), TABs in labels and check boxes.
 const char SCRIPT[] =
     "DIALOG|VAR=TABFORM|LABEL=Test Form|OK=&Save|CANCEL=Close|"
     "G0=&Personal details|G1=WWW|G2=Mixed && odd\n"
@@ -31,6 +32,11 @@ const char SCRIPT[] =
     "RADIO|VAR=I|LABEL=Every few minutes, hours or days:|R0=1 min|R1=Every hour on the "
     "hour|GROUP=2\n"
     "CHECK|VAR=J|LABEL=Send a copy to my e-mail address as well|GROUP=2\n"
+    "RADIO|VAR=K|LABEL=Department:|R0=Sales & Service & Parts & Co|R1=W&W|GROUP=2\n"
+    "RADIO|VAR=O|LABEL=Marks:|R0=&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&|GROUP=2\n"
+    "EDIT|VAR=L|LABEL=Name:\tfirst\tand last|WIDTH=6|GROUP=1\n"
+    "CHECK|VAR=M|LABEL=\tIndented\tcheck box|GROUP=1\n"
+    "EDIT|VAR=N|LABEL=W\tW\tWWWWWWWWW\tWWW|WIDTH=6|GROUP=1\n"
     "ENDDIALOG\n";
 
 // The fonts of the dialog, made as the dialog manager makes them from the
@@ -60,17 +66,31 @@ struct FONTS {
     }
 };
 
-// What a one-line text takes on the screen in `font`, "&" taken as the
-// mnemonic mark as the controls take it.
-int TextPixels(HFONT font, const std::string& text)
+// What a one-line text takes on the screen in `font` as a control draws it
+// with DrawText and the flags `drawing` beside one line: "&" taken as the
+// mnemonic mark unless DT_NOPREFIX, a TAB expanded with DT_EXPANDTABS.
+int TextPixels(HFONT font, const std::string& text, UINT drawing = 0)
 {
     HDC screen = ::GetDC(nullptr);
     HGDIOBJ previous = ::SelectObject(screen, font);
     RECT bounds = {0, 0, 0, 0};
-    ::DrawTextA(screen, text.c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+    ::DrawTextA(screen, text.c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE | drawing);
     ::SelectObject(screen, previous);
     ::ReleaseDC(nullptr, screen);
     return bounds.right - bounds.left;
+}
+
+// What an entry of a list takes: the list writes it out character by
+// character, "&" and all.
+int EntryPixels(HFONT font, const std::string& text)
+{
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(screen, font);
+    SIZE extent = {0, 0};
+    ::GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+    ::SelectObject(screen, previous);
+    ::ReleaseDC(nullptr, screen);
+    return extent.cx;
 }
 
 // What identifies the font that `font` maps to: its height, its average
@@ -128,12 +148,13 @@ protected:
     }
 
     // Every text shown now that its control cannot show whole.  The room
-    // follows how the controls draw: a label wraps its text into its width;
-    // a check box puts its box (13 pixels at 96 dpi) and a gap of half a
-    // "0" left of its text; a tab centres its title inside a 2-pixel
+    // follows how the controls draw: a label wraps its text into its width
+    // and expands its TABs; a check box puts its box (13 pixels at 96 dpi)
+    // and a gap of half a "0" left of its text, which it draws on one line
+    // without expanding TABs; a tab centres its title inside a 2-pixel
     // outline on each side, with a highlight copy 1 pixel to the right; a
     // drop-down list shows its choice from 4 pixels in to 3 pixels left of
-    // its button.
+    // its button, with no mnemonic marks.
     std::vector<SHORTFALL> ShortfallsShown(const FONTS& fonts)
     {
         std::vector<SHORTFALL> found;
@@ -145,22 +166,24 @@ protected:
             const LONG style = ::GetWindowLongA(control, GWL_STYLE);
             const int width = ClientWidth(control);
             const std::string text = ui::Text(control);
-            auto check = [&](HFONT font, const std::string& shown, int margins) {
-                const int needs = TextPixels(font, shown) + margins;
+            auto check = [&](const std::string& shown, int needs) {
                 if (needs > width)
                     found.push_back({kind + " \"" + shown + "\"", needs, width});
             };
             if (kind == "Static" && !text.empty()) {
-                check(fonts.control, text, 0);
+                check(text, TextPixels(fonts.control, text, DT_EXPANDTABS));
             } else if (kind == "Button" && (style & 0x0F) == BS_AUTOCHECKBOX) {
                 const int box = ::MulDiv(12, DpiY(), 96) + 1;
-                check(fonts.control, text, box + TextPixels(fonts.control, "0") / 2);
+                check(text,
+                      TextPixels(fonts.control, text) + box + TextPixels(fonts.control, "0") / 2);
             } else if (kind == "Button" && (style & 0x0F) == BS_OWNERDRAW && !text.empty()) {
-                check(fonts.control, text, 2 + 2 + 1);
+                check(text, TextPixels(fonts.control, text) + 2 + 2 + 1);
             } else if (kind == "ComboBox") {
-                for (int i = 0; i < ui::ListCount(control); ++i)
-                    check(fonts.dialog, ui::ListEntry(control, i),
-                          4 + 3 + ::GetSystemMetrics(SM_CXVSCROLL) + 2);
+                for (int i = 0; i < ui::ListCount(control); ++i) {
+                    const std::string entry = ui::ListEntry(control, i);
+                    check(entry, EntryPixels(fonts.dialog, entry) + 4 + 3
+                                     + ::GetSystemMetrics(SM_CXVSCROLL) + 2);
+                }
             }
         }
         return found;

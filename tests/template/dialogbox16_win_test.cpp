@@ -1,5 +1,6 @@
 // The dialog box run for real from a 16-bit template in a global block.
 #include "tabform/layout/dlgtemplate.h"
+#include "tests/support/records.h"
 #include "tests/template/fields.h"
 #include "win16/dialogbox16_win.h"
 
@@ -198,12 +199,12 @@ TEST(DialogBoxIndirectParam16, RunsATemplateOfTheProgramsOwnFormat)
         DLGRECORD record;
         const char* className;
     };
-    DLGRECORD filler = TAB_RECORD;
-    filler.style = FILLER_STYLE;
+    DLGRECORD filler = TAB_CONTROL;
+    filler.style = FILLER_STYLE_BITS;
     const KIND kinds[] = {
-        {LABEL_RECORD, "Static"},    {EDIT_RECORD, "Edit"}, {CHECK_RECORD, "Button"},
-        {CHOICE_RECORD, "ComboBox"}, {OK_RECORD, "Button"}, {CANCEL_RECORD, "Button"},
-        {TAB_RECORD, "Button"},      {filler, "Button"},
+        {LABEL_CONTROL, "Static"},    {EDIT_CONTROL, "Edit"}, {CHECK_CONTROL, "Button"},
+        {CHOICE_CONTROL, "ComboBox"}, {OK_CONTROL, "Button"}, {CANCEL_CONTROL, "Button"},
+        {TAB_CONTROL, "Button"},      {filler, "Button"},
     };
     BLOCKBUF buffer;
     ASSERT_EQ(AppendHeader(buffer), 1);

@@ -1,4 +1,5 @@
 #include "tabform/layout/dlgtemplate.h"
+#include "tests/support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(DlgTemplate, HeaderFieldsAreWrittenInPlace)
 {
     BLOCKBUF buffer;
     ASSERT_EQ(AppendHeader(buffer), 1);
-    ASSERT_EQ(AppendRecord(buffer, OK_RECORD), 1);
+    ASSERT_EQ(AppendRecord(buffer, OK_CONTROL), 1);
     SetHeaderCount(buffer, 255);
     SetHeaderSize(buffer, 144, -2);
 
@@ -53,7 +54,7 @@ TEST(DlgTemplate, HeaderFieldsAreWrittenInPlace)
     expected[10] = 0x00;
     expected[11] = 0xFE;
     expected[12] = 0xFF;
-    const BYTES ok = RecordBytes(OK_RECORD);
+    const BYTES ok = RecordBytes(OK_CONTROL);
     expected.insert(expected.end(), ok.begin(), ok.end());
     EXPECT_EQ(Stored(buffer), expected);
     EXPECT_EQ(HeaderCount(buffer), 255);
@@ -88,31 +89,31 @@ TEST(DlgTemplate, RecordsAreSeventeenBytesLittleEndian)
         record.x = x; record.y = y; record.cx = cx; record.cy = cy; record.id = id;
         return record;
     };
-    DLGRECORD filler = with(TAB_RECORD, 92, 0, 52, 14, -1);
-    filler.style = FILLER_STYLE;
+    DLGRECORD filler = with(TAB_CONTROL, 92, 0, 52, 14, -1);
+    filler.style = FILLER_STYLE_BITS;
     const RECORDCASE cases[] = {
-        { "tab button", with(TAB_RECORD, 40, 0, 52, 14, 4),
+        { "tab button", with(TAB_CONTROL, 40, 0, 52, 14, 4),
           { 0x28, 0x00, 0x00, 0x00, 0x34, 0x00, 0x0E, 0x00, 0x04, 0x00,
             0x0B, 0x00, 0x00, 0x50, 0x80, 0x00, 0x00 } },
         { "filler", filler,
           { 0x5C, 0x00, 0x00, 0x00, 0x34, 0x00, 0x0E, 0x00, 0xFF, 0xFF,
             0x0B, 0x00, 0x00, 0x58, 0x80, 0x00, 0x00 } },
-        { "OK", with(OK_RECORD, 8, 70, 56, 14, 1),
+        { "OK", with(OK_CONTROL, 8, 70, 56, 14, 1),
           { 0x08, 0x00, 0x46, 0x00, 0x38, 0x00, 0x0E, 0x00, 0x01, 0x00,
             0x01, 0x00, 0x01, 0x50, 0x80, 0x00, 0x00 } },
-        { "Cancel", with(CANCEL_RECORD, 80, 70, 56, 14, 2),
+        { "Cancel", with(CANCEL_CONTROL, 80, 70, 56, 14, 2),
           { 0x50, 0x00, 0x46, 0x00, 0x38, 0x00, 0x0E, 0x00, 0x02, 0x00,
             0x00, 0x00, 0x01, 0x50, 0x80, 0x00, 0x00 } },
-        { "label", with(LABEL_RECORD, 4, 18, 300, 8, 0x123),
+        { "label", with(LABEL_CONTROL, 4, 18, 300, 8, 0x123),
           { 0x04, 0x00, 0x12, 0x00, 0x2C, 0x01, 0x08, 0x00, 0x23, 0x01,
             0x00, 0x00, 0x00, 0x50, 0x82, 0x00, 0x00 } },
-        { "edit", with(EDIT_RECORD, -1, -32768, 32767, 12, 7),
+        { "edit", with(EDIT_CONTROL, -1, -32768, 32767, 12, 7),
           { 0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F, 0x0C, 0x00, 0x07, 0x00,
             0x80, 0x00, 0x81, 0x50, 0x81, 0x00, 0x00 } },
-        { "check box", with(CHECK_RECORD, 4, 30, 60, 10, 8),
+        { "check box", with(CHECK_CONTROL, 4, 30, 60, 10, 8),
           { 0x04, 0x00, 0x1E, 0x00, 0x3C, 0x00, 0x0A, 0x00, 0x08, 0x00,
             0x03, 0x00, 0x01, 0x50, 0x80, 0x00, 0x00 } },
-        { "drop-down list", with(CHOICE_RECORD, 4, 44, 80, 60, 9),
+        { "drop-down list", with(CHOICE_CONTROL, 4, 44, 80, 60, 9),
           { 0x04, 0x00, 0x2C, 0x00, 0x50, 0x00, 0x3C, 0x00, 0x09, 0x00,
             0x03, 0x00, 0x01, 0x50, 0x85, 0x00, 0x00 } },
     };
@@ -135,7 +136,7 @@ TEST(DlgTemplate, FailedAppendStoresNothing)
     BLOCKBUF buffer(limited);
     refuse = true;
     EXPECT_EQ(AppendHeader(buffer), 0);
-    EXPECT_EQ(AppendRecord(buffer, OK_RECORD), 0);
+    EXPECT_EQ(AppendRecord(buffer, OK_CONTROL), 0);
     EXPECT_EQ(buffer.Length(), 0u);
 }
 

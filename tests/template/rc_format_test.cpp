@@ -1,6 +1,7 @@
 // Our template bytes against the 16-bit dialog resources that the resource
 // compiler makes of the same dialogs (dialogs.rc).
 #include "tabform/layout/dlgtemplate.h"
+#include "tests/support/records.h"
 #include "tests/template/resfile.h"
 #include "tests/template/samebytes.h"
 
@@ -37,21 +38,21 @@ RESBYTES Build(const BUILTDIALOG& dialog)
 
 TEST(ResourceCompiler16, TemplatesEqualTheCompiledDialogs)
 {
-    DLGRECORD filler = Placed(TAB_RECORD, 92, 0, 52, 14, -1);
-    filler.style = FILLER_STYLE;
+    DLGRECORD filler = Placed(TAB_CONTROL, 92, 0, 52, 14, -1);
+    filler.style = FILLER_STYLE_BITS;
     const BUILTDIALOG dialogs[] = {
         {101,
          144,
          102,
-         {Placed(LABEL_RECORD, 4, 18, 40, 8, 5), Placed(EDIT_RECORD, 48, 18, 72, 12, 6),
-          Placed(CHECK_RECORD, 4, 34, 60, 10, 7), Placed(CHOICE_RECORD, 4, 48, 88, 60, 8),
-          Placed(OK_RECORD, 8, 70, 56, 14, 1), Placed(CANCEL_RECORD, 80, 70, 56, 14, 2),
-          Placed(TAB_RECORD, 0, 0, 40, 14, 3), Placed(TAB_RECORD, 40, 0, 52, 14, 4), filler}},
+         {Placed(LABEL_CONTROL, 4, 18, 40, 8, 5), Placed(EDIT_CONTROL, 48, 18, 72, 12, 6),
+          Placed(CHECK_CONTROL, 4, 34, 60, 10, 7), Placed(CHOICE_CONTROL, 4, 48, 88, 60, 8),
+          Placed(OK_CONTROL, 8, 70, 56, 14, 1), Placed(CANCEL_CONTROL, 80, 70, 56, 14, 2),
+          Placed(TAB_CONTROL, 0, 0, 40, 14, 3), Placed(TAB_CONTROL, 40, 0, 52, 14, 4), filler}},
         {102,
          88,
          52,
-         {Placed(LABEL_RECORD, 4, 4, 30, 8, 3), Placed(EDIT_RECORD, 36, 4, 48, 12, 4),
-          Placed(OK_RECORD, 8, 20, 28, 14, 1), Placed(CANCEL_RECORD, 52, 20, 28, 14, 2)}},
+         {Placed(LABEL_CONTROL, 4, 4, 30, 8, 3), Placed(EDIT_CONTROL, 36, 4, 48, 12, 4),
+          Placed(OK_CONTROL, 8, 20, 28, 14, 1), Placed(CANCEL_CONTROL, 52, 20, 28, 14, 2)}},
     };
     const DIALOGRESOURCES compiled = ReadDialogs16("dialogs16.res");
     for (const BUILTDIALOG& dialog : dialogs) {

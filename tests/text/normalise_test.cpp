@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/text/failingheap.h"
 
@@ -74,6 +75,78 @@ TEST(NormaliseTest, BytesEndAtANulAndTheLengthIsBounded)
     text.reset(NormaliseBytes(nullptr, 0));
     ASSERT_NE(text, nullptr);
     EXPECT_STREQ(text->Chars(), "");
+}
+
+class ORIGINS final : public LINEORIGINS {
+public:
+    void LineFrom(int16_t rawLine) override { numbers.push_back(rawLine); }
+    std::vector<int> numbers;
+};
+
+// A file's bytes as the reader takes them, kept and then normalised.
+std::unique_ptr<DYNSTR> ReadAsScript(std::string file, LINEORIGINS* origins)
+{
+    file.resize(KeepTextBytes(&file[0], file.size()));
+    return std::unique_ptr<DYNSTR>(NormaliseBytes(file.data(), file.size(), origins));
+}
+
+TEST(NormaliseTest, EachLineIsToldTheLineItBeganOn)
+{
+    const std::string BS = "\\";
+    std::string thousands;
+    for (int i = 1; i <= 9000; ++i)
+        thousands += (i % 3000 == 0 ? "x" + std::to_string(i) : std::string()) + "\n";
+    struct CASE {
+        const char* name;
+        std::string file;
+        std::string text;          // its lines, in order
+        std::vector<int> numbers;  // the raw line each of them began on
+    };
+    const CASE cases[] = {
+        {"plain", "A\nB\nC", "A\nB\nC", {1, 2, 3}},
+        {"blank and indented", "\n\n  A\n\t\n   \n  B\n", "A\nB\n", {3, 6}},
+        {"crlf", "A\r\n\r\nB\r\n", "A\nB\n", {1, 3}},
+        {"continued",
+         "EDIT|VAR=A|" + BS + "\n    LABEL=Name\nabc " + BS + "\ndef\nEDIT|LABEL=C:" + BS + BS
+             + "\nX",
+         "EDIT|VAR=A|LABEL=Name\nabc def\nEDIT|LABEL=C:" + BS + BS + "\nX",
+         {1, 3, 5, 6}},
+        {"continued over blank lines", "A" + BS + "\n\n\n  B\nC", "AB\nC", {1, 5}},
+        {"comment swallows next", "; note " + BS + "\nEDIT\nB", "; note EDIT\nB", {1, 3}},
+        // A backslash that starts the text continues nothing.
+        {"backslash first", BS + "\nA", BS + "\nA", {1, 2}},
+        {"backslash pair line", "A\n" + BS + BS + "\nB", "A\n" + BS + BS + "\nB", {1, 2, 3}},
+        {"line of backslash after continuation",
+         "A" + BS + "\n" + BS + "\nB",
+         "A" + BS + "\nB",
+         {1, 3}},
+        {"continuation at the start of a line", "A\n" + BS + "\nB", "A\nB", {1, 3}},
+        {"ctrl-z ends", "A\nB\x1A\nC", "A\nB", {1, 2}},
+        {"nul ends", std::string("A\nB\0\nC", 6), "A\nB", {1, 2}},
+        {"high bytes", "\xE9t\xE9\n\xFF\\x", "\xE9t\xE9\n\xFF\\x", {1, 2}},
+        {"empty", "", "", {}},
+        {"thousands of lines", thousands, "x3000\nx6000\nx9000\n", {3000, 6000, 9000}},
+    };
+    for (const CASE& c : cases) {
+        ORIGINS origins;
+        const std::unique_ptr<DYNSTR> text = ReadAsScript(c.file, &origins);
+        ASSERT_NE(text, nullptr) << c.name;
+        EXPECT_EQ(std::string(text->Chars()), c.text) << c.name;
+        EXPECT_EQ(origins.numbers, c.numbers) << c.name;
+        // Telling the origins changes nothing of the text.
+        EXPECT_STREQ(ReadAsScript(c.file, nullptr)->Chars(), text->Chars()) << c.name;
+    }
+}
+
+TEST(NormaliseTest, TextEndsAtTheFirstCtrlZOrNul)
+{
+    EXPECT_EQ(ScriptTextEnd("AB\r\nC", 5), 5u);
+    EXPECT_EQ(ScriptTextEnd("AB\x1A\0C", 5), 2u);
+    EXPECT_EQ(ScriptTextEnd("AB\0\x1A"
+                            "C",
+                            5),
+              2u);
+    EXPECT_EQ(ScriptTextEnd("", 0), 0u);
 }
 
 TEST(NormaliseTest, FailedAllocationGivesNoText)

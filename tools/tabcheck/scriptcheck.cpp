@@ -4,25 +4,33 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "tabform/dialog/linekinds.h"
 #include "tabform/dialog/modaldlg.h"
+#include "tabform/dialog/tabdraw.h"
 #include "tabform/layout/blockbuf.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/inikey.h"
+#include "tabform/text/asciichar.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
+#include "tabform/text/normalise.h"
 #include "tools/tabcheck/fieldscan.h"
-#include "tools/tabcheck/linenumbers.h"
 #include "tools/tabcheck/showntext.h"
 #include "tools/tabcheck/valuecheck.h"
 
 namespace {
 
-// A script file must be smaller than this many bytes to be read at all.
-const std::size_t SCRIPT_FILE_LIMIT = 0x7FFF;
+// The room on a 1024 x 768 screen for a dialog, in the dialog units of its
+// font, 8-point "MS Sans Serif", whose base units at 96 dots per inch are
+// 6 x 13 pixels (a unit is a quarter of the first, an eighth of the
+// second): the screen less the dialog's frame and caption, 6 x 25 pixels.
+const int SCREEN_WIDTH = (1024 - 6) * 4 / 6;
+const int SCREEN_HEIGHT = (768 - 25) * 8 / 13;
 
 // Widths do not decide ids or pages; any fixed measure loads the same lines.
 class CHECKMETRICS final : public STDMETRICS {
@@ -31,9 +39,42 @@ public:
     {
         return static_cast<int16_t>(4 * std::char_traits<char>::length(text) + (padded ? 4 : 0));
     }
+    int16_t DrawnTextWidth(const char* text, TEXTDRAWN) override { return TextWidth(text, 0); }
     int16_t MaxWidth() override { return 320; }
     int16_t MaxHeight() override { return 240; }
 };
+
+// One line of the script's normalised text (comment lines included) and
+// the number, counted from 1, of the line of the file where it begins.
+struct NUMBEREDLINE {
+    std::string text;
+    int number;
+};
+
+class LINENUMBERS final : public LINEORIGINS {
+public:
+    void LineFrom(int16_t rawLine) override { numbers.push_back(rawLine); }
+    std::vector<int> numbers;
+};
+
+// The lines of the text that TABFORM's reader makes of a file's bytes, with
+// their numbers; none when it makes no text.
+std::vector<NUMBEREDLINE> NumberedLines(std::string bytes)
+{
+    bytes.resize(KeepTextBytes(&bytes[0], bytes.size()));
+    LINENUMBERS origins;
+    const std::unique_ptr<DYNSTR> text(NormaliseBytes(bytes.data(), bytes.size(), &origins));
+    std::vector<NUMBEREDLINE> lines;
+    if (!text)
+        return lines;
+    const std::string normalised = text->Chars();
+    for (std::size_t start = 0; lines.size() < origins.numbers.size();) {
+        const std::size_t end = std::min(normalised.find('\n', start), normalised.size());
+        lines.push_back({normalised.substr(start, end - start), origins.numbers[lines.size()]});
+        start = end + 1;
+    }
+    return lines;
+}
 
 // One line as the loading read it, and what it made of it.
 struct READLINE {
@@ -108,37 +149,65 @@ std::string Keyword(const LINESTR& line)
     return keyword.Chars();
 }
 
+// The kind of a line with this keyword; null for one that TABFORM reads
+// nothing of.
+const LINEKIND* LineKindOf(const std::string& keyword)
+{
+    if (const ITEMKIND* item = ItemKindOf(keyword.c_str()))
+        return &item->line;
+    for (const LINEKIND* kind : {&DIALOG_LINE, &END_LINE})
+        if (keyword == kind->keyword)
+            return kind;
+    return nullptr;
+}
+
+// The keys of `list`, ended by null.
+void AddKeys(std::vector<std::string>& keys, const char* const* list)
+{
+    for (; *list; ++list)
+        keys.push_back(*list);
+}
+
 // The keys that TABFORM looks up on a line of each kind; the numbered keys
 // as far as their list is counted.
 std::vector<std::string> KeysRead(const LINESTR& line, const std::string& keyword)
 {
     std::vector<std::string> keys;
-    std::string prefix;
-    if (keyword == "DIALOG") {
-        keys = {"VAR", "LABEL", "OK", "CANCEL"};
-        prefix = "G";
-    } else if (keyword == "EDIT") {
-        keys = {"VAR", "LABEL", "WIDTH", "MAXLEN", "NOEMPTY", "GROUP"};
-    } else if (keyword == "CHECK") {
-        keys = {"VAR", "LABEL", "GROUP"};
-    } else if (keyword == "RADIO") {
-        keys = {"VAR", "LABEL", "GROUP"};
-        prefix = "R";
-    }
-    if (!prefix.empty()) {
-        FIELDLIST list(line, prefix.c_str());
+    const LINEKIND* kind = LineKindOf(keyword);
+    if (!kind)
+        return keys;
+    AddKeys(keys, kind->keys);
+    if (ItemKindOf(keyword.c_str()))
+        keys.push_back(PAGE_KEY);
+    if (kind->listPrefix) {
+        FIELDLIST list(line, kind->listPrefix);
         for (int16_t i = 0; i < list.Count(); ++i)
             keys.push_back(list.ItemKey(i));
     }
     return keys;
 }
 
-// The numeric keys of a control line of each kind.
-std::vector<const char*> NumericKeys(const std::string& keyword)
+// The prefix of the numbered list of a line of this kind when `key` is one
+// of its numbered keys (the prefix and a number); null otherwise.
+const char* ListPrefixOf(const std::string& keyword, const std::string& key)
 {
-    if (keyword == "EDIT")
-        return {"WIDTH", "MAXLEN", "NOEMPTY", "GROUP"};
-    return {"GROUP"};
+    const LINEKIND* kind = LineKindOf(keyword);
+    if (!kind || !kind->listPrefix)
+        return nullptr;
+    const std::string prefix = kind->listPrefix;
+    const bool numbered = key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0
+                          && std::all_of(key.begin() + prefix.size(), key.end(), IsDigitChar);
+    return numbered ? kind->listPrefix : nullptr;
+}
+
+// The numeric keys of a control line of each kind.
+std::vector<std::string> NumericKeys(const std::string& keyword)
+{
+    std::vector<std::string> keys;
+    if (const ITEMKIND* kind = ItemKindOf(keyword.c_str()))
+        AddKeys(keys, kind->line.numericKeys);
+    keys.push_back(PAGE_KEY);
+    return keys;
 }
 
 class REPORT {
@@ -190,8 +259,9 @@ public:
         CheckDefinition();
         for (const READLINE& read : lines.loaded)
             CheckLine(read);
+        CheckScreenFit();
         if (lines.ended)
-            CheckUnreadKeys(lines.end, "ENDDIALOG");
+            CheckUnreadKeys(lines.end, END_LINE.keyword);
         else
             report.Warn(lines.definition.number) << "no ENDDIALOG after this DIALOG line: the "
                                                     "control lines run to the end of the script\n";
@@ -206,23 +276,29 @@ private:
         report.Note(read.number) << "DIALOG " << ShownText(dialogName) << ": " << tabs
                                  << (tabs == 1 ? " tab" : " tabs") << ", controls from id "
                                  << dialog.FirstItemId() << '\n';
-        for (int16_t i = 0; i < tabs; ++i)
-            report.Note(read.number)
-                << "tab " << i << " \"" << ShownText(dialog.Tab(i).title.Chars()) << "\": id "
-                << i + MODALDLG::TAB_ID_BASE << '\n';
+        for (int16_t i = 0; i < tabs; ++i) {
+            const std::string title = dialog.Tab(i).title.Chars();
+            report.Note(read.number) << "tab " << i << " \"" << ShownText(title) << "\": id "
+                                     << i + MODALDLG::TAB_ID_BASE << '\n';
+            if (title.size() >= TAB_TITLE_ROOM)
+                report.Warn(read.number)
+                    << "tab " << i << " \"" << ShownText(title) << "\" shows only the first "
+                    << TAB_TITLE_ROOM - 1 << " characters of its title\n";
+        }
         if (tabs == 0)
             report.Note(read.number) << "no tabs: every control on one page\n";
-        const int16_t titles = FIELDLIST(line, "G").Count();
+        const int16_t titles = FIELDLIST(line, DIALOG_TAB_PREFIX).Count();
         if (titles > tabs)
-            report.Warn(read.number) << titles << " tabs, but ids for " << tabs
-                                     << " only: the tabs from G" << tabs << " on are left out\n";
+            report.Warn(read.number)
+                << titles << " tabs, but ids for " << tabs << " only: the tabs from "
+                << DIALOG_TAB_PREFIX << tabs << " on are left out\n";
         if (!IniKeyHoldsApart(dialogName.c_str()))
             report.Warn(read.number)
                 << "the dialog's name \"" << ShownText(dialogName)
                 << "\" cannot be kept apart as an INI key: the last tab may not be kept\n";
         else
             keys.push_back({dialogName, read.number, true});
-        CheckUnreadKeys(read, "DIALOG");
+        CheckUnreadKeys(read, DIALOG_LINE.keyword);
         const std::vector<MNEMONIC> everyPage = ButtonMnemonics(line, read.number);
         for (int16_t page = 0; page < (tabs > 0 ? tabs : 1); ++page)
             mnemonics[page] = everyPage;
@@ -231,7 +307,8 @@ private:
     // OK, Cancel and the tabs stand on every page.
     std::vector<MNEMONIC> ButtonMnemonics(const LINESTR& line, int number)
     {
-        std::vector<std::string> texts = {Field(line, "OK"), Field(line, "CANCEL")};
+        std::vector<std::string> texts = {Field(line, DIALOG_OK_KEY),
+                                          Field(line, DIALOG_CANCEL_KEY)};
         for (int16_t i = 0; i < dialog.TabCount(); ++i)
             texts.push_back(dialog.Tab(i).title.Chars());
         std::vector<MNEMONIC> shown;
@@ -280,6 +357,39 @@ private:
         CheckMnemonic(read, line, page);
     }
 
+    // Every page is as high as the tallest and the dialog as wide as the
+    // widest page, its tab strip or its buttons; the dialog opens centred,
+    // so what a screen cannot hold is off its edges, OK and Cancel first.
+    void CheckScreenFit()
+    {
+        const int number = lines.definition.number;
+        const int16_t pages = dialog.TabCount() > 0 ? dialog.TabCount() : 1;
+        int tallest = 0;
+        int widest = 0;
+        for (int16_t page = 0; page < pages; ++page) {
+            tallest = std::max<int>(tallest, dialog.Tab(page).pageHeight);
+            widest = std::max<int>(widest, dialog.Tab(page).pageWidth);
+        }
+        const int buttons = HeaderHeight(dialog.Template()) - tallest;
+        for (int16_t page = 0; page < pages; ++page) {
+            const TABINFO& tab = dialog.Tab(page);
+            if (tab.pageHeight + buttons > SCREEN_HEIGHT)
+                report.Warn(number)
+                    << "page " << page << PageName(page) << " is " << tab.pageHeight + buttons
+                    << " units high with OK and Cancel: a 1024x768 screen holds " << SCREEN_HEIGHT
+                    << ", so OK and Cancel are off it\n";
+            if (tab.pageWidth > SCREEN_WIDTH)
+                report.Warn(number)
+                    << "page " << page << PageName(page) << " is " << tab.pageWidth
+                    << " units wide: a 1024x768 screen holds " << SCREEN_WIDTH << '\n';
+        }
+        const int width = HeaderWidth(dialog.Template());
+        if (width > SCREEN_WIDTH && widest <= SCREEN_WIDTH)
+            report.Warn(number) << "the dialog is " << width << " units wide for its "
+                                << (dialog.TabCount() > 0 ? "tab strip or buttons" : "buttons")
+                                << ": a 1024x768 screen holds " << SCREEN_WIDTH << '\n';
+    }
+
     std::string PageName(int16_t page) const
     {
         if (dialog.TabCount() == 0)
@@ -289,11 +399,11 @@ private:
 
     void CheckDropped(const READLINE& read, const std::string& keyword)
     {
-        if (keyword == "EDIT" || keyword == "CHECK" || keyword == "RADIO")
+        if (ItemKindOf(keyword.c_str()))
             report.Warn(read.number)
                 << keyword << ' ' << ShownText(Field(LINESTR(read.text.c_str()), "VAR"))
                 << ": its control ids would pass 255: the line is left out\n";
-        else if (keyword == "DIALOG")
+        else if (keyword == DIALOG_LINE.keyword)
             report.Warn(read.number) << "a DIALOG line inside the definition adds nothing"
                                         " (an ENDDIALOG missing before it?)\n";
         else
@@ -304,24 +414,26 @@ private:
     void CheckNumbers(const READLINE& read, const LINESTR& line, const std::string& keyword)
     {
         DYNSTR value;
-        for (const char* key : NumericKeys(keyword)) {
-            if (!GetField(line, key, value))
+        for (const std::string& key : NumericKeys(keyword)) {
+            if (!GetField(line, key.c_str(), value))
                 continue;
             if (const char* fault = NumberFault(value.Chars()))
-                report.Warn(read.number) << key << '=' << ShownText(value.Chars()) << ' ' << fault
-                                         << ": TABFORM reads " << GetIntField(line, key, 0) << '\n';
+                report.Warn(read.number)
+                    << key << '=' << ShownText(value.Chars()) << ' ' << fault << ": TABFORM reads "
+                    << GetIntField(line, key.c_str(), 0) << '\n';
         }
     }
 
     void CheckGroup(const READLINE& read, const LINESTR& line, int16_t page)
     {
         DYNSTR value;
-        if (!GetField(line, "GROUP", value))
+        if (!GetField(line, PAGE_KEY, value))
             return;
-        const int16_t group = GetIntField(line, "GROUP", 0);
+        const int16_t group = GetIntField(line, PAGE_KEY, 0);
         if (group == page)
             return;
-        std::ostream& warn = report.Warn(read.number) << "GROUP=" << ShownText(value.Chars());
+        std::ostream& warn = report.Warn(read.number)
+                             << PAGE_KEY << '=' << ShownText(value.Chars());
         if (dialog.TabCount() == 0)
             warn << " but the dialog has no tabs: the control goes on its one page\n";
         else
@@ -352,30 +464,48 @@ private:
         keys.push_back({var, read.number, false});
     }
 
+    // Every field that TABFORM reads under another key than its own, and
+    // every field it does not read, with the reason.  A look-up takes the
+    // first field whose key begins with the key looked up.
     void CheckUnreadKeys(const READLINE& read, const std::string& keyword)
     {
         const LINESTR line(read.text.c_str());
         const std::vector<FIELD> fields = FieldsOf(line);
-        std::vector<bool> taken(fields.size(), false);
-        for (const std::string& key : KeysRead(line, keyword)) {
+        const std::vector<std::string> keysRead = KeysRead(line, keyword);
+        std::vector<std::string> readAs(fields.size());  // empty: not read
+        for (const std::string& key : keysRead) {
             const int at = FieldTaken(fields, key);
-            if (at >= 0)
-                taken[static_cast<std::size_t>(at)] = true;
+            if (at >= 0 && readAs[static_cast<std::size_t>(at)].empty())
+                readAs[static_cast<std::size_t>(at)] = key;
         }
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (taken[i])
+            const std::string& key = fields[i].key;
+            if (!readAs[i].empty() && readAs[i] == key)
                 continue;
-            std::ostream& warn = report.Warn(read.number)
-                                 << "key \"" << ShownText(fields[i].key) << "\" ";
-            if (!fields[i].hasValue)
+            std::ostream& warn = report.Warn(read.number) << "key \"" << ShownText(key) << "\" ";
+            if (!readAs[i].empty())
+                warn << "is read as " << readAs[i] << ": keys match by their first letters\n";
+            else if (!fields[i].hasValue)
                 warn << "has no '=' and is not read\n";
-            else if (FieldTaken(std::vector<FIELD>(fields.begin(), fields.begin() + i),
-                                fields[i].key)
-                     >= 0)
-                warn << "is there twice: only the first is read\n";
+            else if (std::find(keysRead.begin(), keysRead.end(), key) != keysRead.end())
+                TellShadowed(warn, key, fields[static_cast<std::size_t>(FieldTaken(fields, key))]);
+            else if (const char* prefix = ListPrefixOf(keyword, key))
+                warn << "is not read: the numbered keys stop at the first one missing, " << prefix
+                     << FIELDLIST(line, prefix).Count() << '\n';
             else
                 warn << "is not read by " << keyword << " lines\n";
         }
+    }
+
+    // Why a field of a key that is read is not: an earlier field took the
+    // look-up, of the same key or of a longer one.
+    static void TellShadowed(std::ostream& warn, const std::string& key, const FIELD& first)
+    {
+        if (first.key == key)
+            warn << "is there twice: only the first is read\n";
+        else
+            warn << "is not read: its look-up takes \"" << ShownText(first.key)
+                 << "\" before it, as keys match by their first letters\n";
     }
 
     void CheckMnemonic(const READLINE& read, const LINESTR& line, int16_t page)
@@ -401,15 +531,14 @@ private:
     std::map<int16_t, std::vector<MNEMONIC>> mnemonics;
 };
 
-// The reader's text ends at the first NUL or Ctrl-Z byte; what follows is
+// The reader's text ends early at a NUL or Ctrl-Z byte; what follows is
 // lost unless it is only white space.
 void CheckEarlyEnd(const std::string& bytes, REPORT& report)
 {
-    const std::size_t end = bytes.find_first_of(std::string("\0\x1A", 2));
-    if (end == std::string::npos)
+    const std::size_t end = ScriptTextEnd(bytes.data(), bytes.size());
+    if (end == bytes.size())
         return;
-    const std::size_t rest = bytes.find_first_not_of(" \t\n\v\f\r", end + 1);
-    if (rest == std::string::npos)
+    if (std::all_of(bytes.begin() + end + 1, bytes.end(), IsWhiteChar))
         return;
     const int number = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + end, '\n'));
     report.Warn(number) << (bytes[end] == '\0' ? "a NUL" : "a Ctrl-Z")
@@ -455,7 +584,7 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
         report.Note(0) << "out of memory while loading\n";
         return CHECK_FAILED;
     }
-    lines.Number(NumberedLines(KeptScriptBytes(bytes)));
+    lines.Number(NumberedLines(bytes));
 
     CHECKER checker(dialog, lines, dialogName, report);
     checker.Run();

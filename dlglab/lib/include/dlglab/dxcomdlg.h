@@ -5,14 +5,20 @@
 #include <windows.h>
 
 // File Open with pattern as its filter and initial file name, its
-// extension (from "*.EXT") as default extension, and title when not
-// empty.  1 with the full path in destination (cut to size - 1
-// characters); 0 after Cancel, destination as it was.
+// extension (from "*.EXT") as default extension, and title when not empty
+// (empty: the dialog's own).  destination is the caller's array of size
+// characters, terminator included.  1 with the full path chosen in
+// destination.  0 after Cancel; 0 too when the path is longer than
+// size - 1 characters or has letters outside the ANSI code page: a
+// message then tells the user so (and how long a path fits), and nothing
+// is written; 0 at once for a size below 1.  owner may be null; pattern,
+// title and destination not.
 int get_file_name_dlg(HWND owner, const char* pattern, const char* title, char* destination,
                       int size);
 
 // The Colour dialog on *color, custom colours all white and not to be
-// opened.  Non-zero with the chosen colour stored; 0 after Cancel.
+// opened.  Non-zero with the chosen colour stored; 0 after Cancel.  owner
+// may be null; color not.
 int get_rgb_color(HWND owner, COLORREF* color);
 
 #endif

@@ -1,5 +1,8 @@
 // A fixed-capacity list of untyped pointers addressed by 1-based positions.
-// It stores pointers only: whoever adds an item keeps ownership of it.
+// It stores pointers only: whoever adds an item keeps ownership of it, also
+// of an item the list refused, and releases it; destroying the list
+// releases its slots and never an item.  An item may be null, though at()
+// then answers as for a position outside the list.
 #ifndef DLGLAB_LIB_DXOBJLST_H
 #define DLGLAB_LIB_DXOBJLST_H
 
@@ -13,7 +16,9 @@ public:
 
     // The new item's position, or 0 when the list is full.
     virtual int16_t add_item(void* item);
-    // 1 after inserting at position (1 to count + 1), 0 when refused.
+    // 1 after inserting at position, which moves the items from there on
+    // one place up; 0 when refused: the list is full or position is
+    // outside 1 to count + 1 (count + 1 appends).
     virtual int16_t insert_item(int16_t position, void* item);
     // The item at position, or null outside 1 to count.
     virtual void* at(int16_t position);

@@ -1,0 +1,92 @@
+// Writes what the loading makes of every script given and of a range of
+// generated ones: the status, the ids and pages of the items and the
+// template's bytes, one line each, with fixed metrics and, on Win32, with
+// the screen's.  Nothing is judged here: the file it writes in one
+// checkout is compared with the file of another, e.g. before and after a
+// change that must leave every template as it was.
+//
+//     template_dump OUT ROOT SCRIPT...   (each SCRIPT relative to ROOT)
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tabform/dialog/modaldlg.h"
+#include "tests/hostile/scriptgen.h"
+#include "tests/support/fixedmetrics.h"
+#include "tests/support/memprofile.h"
+#ifdef _WIN32
+#include "tabform/dialog/screenmetrics_win.h"
+#include "tests/support/ui.h"
+#endif
+
+namespace {
+
+std::string Hex(const BLOCKBUF& bytes)
+{
+    static const char DIGITS[] = "0123456789abcdef";
+    std::string hex;
+    for (uint32_t i = 0; i < bytes.Length(); ++i) {
+        hex += DIGITS[bytes.Data()[i] >> 4];
+        hex += DIGITS[bytes.Data()[i] & 15];
+    }
+    return hex;
+}
+
+void Dump(std::FILE* out, const std::string& name, const std::string& path, DLGMETRICS& metrics)
+{
+    MEMPROFILE profile;
+    MODALDLG dialog(&profile, nullptr, nullptr, path.c_str(), "TABFORM", nullptr, &metrics);
+    std::fprintf(out, "%s: status %d", name.c_str(), dialog.Status());
+    if (dialog.Status() == MODALDLG::LOADED) {
+        std::fprintf(out, ", %d tabs, items", dialog.TabCount());
+        for (const ITEMENTRY& entry : dialog.Items())
+            std::fprintf(out, " %d+%d@%d", entry.firstId, entry.idCount,
+                         dialog.Slot(entry.firstId).page);
+        std::fprintf(out, ", template %s", Hex(dialog.Template()).c_str());
+    }
+    std::fprintf(out, "\n");
+}
+
+std::string PathOf(const std::string& path)
+{
+#ifdef _WIN32
+    return ui::WindowsPath(path);
+#else
+    return path;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: template_dump OUT ROOT SCRIPT...\n");
+        return 2;
+    }
+    std::vector<std::pair<std::string, std::string>> scripts;  // name, path
+    for (int i = 3; i < argc; ++i)
+        scripts.push_back({argv[i], PathOf(std::string(argv[2]) + "/" + argv[i])});
+    // Generated dialogs around the limits of tabs and ids.
+    for (int tabs : {0, 1, 2, 5, 80, 260})
+        for (int items : {0, 1, 3, 7, 40, 130, 200}) {
+            const std::string name =
+                "generated-" + std::to_string(tabs) + "-" + std::to_string(items) + ".dlg";
+            std::ofstream(name, std::ios::binary) << scriptgen::Script(tabs, items);
+            scripts.push_back({name, name});
+        }
+    std::FILE* out = std::fopen(PathOf(argv[1]).c_str(), "wb");
+    if (!out)
+        return 2;
+    for (const auto& script : scripts) {
+        FIXEDMETRICS fixed;
+        Dump(out, "fixed " + script.first, script.second, fixed);
+#ifdef _WIN32
+        SCREENMETRICS screen;
+        Dump(out, "screen " + script.first, script.second, screen);
+#endif
+    }
+    return std::fclose(out) == 0 ? 0 : 2;
+}
