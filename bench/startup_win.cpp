@@ -110,25 +110,34 @@ double StartProgram(PROGRAM program, const std::string& floorExe, const std::str
     }
 }
 
+const char* const PROGRAM_NAMES[PROGRAMS] = {"the empty floor", "the template floor", "TABFORM"};
+
 // One round of the case: the three programs, the one to start first turning
-// with the round so that none always follows the same one.
+// with the round so that none always follows the same one.  A round in
+// which a program opened no dialog is told and started again, up to three
+// times: a one-off failure on a busy machine costs the round, not the run.
 bool RunRound(int round, const std::string& floorExe, const std::string& work, STARTCASE& start)
 {
     const std::string directory = work + "\\" + start.name;
-    double times[PROGRAMS];
-    for (int k = 0; k < PROGRAMS; ++k) {
-        const PROGRAM program = static_cast<PROGRAM>((round + k) % PROGRAMS);
-        times[program] = StartProgram(program, floorExe, directory);
-        if (times[program] < 0) {
-            std::fprintf(stderr, "%s: program %d did not open its dialog\n", start.name.c_str(),
-                         program);
-            return false;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        double times[PROGRAMS];
+        bool opened = true;
+        for (int k = 0; k < PROGRAMS && opened; ++k) {
+            const PROGRAM program = static_cast<PROGRAM>((round + k) % PROGRAMS);
+            times[program] = StartProgram(program, floorExe, directory);
+            opened = times[program] >= 0;
+            if (!opened)
+                std::fprintf(stderr, "%s, round %d, attempt %d: %s opened no dialog\n",
+                             start.name.c_str(), round + 1, attempt, PROGRAM_NAMES[program]);
+        }
+        if (opened) {
+            start.empty.push_back(times[EMPTY_FLOOR]);
+            start.floor.push_back(times[TEMPLATE_FLOOR]);
+            start.tabform.push_back(times[TABFORM]);
+            return true;
         }
     }
-    start.empty.push_back(times[EMPTY_FLOOR]);
-    start.floor.push_back(times[TEMPLATE_FLOOR]);
-    start.tabform.push_back(times[TABFORM]);
-    return true;
+    return false;
 }
 
 std::vector<double> Ratios(const std::vector<double>& over, const std::vector<double>& under)
