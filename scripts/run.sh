@@ -66,21 +66,40 @@ echo "building $program"
 "$ROOT/scripts/build.sh" win "$program"
 
 # Where the program runs.  The directory is this run's while a lock on its
-# claim file in build/runs is held (on file descriptor 9, which the lock
-# ends with, however the run ends); the claim names the copy of the program
-# placed there, so a run killed before it could remove its copy has it
-# removed by the next run in that directory.
+# claim file in build/runs is held (on file descriptor 9; the lock ends with
+# the run, however it ends, though the helpers of a run just killed may hold
+# it a moment longer).  The claim names the copy of the program placed
+# there, the program's process and the virtual display it runs on, if any.
 rundir=${dir:-$ROOT/build/run-$program}
 mkdir -p "$ROOT/build/runs"
 claim=$ROOT/build/runs/$(printf '%s' "$rundir" | cksum | tr ' ' '-')
 exec 9>>"$claim"
-if ! flock -n 9; then
+if ! flock -w 3 9; then
     echo "$rundir: another run of scripts/run.sh is using it; close that one first" >&2
     exit 2
 fi
-leftover=$(cat "$claim")
-[ -n "$leftover" ] && [ -f "$leftover" ] && rm -f "$leftover"
-: >"$claim"
+
+# A run killed outright (kill -9) leaves its claim filled in.  Its copy is
+# removed; its program, when still there, is stopped with its virtual
+# display if it ran on one (nobody can see it), and is the user's to close
+# if it is open on theirs.
+clear_leftover() {
+    { read -r copy; read -r was; read -r xvfb; } <"$claim" || true
+    [ -n "${copy:-}" ] || return 0
+    if [ -n "${was:-}" ] && tr '\0' ' ' <"/proc/$was/cmdline" 2>/dev/null | grep -qF "$copy"; then
+        if [ -z "${xvfb:-}" ]; then
+            echo "$rundir: the program of a run that was killed is still open there (process $was); close it first" >&2
+            exit 2
+        fi
+        kill "$was" 2>/dev/null || true
+    fi
+    if [ -n "${xvfb:-}" ] && grep -q '^Xvfb' "/proc/$xvfb/cmdline" 2>/dev/null; then
+        kill "$xvfb" 2>/dev/null || true
+    fi
+    rm -f "$copy"
+    : >"$claim"
+}
+clear_leftover
 if [ -z "$dir" ]; then
     rm -rf "$rundir"
     mkdir -p "$rundir"
@@ -108,15 +127,27 @@ exit_on_signals
 printf '%s\n' "$runexe" >"$claim"
 cp "$exe" "$runexe"
 
+# In a virtual display the window is focused and closed with keys, and a
+# Wine server keeps one desktop and foreground window, on the display that
+# came first: runs side by side in one prefix would take them from each
+# other, so they take turns (on file descriptor 8, like the claim).
+if [ -z "$interactive" ]; then
+    exec 8>>"$ROOT/build/runs/$(printf '%s' "$WINEPREFIX" | cksum | tr ' ' '-').prefix"
+    if ! flock -n 8; then
+        echo "another run is showing a program in the Wine prefix $WINEPREFIX; waiting for it"
+        flock 8
+    fi
+fi
+
 # One run's server would be stopped under another's program: none is kept.
 # What is started here does not inherit the lock (9>&-): a Wine server
 # lingering after the run would hold it.
 WINE_PERSISTENT=no
-start_display 9>&-
+start_display 8>&- 9>&-
 [ -f "$WINEPREFIX/system.reg" ] || echo "making the Wine prefix $WINEPREFIX (first time only, about a minute)"
-start_wine 9>&-
+start_wine 8>&- 9>&-
 if [ -n "$interactive" ] && grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
-    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1 </dev/null 9>&-
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1 </dev/null 8>&- 9>&-
 fi
 
 # TABFORM.INI as it was before the run: its modification time to the
@@ -127,8 +158,9 @@ stamp() { [ -f "$ini" ] && date -r "$ini" +%s%N || echo none; }
 stamp_before=$(stamp)
 
 cd "$rundir"
-"$WINE" "$runexe" >/dev/null 2>&1 </dev/null 9>&- &
+"$WINE" "$runexe" >/dev/null 2>&1 </dev/null 8>&- 9>&- &
 pid=$!
+printf '%s\n%s\n%s\n' "$runexe" "$pid" "${XVFB_PID:-}" >"$claim"
 
 # ended: waits for the program; sets rc to its exit code.
 ended() {
@@ -141,7 +173,7 @@ ended() {
 not_shown() {
     echo "$program ended with exit code $rc and did not show its dialog$1" >&2
     if [ "$program" = tabform ]; then
-        echo "check the script: build/native/tools/tabcheck/tabcheck $(in_any_case "$rundir" TABFORM.DLG)" >&2
+        echo "check the script: $BUILD_NATIVE/tools/tabcheck/tabcheck $(in_any_case "$rundir" TABFORM.DLG)" >&2
     fi
     [ "$rc" -ne 0 ] || rc=1
     exit "$rc"
