@@ -16,7 +16,7 @@
 # what OK wrote: the DEFAULT section of TABFORM.INI, or that nothing was
 # written.  Without a DISPLAY the program is shown in a virtual display,
 # its window saved to build/screenshot-<program>.png, and closed again
-# with its close command (Alt+F4).
+# with its close box.
 #
 # TABFORM exits with 0 after OK and after Cancel, and with another code when
 # it could not show its dialog; the command then says so and exits with it.
@@ -124,7 +124,8 @@ finish() {
 }
 trap finish EXIT
 exit_on_signals
-printf '%s\n' "$runexe" >"$claim"
+note_claim() { printf '%s\n%s\n%s\n' "$runexe" "$pid" "${XVFB_PID:-}" >"$claim"; }
+note_claim
 cp "$exe" "$runexe"
 
 # In a virtual display the window is focused and closed with keys, and a
@@ -144,6 +145,7 @@ fi
 # lingering after the run would hold it.
 WINE_PERSISTENT=no
 start_display 8>&- 9>&-
+note_claim
 [ -f "$WINEPREFIX/system.reg" ] || echo "making the Wine prefix $WINEPREFIX (first time only, about a minute)"
 start_wine 8>&- 9>&-
 if [ -n "$interactive" ] && grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
@@ -160,7 +162,7 @@ stamp_before=$(stamp)
 cd "$rundir"
 "$WINE" "$runexe" >/dev/null 2>&1 </dev/null 8>&- 9>&- &
 pid=$!
-printf '%s\n%s\n%s\n' "$runexe" "$pid" "${XVFB_PID:-}" >"$claim"
+note_claim
 
 # ended: waits for the program; sets rc to its exit code.
 ended() {
@@ -232,9 +234,11 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot.$$.png"
 mv "$shot.$$.png" "$shot"
 
-# Focus the window by a click on its caption, then its close command.
-xdotool mousemove "$((X + WIDTH / 2))" "$((Y + 6))" click 1
-xdotool key alt+F4
+# A click on the close box at the caption's right end (Wine draws the
+# frame itself), as the mouse reaches a window that is not the foreground
+# one, whereas keys go to the foreground window: where the prefix's server
+# has its desktop on another display (a test run beside), that is not ours.
+xdotool mousemove "$((X + WIDTH - 14))" "$((Y + 11))" click 1
 i=0
 while kill -0 "$pid" 2>/dev/null; do
     i=$((i + 1))
