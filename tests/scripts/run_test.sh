@@ -49,15 +49,20 @@ out=$(sh "$RUN" tabform "$work/own" 2>&1)
 [ "$(cat "$work/own/TABFORM.EXE")" = "the user's own" ] || fail "own program: replaced"
 
 # Two runs at once in one directory: the second says why; the first is
-# not disturbed.  The first is held still while its program runs.
-sh "$RUN" tabform "$work/lower" >"$work/first" 2>&1 &
+# not disturbed.  The first is held while it waits for its turn on the
+# prefix, which the test takes first, as a run beside would.
+turn="$ROOT/build/runs/$(printf '%s' "$WINEPREFIX" | cksum | tr ' ' '-').prefix"
+mkdir -p "$ROOT/build/runs"
+exec 7>>"$turn"
+flock 7
+sh "$RUN" tabform "$work/lower" >"$work/first" 2>&1 7>&- &
 first=$!
 i=0
-until pgrep -f "$work/lower/tabform.exe" >/dev/null || [ $i -gt 300 ]; do sleep 0.1; i=$((i + 1)); done
-kill -STOP "$first"
-out=$(sh "$RUN" tabform "$work/lower" 2>&1)
+until grep -q "waiting for it" "$work/first" || [ $i -gt 300 ]; do sleep 0.1; i=$((i + 1)); done
+grep -q "waiting for it" "$work/first" || fail "first run: does not say that it waits: $(cat "$work/first")"
+out=$(sh "$RUN" tabform "$work/lower" 2>&1 7>&-)
 rc=$?
-kill -CONT "$first"
+exec 7>&-
 [ "$rc" -eq 2 ] && echo "$out" | grep -q "another run" || fail "second run ($rc): $out"
 wait "$first" || fail "first run beside a second: $(cat "$work/first")"
 [ ! -e "$work/lower/tabform.exe" ] || fail "two runs: the copy of the program is left"
