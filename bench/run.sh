@@ -7,6 +7,8 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 export ROOT
 . "$ROOT/scripts/env.sh"
 . "$ROOT/scripts/display.sh"
+trap stop_display EXIT
+exit_on_signals
 
 "$ROOT/scripts/install-deps.sh"
 "$ROOT/scripts/build.sh" >/dev/null

@@ -40,3 +40,15 @@ function(add_fuzz_target name)
                      ${scratch} ${F_CORPUS})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${F_SECONDS}0)
 endfunction()
+
+# UI tests each take one "desktop", a lane of their own (add_ui_test in
+# tests/support).  The build's own resource file has one: the current
+# display and Wine prefix, so `ctest -j N` run by hand runs the UI tests
+# one after another beside the others.  scripts/test.sh hands CTest a file
+# of more lanes instead (--resource-spec-file wins over this one).
+if(WIN32)
+    set(CTEST_RESOURCE_SPEC_FILE ${CMAKE_BINARY_DIR}/desktop.json)
+    file(CONFIGURE OUTPUT ${CTEST_RESOURCE_SPEC_FILE} CONTENT
+         [[{"version": {"major": 1, "minor": 0}, "local": [{"desktops": [{"id": "1", "slots": 1}]}]}
+]])
+endif()

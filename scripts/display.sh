@@ -1,19 +1,27 @@
-# Sourced: gives the scripts an X display.  Without one it starts Xvfb on
-# a free display number and stops it (and the Wine server) on exit.
+# Sourced: gives the scripts an X display and a Wine server, and stops
+# again exactly what it started (stop_display).  A script that sources it
+# sets the clean-up itself, e.g. `trap stop_display EXIT` and
+# exit_on_signals.
+
+# start_display: without a DISPLAY, starts Xvfb (see start_xvfb) for this
+# shell and its children.
 start_display() {
     if [ -n "${DISPLAY:-}" ]; then return 0; fi
     start_xvfb || return 1
     XVFB_PID=$XVFB
     export DISPLAY
-    trap stop_display EXIT INT TERM
 }
 
-# start_xvfb: starts Xvfb on a free display number; sets DISPLAY and XVFB
-# (its process id).  A free number is claimed with a file made only if it
-# is not there, so two calls side by side never pick the same one before
-# Xvfb has taken its own lock.
+# start_xvfb: starts Xvfb on the first free display number from
+# FIRST_DISPLAY (default 90) on; sets DISPLAY and XVFB (its process id).  A
+# free number is claimed with a file made only if it is not there, so two
+# calls side by side never pick the same one before Xvfb has taken its own
+# lock.
 start_xvfb() {
-    n=90
+    n=${FIRST_DISPLAY:-90}
+    case $n in
+        '' | *[!0-9]*) echo "FIRST_DISPLAY must be a display number, not '$n'" >&2; return 1 ;;
+    esac
     while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] ||
           ! (set -C; : >"/tmp/.X$n-claim") 2>/dev/null; do
         n=$((n + 1))
@@ -24,8 +32,9 @@ start_xvfb() {
     i=0
     until DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; do
         i=$((i + 1))
-        if [ $i -gt 100 ]; then
-            echo "Xvfb did not start" >&2
+        if [ $i -gt 100 ] || ! kill -0 "$XVFB" 2>/dev/null; then
+            echo "Xvfb did not start on display :$n" >&2
+            kill "$XVFB" 2>/dev/null || true
             rm -f "/tmp/.X$n-claim"
             return 1
         fi
@@ -34,71 +43,115 @@ start_xvfb() {
     rm -f "/tmp/.X$n-claim"
 }
 
+# stop_display: stops the lanes, the Wine server that start_wine started
+# and the Xvfb that start_display started; a display or server that was
+# there before is left alone.
 stop_display() {
     stop_lanes
-    "$WINESERVER" -k 2>/dev/null || true
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    if [ -n "${WINE_SERVER_OURS:-}" ]; then
+        WINEPREFIX=$WINE_SERVER_OURS "$WINESERVER" -k 2>/dev/null || true
+        WINE_SERVER_OURS=""
+    fi
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=""
+    fi
+}
+
+# exit_on_signals: a hang-up, Ctrl+C or kill ends the script through its
+# EXIT trap, with the shell's usual status for the signal.
+exit_on_signals() {
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
 }
 
 # UI tests drive a screen, a mouse and a foreground window; Wine shares
 # these across one X display, even between prefixes (a window of one
 # prefix takes the X focus from the other's).  A lane is a display and a
 # prefix of its own, so UI tests in different lanes run side by side.
+# CTest hands a UI test its lane through its resource allocation
+# (scripts/wine-run.sh reads it): by default from the build's one-lane
+# file (cmake/testing.cmake), or from the file that start_lanes writes.
 # start_lanes COUNT: lane 1 is the current display and prefix, lanes 2 ...
-# COUNT get their own (made once, beside the first prefix).  Each lane is
-# described in $LANES/N as shell assignments; CTest hands a UI test its
-# lane through its resource allocation (scripts/wine-run.sh reads it), from
-# the resource file $LANES/resources.json.
+# COUNT get their own (made once, beside the first prefix), each described
+# in $LANES/N as shell assignments; $LANES/resources.json lists the lanes
+# that could be made.
 LANES=$BUILD_WIN/lanes
 start_lanes() {
+    LANES_OURS=yes
     rm -rf "$LANES"
     mkdir -p "$LANES"
-    echo "DISPLAY='$DISPLAY' WINEPREFIX='$WINEPREFIX'" >"$LANES/1"
     makers=""
     lane=2
     while [ "$lane" -le "$1" ]; do
         (
             start_xvfb || exit 1
-            echo "$XVFB" >"$LANES/$lane.xvfb"
             export DISPLAY WINEPREFIX="$WINEPREFIX-lane$lane"
+            echo "DISPLAY='$DISPLAY' WINEPREFIX='$WINEPREFIX' XVFB='$XVFB'" >"$LANES/$lane"
             start_wine
-            echo "DISPLAY='$DISPLAY' WINEPREFIX='$WINEPREFIX'" >"$LANES/$lane"
+            : >"$LANES/$lane.ready"
         ) &
         makers="$makers $!"
         lane=$((lane + 1))
     done
     for maker in $makers; do wait "$maker" || true; done
-    ids=""
-    lane=1
+    ids='{"id": "1", "slots": 1}'
+    lane=2
     while [ "$lane" -le "$1" ]; do
-        [ -f "$LANES/$lane" ] && ids="$ids${ids:+, }{\"id\": \"$lane\", \"slots\": 1}"
+        if [ -f "$LANES/$lane.ready" ]; then
+            ids="$ids, {\"id\": \"$lane\", \"slots\": 1}"
+        else
+            echo "lane $lane (its own display and Wine prefix) could not be made; running without it" >&2
+        fi
         lane=$((lane + 1))
     done
     printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": [%s]}]}\n' "$ids" \
         >"$LANES/resources.json"
 }
 
+# stop_lanes: the lanes that start_lanes made are this script's own: all
+# their Wine servers and displays are stopped, and the lane files go.
 stop_lanes() {
-    [ -d "${LANES:-}" ] || return 0
-    for lane in "$LANES"/*.xvfb; do
-        [ -f "$lane" ] || continue
-        (. "$LANES/$(basename "$lane" .xvfb)" && "$WINESERVER" -k) 2>/dev/null || true
-        kill "$(cat "$lane")" 2>/dev/null || true
-        rm -f "$lane"
+    [ -n "${LANES_OURS:-}" ] || return 0
+    LANES_OURS=""
+    for lane in "$LANES"/*; do
+        case ${lane##*/} in '' | *[!0-9]*) continue ;; esac
+        (
+            . "$lane"
+            export WINEPREFIX
+            "$WINESERVER" -k 2>/dev/null || true
+            kill "$XVFB" 2>/dev/null || true
+        )
     done
+    rm -rf "$LANES"
 }
 
-# A prefix of our own, made once; the server stays up for the whole run so
-# each program starts fast.  The prefix's settings (scripts/wine-prefix.reg)
+# A prefix of our own, made once; its settings (scripts/wine-prefix.reg)
 # are imported again whenever that file changes.
+#
+# The server is made persistent (wineserver -p), so it stays up for the
+# whole run and each program starts fast; stop_display stops it.  When the
+# prefix has a server already (another run's, or one still closing),
+# wineserver -p exits with 2 and that one serves: it is not ours to stop.
+# With WINE_PERSISTENT=no no server is started here: programs start one,
+# which ends by itself three seconds after the last of them.
 start_wine() {
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$(dirname "$WINEPREFIX")"
-        "$WINE" wineboot -i >/dev/null 2>&1 || true
+        "$WINE" wineboot -i >/dev/null 2>&1 </dev/null || true
         "$WINESERVER" -w
     fi
     install_wine_fonts
-    "$WINESERVER" -p >/dev/null 2>&1 </dev/null
+    if [ "${WINE_PERSISTENT:-yes}" != no ]; then
+        rc=0
+        "$WINESERVER" -p >/dev/null 2>&1 </dev/null || rc=$?
+        case $rc in
+            0) WINE_SERVER_OURS=$WINEPREFIX ;;
+            2) ;;
+            *) echo "wineserver -p failed with $rc for the prefix $WINEPREFIX" >&2; return 1 ;;
+        esac
+    fi
     import_wine_settings "$ROOT/scripts/wine-prefix.reg"
     # Start Wine's own services now, detached from our output: a service
     # started by the first test would hold that test's output pipe open.
@@ -120,10 +173,10 @@ import_wine_settings() {
 # finds them.  Copies in the prefix's Fonts folder are found, as on an
 # installation whose data folder works.
 install_wine_fonts() {
-    fonts="$WINEPREFIX/drive_c/windows/Fonts"
-    mkdir -p "$fonts"
+    prefixfonts="$WINEPREFIX/drive_c/windows/Fonts"
+    mkdir -p "$prefixfonts"
     for f in /usr/share/wine/fonts/*; do
-        [ -e "$f" ] && [ ! -e "$fonts/$(basename "$f")" ] && cp "$f" "$fonts/"
+        [ -e "$f" ] && [ ! -e "$prefixfonts/$(basename "$f")" ] && cp "$f" "$prefixfonts/"
     done
     return 0
 }

@@ -13,13 +13,13 @@ WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 
 # use_test_lane: a UI test runs in the lane (display and prefix) that
-# CTest gave it, as "id:N,slots:1" (see start_lanes); run by hand, it uses
-# the current ones.
+# CTest gave it, as "id:N,slots:1" (see start_lanes).  Lane 1, and a test
+# run without CTest's resources, use the current ones.
 use_test_lane() {
     lane=${CTEST_RESOURCE_GROUP_0_DESKTOPS:-}
     lane=${lane#id:}
     lane=${lane%%,*}
-    [ -n "$lane" ] && [ -f "$BUILD_WIN/lanes/$lane" ] || return 0
+    [ -n "$lane" ] && [ "$lane" != 1 ] && [ -f "$BUILD_WIN/lanes/$lane" ] || return 0
     . "$BUILD_WIN/lanes/$lane"
     export DISPLAY WINEPREFIX
 }

@@ -1,10 +1,21 @@
 #!/bin/sh
 # Installs what is missing, builds both builds and runs every test: the
 # native sanitizer tests and fuzz runs, then the Win32 tests under Wine.
-# The last line is the summary of all of them.
+# The last line is the summary of all of them.  Whatever happens, the
+# displays and Wine servers that it started are stopped at the end.
 set -eu
 . "$(dirname "$0")/env.sh"
 . "$ROOT/scripts/display.sh"
+
+LOGS=$(mktemp -d)
+native=""
+finish() {
+    [ -z "$native" ] || kill "$native" 2>/dev/null || true
+    stop_display
+    rm -rf "$LOGS"
+}
+trap finish EXIT
+exit_on_signals
 
 "$ROOT/scripts/install-deps.sh"
 "$ROOT/scripts/build.sh"
@@ -19,7 +30,6 @@ lanes=$((JOBS / 3))
 [ "$lanes" -le 4 ] || lanes=4
 start_lanes "$lanes"
 
-LOGS=$(mktemp -d)
 status=0
 # The native tests (mostly the bounded fuzz runs) run beside the Win32 ones;
 # their output follows once both are done.
@@ -28,6 +38,7 @@ native=$!
 ctest --test-dir "$BUILD_WIN" -j "$JOBS" --resource-spec-file "$LANES/resources.json" \
     --output-on-failure | tee "$LOGS/win" || status=1
 wait "$native" || status=1
+native=""
 cat "$LOGS/native"
 
 # "N% tests passed, F tests failed out of T" from each run.
@@ -39,7 +50,6 @@ for log in "$LOGS/native" "$LOGS/win"; do
     t=$(echo "$line" | sed -E 's/.* failed out of ([0-9]+).*/\1/')
     total=$((total + t)); failed=$((failed + f))
 done
-rm -rf "$LOGS"
 [ "$failed" -eq 0 ] || status=1
 echo "all: $((total - failed)) passed, $failed failed"
 exit $status

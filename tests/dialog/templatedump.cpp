@@ -1,11 +1,13 @@
 // Writes what the loading makes of every script given and of a range of
 // generated ones: the status, the ids and pages of the items and the
 // template's bytes, one line each, with fixed metrics and, on Win32, with
-// the screen's.  Nothing is judged here: the file it writes in one
-// checkout is compared with the file of another, e.g. before and after a
-// change that must leave every template as it was.
+// the screen's.  The fixed-metrics lines must equal EXPECTED line for line,
+// so a change that alters any template fails here; the screen's lines
+// depend on the installed fonts and are written for comparing two
+// checkouts on one machine.  After an intended change, EXPECTED is renewed
+// from OUT's lines that start with "fixed ".
 //
-//     template_dump OUT ROOT SCRIPT...   (each SCRIPT relative to ROOT)
+//     template_dump OUT EXPECTED ROOT SCRIPT...   (each SCRIPT relative to ROOT)
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -58,17 +60,43 @@ std::string PathOf(const std::string& path)
 #endif
 }
 
+// The lines of `written` that start with "fixed " against `expected`;
+// names the first script whose line differs.
+bool SameFixedLines(const std::string& written, const std::string& expected)
+{
+    std::ifstream got(written, std::ios::binary), want(expected, std::ios::binary);
+    if (!want) {
+        std::fprintf(stderr, "cannot read %s\n", expected.c_str());
+        return false;
+    }
+    std::string line, wanted;
+    while (std::getline(got, line)) {
+        if (line.compare(0, 6, "fixed ") != 0)
+            continue;
+        if (!std::getline(want, wanted) || wanted != line) {
+            std::fprintf(stderr, "differs from %s: %s\n", expected.c_str(),
+                         line.substr(0, line.find(':')).c_str());
+            return false;
+        }
+    }
+    if (std::getline(want, wanted)) {
+        std::fprintf(stderr, "not written: %s\n", wanted.substr(0, wanted.find(':')).c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: template_dump OUT ROOT SCRIPT...\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: template_dump OUT EXPECTED ROOT SCRIPT...\n");
         return 2;
     }
     std::vector<std::pair<std::string, std::string>> scripts;  // name, path
-    for (int i = 3; i < argc; ++i)
-        scripts.push_back({argv[i], PathOf(std::string(argv[2]) + "/" + argv[i])});
+    for (int i = 4; i < argc; ++i)
+        scripts.push_back({argv[i], PathOf(std::string(argv[3]) + "/" + argv[i])});
     // Generated dialogs around the limits of tabs and ids.
     for (int tabs : {0, 1, 2, 5, 80, 260})
         for (int items : {0, 1, 3, 7, 40, 130, 200}) {
@@ -88,5 +116,7 @@ int main(int argc, char** argv)
         Dump(out, "screen " + script.first, script.second, screen);
 #endif
     }
-    return std::fclose(out) == 0 ? 0 : 2;
+    if (std::fclose(out) != 0)
+        return 2;
+    return SameFixedLines(PathOf(argv[1]), PathOf(argv[2])) ? 0 : 1;
 }

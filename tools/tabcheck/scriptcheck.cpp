@@ -14,6 +14,7 @@
 #include "tabform/dialog/tabdraw.h"
 #include "tabform/layout/blockbuf.h"
 #include "tabform/layout/dlgtemplate.h"
+#include "tabform/layout/dlgunits.h"
 #include "tabform/profile/inikey.h"
 #include "tabform/text/asciichar.h"
 #include "tabform/text/fieldlist.h"
@@ -25,14 +26,20 @@
 
 namespace {
 
-// The room on a 1024 x 768 screen for a dialog, in the dialog units of its
-// font, 8-point "MS Sans Serif", whose base units at 96 dots per inch are
-// 6 x 13 pixels (a unit is a quarter of the first, an eighth of the
-// second): the screen less the dialog's frame and caption, 6 x 25 pixels.
-const int SCREEN_WIDTH = (1024 - 6) * 4 / 6;
-const int SCREEN_HEIGHT = (768 - 25) * 8 / 13;
+// The screen that a dialog is checked against, in pixels.
+const int SCREEN_X = 1024;
+const int SCREEN_Y = 768;
 
-// Widths do not decide ids or pages; any fixed measure loads the same lines.
+// The room on that screen for a dialog, in the dialog units of its font,
+// 8-point "MS Sans Serif", whose base units at 96 dots per inch are 6 x 13
+// pixels (a unit is a quarter of the first, an eighth of the second): the
+// screen less the dialog's frame and caption, 6 x 25 pixels.
+const int SCREEN_WIDTH = (SCREEN_X - 6) * 4 / 6;
+const int SCREEN_HEIGHT = (SCREEN_Y - 25) * 8 / 13;
+
+// The metrics of that screen, every character 4 units wide (the average).
+// Widths do not decide ids or pages; the sizes of the pages they give are
+// an estimate.
 class CHECKMETRICS final : public STDMETRICS {
 public:
     int16_t TextWidth(const char* text, int16_t padded) override
@@ -40,8 +47,8 @@ public:
         return static_cast<int16_t>(4 * std::char_traits<char>::length(text) + (padded ? 4 : 0));
     }
     int16_t DrawnTextWidth(const char* text, TEXTDRAWN) override { return TextWidth(text, 0); }
-    int16_t MaxWidth() override { return 320; }
-    int16_t MaxHeight() override { return 240; }
+    int16_t MaxWidth() override { return ScreenWidthUnits(SCREEN_X); }
+    int16_t MaxHeight() override { return ScreenHeightUnits(SCREEN_Y); }
 };
 
 // One line of the script's normalised text (comment lines included) and
@@ -376,18 +383,19 @@ private:
             if (tab.pageHeight + buttons > SCREEN_HEIGHT)
                 report.Warn(number)
                     << "page " << page << PageName(page) << " is " << tab.pageHeight + buttons
-                    << " units high with OK and Cancel: a 1024x768 screen holds " << SCREEN_HEIGHT
-                    << ", so OK and Cancel are off it\n";
+                    << " units high with OK and Cancel: a " << SCREEN_X << 'x' << SCREEN_Y
+                    << " screen holds " << SCREEN_HEIGHT << ", so OK and Cancel are off it\n";
             if (tab.pageWidth > SCREEN_WIDTH)
-                report.Warn(number)
-                    << "page " << page << PageName(page) << " is " << tab.pageWidth
-                    << " units wide: a 1024x768 screen holds " << SCREEN_WIDTH << '\n';
+                report.Warn(number) << "page " << page << PageName(page) << " is " << tab.pageWidth
+                                    << " units wide: a " << SCREEN_X << 'x' << SCREEN_Y
+                                    << " screen holds " << SCREEN_WIDTH << '\n';
         }
         const int width = HeaderWidth(dialog.Template());
         if (width > SCREEN_WIDTH && widest <= SCREEN_WIDTH)
             report.Warn(number) << "the dialog is " << width << " units wide for its "
                                 << (dialog.TabCount() > 0 ? "tab strip or buttons" : "buttons")
-                                << ": a 1024x768 screen holds " << SCREEN_WIDTH << '\n';
+                                << ": a " << SCREEN_X << 'x' << SCREEN_Y << " screen holds "
+                                << SCREEN_WIDTH << '\n';
     }
 
     std::string PageName(int16_t page) const
