@@ -21,7 +21,8 @@ int SetControlText(HWND control, const char* text);
 int GetControlText(HWND control, char* buffer, int size);
 std::intptr_t SendControlMessage(HWND control, CTLCLASS cls, unsigned message16,
                                  std::uintptr_t wParam, std::intptr_t lParam);
-// The same message to the control of the dialog that has the id.
+// The same message to the control of the dialog that has the id, looked
+// up for the call.
 std::intptr_t SendItemMessage(HWND dialog, int id, CTLCLASS cls, unsigned message16,
                               std::uintptr_t wParam, std::intptr_t lParam);
 // The alert sound of MessageBeep; `type` as MessageBeep takes it.

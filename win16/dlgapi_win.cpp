@@ -26,7 +26,10 @@ std::intptr_t SendControlMessage(HWND control, CTLCLASS cls, unsigned message16,
 std::intptr_t SendItemMessage(HWND dialog, int id, CTLCLASS cls, unsigned message16,
                               std::uintptr_t wParam, std::intptr_t lParam)
 {
-    return SendControlMessage(::GetDlgItem(dialog, id), cls, message16, wParam, lParam);
+    const unsigned message = ControlMessage(cls, message16);
+    if (message == 0)
+        return 0;
+    return ::SendDlgItemMessageA(dialog, id, message, wParam, lParam);
 }
 
 void AlertBeep(unsigned type)
