@@ -289,7 +289,7 @@ TEST(HostileProfile, LineBreakInAValueIsToldNotWritten)
     const std::string message = hostile::MessageText(box);
     EXPECT_NE(message.find("NAME"), std::string::npos) << message;
     EXPECT_NE(message.find("line break"), std::string::npos) << message;
-    ui::PressKey(box, VK_RETURN);
+    ui::PressKey(box, VK_ESCAPE);
     ASSERT_TRUE(ui::WaitForWindowGone(box));
     EXPECT_EQ(ui::ReadTextFile(dir.Ini()), stored);
 
