@@ -1,5 +1,7 @@
 #include "tabform/profile/inijournal_win.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -70,6 +72,15 @@ bool ParseHead(const std::string& bytes, JOURNALHEAD& head)
     return true;
 }
 
+// A copy cut short before its header was whole holds nothing but the
+// start of the header (often nothing at all): no file of anyone's.
+bool IsHeadCutShort(const std::string& bytes)
+{
+    return bytes.size() < HEAD_SIZE
+           && std::memcmp(bytes.data(), MAGIC, std::min(bytes.size(), sizeof MAGIC)) == 0
+           && (bytes.size() <= sizeof MAGIC);
+}
+
 bool IsWhole(const std::string& bytes, const JOURNALHEAD& head)
 {
     return bytes.size() == HEAD_SIZE + head.length
@@ -134,6 +145,25 @@ std::string FolderOf(const std::string& path)
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
+std::string NameOf(const std::string& path)
+{
+    return path.substr(FolderOf(path).size());
+}
+
+// The INI's name, the tag and exactly 16 lowercase hexadecimal digits.
+bool IsJournalName(const std::string& name, const char* iniPath)
+{
+    const std::string start = NameOf(iniPath) + JOURNAL_TAG;
+    if (name.size() != start.size() + 16
+        || lstrcmpiA(name.substr(0, start.size()).c_str(), start.c_str()) != 0)
+        return false;
+    for (std::size_t i = start.size(); i < name.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i]))
+            || std::isupper(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
 std::vector<std::string> LeftCopies(const char* iniPath)
 {
     std::vector<std::string> names;
@@ -145,7 +175,9 @@ std::vector<std::string> LeftCopies(const char* iniPath)
     do {
         if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
             continue;
-        names.push_back(FolderOf(iniPath) + Utf8Text(found.cFileName, lstrlenW(found.cFileName)));
+        const std::string name = Utf8Text(found.cFileName, lstrlenW(found.cFileName));
+        if (IsJournalName(name, iniPath))
+            names.push_back(FolderOf(iniPath) + name);
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
     return names;
@@ -163,11 +195,14 @@ DWORD CompleteLeftSave(const std::string& copyPath, HANDLE ini, const JOURNALHEA
     std::string bytes;
     JOURNALHEAD head;
     DWORD error = 0;
-    if (!ReadWhole(copy, bytes) && ParseHead(bytes, head) && SameFile(head, iniHead)) {
-        if (IsWhole(bytes, head))
+    if (ReadWhole(copy, bytes) != 0) {
+    } else if (ParseHead(bytes, head)) {
+        if (SameFile(head, iniHead) && IsWhole(bytes, head))
             error = WriteInPlace(ini, bytes.substr(HEAD_SIZE));
-        if (!error)
+        if (!error && SameFile(head, iniHead))
             Delete(copy);
+    } else if (IsHeadCutShort(bytes)) {
+        Delete(copy);
     }
     ::CloseHandle(copy);
     return error;
