@@ -183,6 +183,35 @@ std::vector<std::string> LeftCopies(const char* iniPath)
     return names;
 }
 
+std::wstring FinalPath(HANDLE handle)
+{
+    wchar_t path[4096];
+    const DWORD length = ::GetFinalPathNameByHandleW(handle, path, 4096, 0);
+    return length > 0 && length < 4096 ? std::wstring(path, length) : std::wstring();
+}
+
+// True when `copy` was opened as the file it is, in the folder of
+// `copyPath`, not through a link to a file elsewhere (which Wine follows
+// even when asked not to).
+bool IsFileItself(HANDLE copy, const std::string& copyPath)
+{
+    HANDLE folder = ::CreateFileW(WidePath(FolderOf(copyPath).c_str()).c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE)
+        return false;
+    std::wstring expected = FinalPath(folder);
+    ::CloseHandle(folder);
+    if (expected.empty())
+        return false;
+    if (expected.back() != L'\\')
+        expected += L'\\';
+    const std::string name = NameOf(copyPath);
+    expected += WidePath(name.c_str());
+    const std::wstring found = FinalPath(copy);
+    return !found.empty() && lstrcmpiW(found.c_str(), expected.c_str()) == 0;
+}
+
 // Completes the save that the file `copyPath` tells of, if it is a
 // checked copy of `ini`, and removes it.
 DWORD CompleteLeftSave(const std::string& copyPath, HANDLE ini, const JOURNALHEAD& iniHead)
@@ -195,7 +224,7 @@ DWORD CompleteLeftSave(const std::string& copyPath, HANDLE ini, const JOURNALHEA
     std::string bytes;
     JOURNALHEAD head;
     DWORD error = 0;
-    if (ReadWhole(copy, bytes) != 0) {
+    if (!IsFileItself(copy, copyPath) || ReadWhole(copy, bytes) != 0) {
     } else if (ParseHead(bytes, head)) {
         if (SameFile(head, iniHead) && IsWhole(bytes, head))
             error = WriteInPlace(ini, bytes.substr(HEAD_SIZE));

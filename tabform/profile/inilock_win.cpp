@@ -6,9 +6,10 @@
 
 namespace {
 
-// The locked byte: 2^62, past any file's end and within the range that
-// Wine can lay on a Unix file (a signed 64-bit offset).
-const DWORD LOCK_OFFSET_HIGH = 0x40000000;
+// The locked byte: at 1 GB, past the end of any INI file, and low enough
+// for Wine to lay the lock on the Unix file as well (Debian's Wine 8 keeps
+// a lock at 2^62 to its own server, where no other Wine server sees it).
+const DWORD LOCK_OFFSET = 0x40000000;
 const DWORD POLL_MS = 50;
 DWORD lockWaitMs = 2000;
 
@@ -44,7 +45,7 @@ HANDLE Open(const std::wstring& path, DWORD access, DWORD disposition)
 bool TryLock(HANDLE file)
 {
     OVERLAPPED at = {};
-    at.OffsetHigh = LOCK_OFFSET_HIGH;
+    at.Offset = LOCK_OFFSET;
     return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)
            != FALSE;
 }
@@ -106,7 +107,7 @@ void INILOCK::Release()
         return;
     if (locked) {
         OVERLAPPED at = {};
-        at.OffsetHigh = LOCK_OFFSET_HIGH;
+        at.Offset = LOCK_OFFSET;
         ::UnlockFileEx(file, 0, 1, 0, &at);
     }
     ::CloseHandle(file);

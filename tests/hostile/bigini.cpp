@@ -33,11 +33,11 @@ std::string BigIni(int sections, std::size_t bytes)
     text += "AFTER=  spaced  \r\n\r\n";
     const std::size_t perSection = bytes / static_cast<std::size_t>(sections);
     for (int s = 0; s < sections; ++s) {
-        std::string section = "[Program " + std::to_string(s) + "]\r\n; comment " +
-                              std::to_string(s) + "\r\n";
+        std::string section =
+            "[Program " + std::to_string(s) + "]\r\n; comment " + std::to_string(s) + "\r\n";
         for (int k = 0; section.size() < perSection; ++k)
-            section += (k % 3 ? "Key" : "  Key") + std::to_string(k) + (k % 2 ? " = " : "=") +
-                       std::string(40 + k % 17, static_cast<char>('a' + (s + k) % 26)) + "\r\n";
+            section += (k % 3 ? "Key" : "  Key") + std::to_string(k) + (k % 2 ? " = " : "=")
+                       + std::string(40 + k % 17, static_cast<char>('a' + (s + k) % 26)) + "\r\n";
         text += section + (s % 5 ? "" : "\r\n");
     }
     return text;

@@ -12,12 +12,15 @@
 //                                that shows a message is told to retry
 //   post DIR TAG                 fills the dialog of the copy running in DIR
 //                                with TAG's values and presses OK
+//   hold DIR MS                  keeps the lock of the INI in DIR for MS ms,
+//                                after writing DIR\held
 //   check DIR REFERENCE TAG...   the INI in DIR, after a load pass of the
 //                                program's own code completed a save cut
 //                                short: outside [DEFAULT] byte for byte
 //                                REFERENCE's, its fields all of one of the
 //                                TAGs (or "old"), no checked copy left
 // Exit code 0 when all went as it should; what it saw on the output.
+#include "tabform/profile/inilock_win.h"
 #include "tabform/profile/iniprofile.h"
 #include "tabform/text/dynstr.h"
 #include "tests/hostile/bigini.h"
@@ -57,8 +60,9 @@ void PressOk(HWND dialog)
 
 int Prepare(const std::string& dir, int sections, std::size_t bytes)
 {
-    const bool written = ui::WriteTextFile(dir + "\\TABFORM.DLG", hostile::FieldsScript())
-                         && ui::WriteTextFile(dir + "\\TABFORM.INI", hostile::BigIni(sections, bytes));
+    const bool written =
+        ui::WriteTextFile(dir + "\\TABFORM.DLG", hostile::FieldsScript())
+        && ui::WriteTextFile(dir + "\\TABFORM.INI", hostile::BigIni(sections, bytes));
     return written ? 0 : 1;
 }
 
@@ -89,12 +93,12 @@ int Save(const std::string& dir, const std::string& tag, int count, const char* 
         DWORD code = 1;
         const bool ended = ui::WaitUntil(
             [&] {
-                for (HWND window : ui::TopLevelWindows(copies[c].Id()))
-                    if (window != dialogs[c] && IsDialogClass(window)) {
-                        ++told;
-                        ::PostMessageA(window, WM_COMMAND, IDRETRY, 0);
-                    }
-                return copies[c].WaitForExit(0, &code);
+            for (HWND window : ui::TopLevelWindows(copies[c].Id()))
+                if (window != dialogs[c] && IsDialogClass(window)) {
+                    ++told;
+                    ::PostMessageA(window, WM_COMMAND, IDRETRY, 0);
+                }
+            return copies[c].WaitForExit(0, &code);
             },
             WAIT_MS);
         if (!ended || code != 0)
@@ -135,13 +139,13 @@ int Post(const std::string& dir, const std::string& tag)
     HWND dialog = nullptr;
     ui::WaitUntil(
         [&] {
-            for (HWND window : VisibleDialogs()) {
-                    DWORD processId = 0;
-                    ::GetWindowThreadProcessId(window, &processId);
-                    if (lstrcmpiA(ImageOf(processId).c_str(), exe.c_str()) == 0)
-                        dialog = window;
-                }
-            return dialog != nullptr;
+        for (HWND window : VisibleDialogs()) {
+            DWORD processId = 0;
+            ::GetWindowThreadProcessId(window, &processId);
+            if (lstrcmpiA(ImageOf(processId).c_str(), exe.c_str()) == 0)
+                dialog = window;
+        }
+        return dialog != nullptr;
         },
         WAIT_MS);
     if (!dialog) {
@@ -150,6 +154,16 @@ int Post(const std::string& dir, const std::string& tag)
     }
     Fill(dialog, tag);
     PressOk(dialog);
+    return 0;
+}
+
+int Hold(const std::string& dir, DWORD ms)
+{
+    INILOCK lock;
+    if (lock.Acquire((dir + "\\TABFORM.INI").c_str(), false) != 0)
+        return 1;
+    ui::WriteTextFile(dir + "\\held", "");
+    ::Sleep(ms);
     return 0;
 }
 
@@ -198,12 +212,15 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 4 && args[0] == "prepare")
-        return Prepare(args[1], std::atoi(args[2].c_str()), std::strtoul(args[3].c_str(), nullptr, 10));
+        return Prepare(args[1], std::atoi(args[2].c_str()),
+                       std::strtoul(args[3].c_str(), nullptr, 10));
     if ((args.size() == 4 || args.size() == 5) && args[0] == "save")
         return Save(args[1], args[2], std::atoi(args[3].c_str()),
                     args.size() == 5 ? args[4].c_str() : nullptr);
     if (args.size() == 3 && args[0] == "post")
         return Post(args[1], args[2]);
+    if (args.size() == 3 && args[0] == "hold")
+        return Hold(args[1], std::strtoul(args[2].c_str(), nullptr, 10));
     if (args.size() >= 3 && args[0] == "check")
         return Check(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end()));
     std::fprintf(stderr, "usage: see the head of tabformdrive_win.cpp\n");

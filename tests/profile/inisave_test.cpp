@@ -3,8 +3,8 @@
 // it) is completed by the next pass; files that are no checked copy of
 // the file stay whatever their names; any path that names a file works.
 #include "tabform/profile/inijournal_win.h"
-#include "tabform/profile/iniprofile.h"
 #include "tabform/profile/inilock_win.h"
+#include "tabform/profile/iniprofile.h"
 #include "tabform/text/dynstr.h"
 #include "tabform/text/widepath_win.h"
 
