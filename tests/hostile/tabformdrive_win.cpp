@@ -58,6 +58,27 @@ void PressOk(HWND dialog)
                    reinterpret_cast<LPARAM>(ui::Control(dialog, IDOK)));
 }
 
+// The dialog of a copy, once it shows; a message at its opening (the lock
+// kept too long by the others) is answered with Retry.
+HWND WaitForFields(ui::PROGRAM& copy)
+{
+    HWND dialog = nullptr;
+    ui::WaitUntil(
+        [&] {
+        for (HWND window : ui::TopLevelWindows(copy.Id())) {
+            if (!IsDialogClass(window))
+                continue;
+            if (ui::Control(window, hostile::EditFieldId(0)))
+                dialog = window;
+            else
+                ::PostMessageA(window, WM_COMMAND, IDRETRY, 0);
+        }
+        return dialog != nullptr || copy.WaitForExit(0);
+        },
+        WAIT_MS);
+    return dialog;
+}
+
 int Prepare(const std::string& dir, int sections, std::size_t bytes)
 {
     const bool written =
@@ -73,7 +94,7 @@ int Save(const std::string& dir, const std::string& tag, int count, const char* 
     for (int c = 0; c < count; ++c)
         copies.push_back(ui::StartProgram(dir + "\\tabform.exe", dir));
     for (int c = 0; c < count; ++c) {
-        HWND dialog = hostile::WaitForDialog(copies[c], WAIT_MS);
+        HWND dialog = WaitForFields(copies[c]);
         if (!dialog) {
             std::printf("copy %s%d showed no dialog\n", tag.c_str(), c);
             return 1;
