@@ -9,9 +9,11 @@ class MODALDLG;
 struct INIPASS;
 struct INICUTS;
 
-// PROFILE over one section of a private INI file.  Holds no values: reads
-// go to the file at once, and so does a write outside a save pass; a save
-// pass stores its writes together when it ends.
+// PROFILE over one section of a private INI file.  Holds no values: a
+// load pass reads the file as it was when the pass began (a copy taken
+// under the file's lock), a read outside a pass goes to the file at once,
+// and so does a write outside a save pass; a save pass stores its writes
+// together when it ends (inifile_win.h says how).
 //
 // Keys: a key the file cannot hold apart (IniKeyHoldsApart) is never read
 // or written; inside a pass, a key that names the same key of the file as

@@ -57,11 +57,10 @@ TEST(KeptBySave, LargeIniIsWhatThePlatformsWriterLeaves)
     const std::string saved = ui::ReadTextFile(dir.Ini());
     const std::string oracle = StoredOneByOne(original, "saved", dir.File("ORACLE.INI"));
     EXPECT_EQ(saved.size(), oracle.size());
-    EXPECT_TRUE(saved == oracle) << "first difference at byte "
-                                 << std::mismatch(saved.begin(), saved.end(), oracle.begin(),
-                                                  oracle.end())
-                                            .first
-                                        - saved.begin();
+    EXPECT_TRUE(saved == oracle)
+        << "first difference at byte "
+        << std::mismatch(saved.begin(), saved.end(), oracle.begin(), oracle.end()).first
+               - saved.begin();
     EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "E11"), "saved 11");
 }
 
@@ -76,7 +75,8 @@ TEST(KeptBySave, StoredValuesTooLongToReadWholeStayWhole)
                                                 "EDIT|VAR=NAME|LABEL=c\nENDDIALOG\n"));
     const std::string longLine = "LONG=" + std::string(40000, 'l') + "\r\n";
     const std::string longerLine = "LONGER=" + std::string(70000, 'm') + "x\r\n";
-    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), "[DEFAULT]\r\n" + longLine + longerLine + "NAME=old\r\n"));
+    ASSERT_TRUE(
+        ui::WriteTextFile(dir.Ini(), "[DEFAULT]\r\n" + longLine + longerLine + "NAME=old\r\n"));
     const hostile::OUTCOME outcome = hostile::RunClosingWithOk(dir, [](HWND dialog) {
         ::SendMessageA(ui::Control(dialog, 8), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("typed"));
     });
