@@ -11,7 +11,8 @@
 //                                DIR\ready-TAG), presses OK in all; a copy
 //                                that shows a message is told to retry
 //   post DIR TAG                 fills the dialog of the copy running in DIR
-//                                with TAG's values and presses OK
+//                                with TAG's values and presses OK (or gives
+//                                up after 10 s)
 //   hold DIR MS                  keeps the lock of the INI in DIR for MS ms,
 //                                after writing DIR\held
 //   check DIR REFERENCE TAG...   the INI in DIR, after a load pass of the
@@ -36,6 +37,8 @@
 namespace {
 
 const DWORD WAIT_MS = 60000;
+// A copy killed before its dialog showed is given up on sooner.
+const DWORD POST_WAIT_MS = 10000;
 
 bool IsDialogClass(HWND window)
 {

@@ -140,18 +140,19 @@ id "$user" >/dev/null 2>&1 || useradd --no-create-home --home-dir /nonexistent \
 home=$BUILD_WIN/$user
 mkdir -p "$home"
 chown "$user:" "$home"
+# exec: run in the background, the program itself has the process id $!.
 as_user() {
-    setpriv --reuid="$user" --regid="$user" --clear-groups \
+    exec setpriv --reuid="$user" --regid="$user" --clear-groups \
         env HOME="$home" USER="$user" WINEPREFIX="$home/wine" DISPLAY="$DISPLAY" \
         WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="$WINEDLLOVERRIDES" "$@"
 }
 if [ ! -f "$home/wine/system.reg" ]; then
     echo "making the Wine prefix of $user"
-    as_user sh -c ". '$ROOT/scripts/env.sh'; . '$ROOT/scripts/display.sh'; start_wine"
+    (as_user sh -c ". '$ROOT/scripts/env.sh'; . '$ROOT/scripts/display.sh'; start_wine")
 else
-    as_user "$WINESERVER" -p
+    (as_user "$WINESERVER" -p)
 fi
-user_drive() { as_user "$WINE" "$work/tabformdrive.exe" "$@" </dev/null 2>/dev/null; }
+user_drive() { (as_user "$WINE" "$work/tabformdrive.exe" "$@" </dev/null 2>/dev/null); }
 chmod 755 "$work"
 chmod 755 "$work/tabformdrive.exe"
 
@@ -168,6 +169,40 @@ for folder in 755 711; do
     holds "$dir/TABFORM.INI" "f${folder}0" || fail "folder $folder: values not saved"
     [ "$(stat -c %U "$dir/TABFORM.INI")" = "$user" ] || fail "folder $folder: owner changed"
     only_ini "$dir"
+done
+
+# Here no checked copy can stand beside the file: a kill while the file
+# itself is written (a few microseconds of a save) would leave it part new,
+# part old.  Killed anywhere else in the save it stays whole, and nothing
+# is left in the folder.
+echo "kill -9 while saving in the folder the user cannot write"
+dir="$work/folder-kill"
+mkdir -p "$dir"
+cp "$BUILD_WIN/tabform/main/tabform.exe" "$dir/"
+drive prepare "$(winpath "$dir")" 300 1000000
+drive save "$(winpath "$dir")" first 1 >/dev/null || fail "kill: no first save"
+chown "$user:" "$dir/TABFORM.INI"
+chmod 755 "$dir"
+cp "$dir/TABFORM.INI" "$work/folder-reference.ini"
+committed=first0
+round=1
+while [ $round -le 6 ]; do
+    as_user "$WINE" "$dir/tabform.exe" </dev/null >/dev/null 2>&1 &
+    pid=$!
+    # The driver's own ending takes about as long as the save: the kill
+    # is timed from its start.
+    user_drive post "$(winpath "$dir")" "k$round" &
+    poster=$!
+    sleep "$(printf '0.%03d' $(($(od -An -N2 -tu2 /dev/urandom) % 900)))"
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    wait "$poster" 2>/dev/null || true
+    seen=$(user_drive check "$(winpath "$dir")" "$(winpath "$work/folder-reference.ini")" \
+        "$committed" "k$round") || fail "kill round $round: $seen"
+    committed=$(echo "$seen" | sed -n 's/.*fields \([^,]*\),.*/\1/p')
+    echo "  round $round: $seen"
+    only_ini "$dir"
+    round=$((round + 1))
 done
 
 echo "copies in two Wine servers, three rounds on one file"
@@ -223,6 +258,6 @@ while [ $round -le 3 ]; do
     round=$((round + 1))
 done
 
-as_user "$WINESERVER" -k 2>/dev/null || true
+(as_user "$WINESERVER" -k 2>/dev/null) || true
 echo "userfiles: $failures failed"
 [ "$failures" -eq 0 ]
