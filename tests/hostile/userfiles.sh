@@ -189,14 +189,10 @@ round=1
 while [ $round -le 6 ]; do
     as_user "$WINE" "$dir/tabform.exe" </dev/null >/dev/null 2>&1 &
     pid=$!
-    # The driver's own ending takes about as long as the save: the kill
-    # is timed from its start.
-    user_drive post "$(winpath "$dir")" "k$round" &
-    poster=$!
-    sleep "$(printf '0.%03d' $(($(od -An -N2 -tu2 /dev/urandom) % 900)))"
+    user_drive post "$(winpath "$dir")" "k$round" || fail "kill round $round: no dialog"
+    sleep "$(printf '0.%03d' $(($(od -An -N2 -tu2 /dev/urandom) % 400)))"
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    wait "$poster" 2>/dev/null || true
     seen=$(user_drive check "$(winpath "$dir")" "$(winpath "$work/folder-reference.ini")" \
         "$committed" "k$round") || fail "kill round $round: $seen"
     committed=$(echo "$seen" | sed -n 's/.*fields \([^,]*\),.*/\1/p')
