@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cwchar>
 
 #include "tabform/profile/inijournal_win.h"
 #include "tabform/profile/inivalue.h"
@@ -46,6 +47,43 @@ DWORD CheckValues(const std::string& path, const char* section, const std::vecto
     return 0;
 }
 
+// Scratch copies are named after the process that made them, "tabform-",
+// its id and a number, in hexadecimal: one whose process is gone was left
+// by a kill and is removed by the next copy that makes one.
+const wchar_t SCRATCH_PREFIX[] = L"tabform-";
+
+bool IsProcessGone(DWORD processId)
+{
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (process) {
+        ::CloseHandle(process);
+        return false;
+    }
+    return ::GetLastError() == ERROR_INVALID_PARAMETER;
+}
+
+void RemoveDeadScratches(const wchar_t* folder)
+{
+    WIN32_FIND_DATAW found;
+    const std::wstring folderText = folder;
+    HANDLE search = ::FindFirstFileW((folderText + SCRATCH_PREFIX + L"*-*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        unsigned long processId = 0, number = 0;
+        wchar_t end = 0;
+        const bool named = ::swscanf(found.cFileName + lstrlenW(SCRATCH_PREFIX), L"%8lx-%8lx.tm%lc",
+                                     &processId, &number, &end)
+                           == 3;
+        if (named
+            && !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+            && processId != ::GetCurrentProcessId() && IsProcessGone(processId))
+            RemoveFileItself(Utf8Text(folder, lstrlenW(folder))
+                             + Utf8Text(found.cFileName, lstrlenW(found.cFileName)));
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
 HANDLE OpenScratch(const std::string& path, DWORD access, DWORD disposition)
 {
     return ::CreateFileW(WidePath(path.c_str()).c_str(), access, 0, nullptr, disposition,
@@ -76,17 +114,23 @@ INISCRATCH::~INISCRATCH()
 
 DWORD INISCRATCH::Create(const std::string& bytes)
 {
-    wchar_t folder[MAX_PATH + 1], name[MAX_PATH + 1];
+    wchar_t folder[MAX_PATH + 1];
     const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
     if (length == 0 || length > MAX_PATH)
         return length ? ERROR_BUFFER_OVERFLOW : ::GetLastError();
-    // Makes the file, under a name no other file has.
-    if (!::GetTempFileNameW(folder, L"tfs", 0, name))
-        return ::GetLastError();
-    path = Utf8Text(name, lstrlenW(name));
-    HANDLE file = OpenScratch(path, GENERIC_WRITE, TRUNCATE_EXISTING);
-    if (file == INVALID_HANDLE_VALUE)
-        return ::GetLastError();
+    RemoveDeadScratches(folder);
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (unsigned tries = 0; file == INVALID_HANDLE_VALUE; ++tries) {
+        wchar_t name[64];
+        ::wsprintfW(name, L"%ls%08lx-%08lx.tmp", SCRATCH_PREFIX, ::GetCurrentProcessId(),
+                    ::GetTickCount() + tries);
+        path = Utf8Text(folder, lstrlenW(folder)) + Utf8Text(name, lstrlenW(name));
+        file = OpenScratch(path, GENERIC_WRITE, CREATE_NEW);
+        if (file == INVALID_HANDLE_VALUE && (::GetLastError() != ERROR_FILE_EXISTS || tries > 64)) {
+            path.clear();
+            return ::GetLastError();
+        }
+    }
     DWORD error = WriteInPlace(file, bytes);
     if (!::CloseHandle(file) && !error)
         error = ::GetLastError();

@@ -23,7 +23,7 @@ struct INIWRITE {
 };
 
 // A copy of some bytes in the user's temporary folder, removed when the
-// copy goes.
+// copy goes; one a killed process left there is removed by the next.
 class INISCRATCH {
 public:
     INISCRATCH() = default;

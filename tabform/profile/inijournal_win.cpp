@@ -239,6 +239,20 @@ DWORD CompleteLeftSave(const std::string& copyPath, HANDLE ini, const JOURNALHEA
 
 }  // namespace
 
+bool RemoveFileItself(const std::string& path)
+{
+    HANDLE file =
+        ::CreateFileW(WidePath(path.c_str()).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool itself = IsFileItself(file, path);
+    if (itself)
+        Delete(file);
+    ::CloseHandle(file);
+    return itself;
+}
+
 DWORD ReadWhole(HANDLE file, std::string& bytes)
 {
     bytes.clear();

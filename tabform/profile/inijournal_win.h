@@ -33,6 +33,11 @@ void DropJournal(HANDLE journal);
 // the error of writing the file.
 DWORD CompleteLeftSaves(const char* iniPath, HANDLE ini);
 
+// Removes the file `path` (UTF-8) when it is a file of its own in its
+// folder, never a file elsewhere that a link by that name leads to (Wine
+// removes a link's target).  False when it did not.
+bool RemoveFileItself(const std::string& path);
+
 // Writes `bytes` over the whole of the open file `file` and flushes it.
 DWORD WriteInPlace(HANDLE file, const std::string& bytes);
 

@@ -67,6 +67,13 @@ while [ "$round" -le "$ROUNDS" ]; do
     fi
     round=$((round + 1))
 done
+# The scratch copies in the user's temporary folder: a kill leaves one,
+# the next pass removes it.
+left=$(find "$WINEPREFIX/drive_c/users/$(id -un)" -maxdepth 3 -name 'tabform-*.tmp' | wc -l)
+if [ "$left" -ne 0 ]; then
+    echo "$left scratch copies left in the temporary folder"
+    failed=$((failed + 1))
+fi
 echo "killsoak: $ROUNDS rounds, $saved found the new file and the rest the old one;" \
      "the kill left $whole whole, $cut cut with its checked copy; $failed failed"
 [ "$failed" -eq 0 ] || exit 1

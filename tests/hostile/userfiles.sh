@@ -113,9 +113,10 @@ while [ $i -lt 40 ]; do
     [ $((i % 2)) -eq 0 ] && target=../empty-victim
     ln -s "$target" "$work/planted/TABFORM.INI.~tabform-$digits"
     planted="$planted $work/planted/TABFORM.INI.~tabform-$digits"
-    hex=$(printf '%X' $((i * 997 % 65536)))
-    ln -sf "$work/victim" "$temp/tfs$hex.tmp"
-    planted="$planted $temp/tfs$hex.tmp"
+    # Scratch copies' names, of processes that live and that are gone.
+    scratch=$(printf 'tabform-%08x-%08x.tmp' $((i % 3 * 4 + 0xfff0)) $i)
+    ln -sf "$work/victim" "$temp/$scratch"
+    planted="$planted $temp/$scratch"
     i=$((i + 1))
 done
 before=$(stat -c %Y:%s "$work/victim" "$work/empty-victim")
@@ -150,7 +151,7 @@ if [ ! -f "$home/wine/system.reg" ]; then
     echo "making the Wine prefix of $user"
     (as_user sh -c ". '$ROOT/scripts/env.sh'; . '$ROOT/scripts/display.sh'; start_wine")
 else
-    (as_user "$WINESERVER" -p)
+    (as_user "$WINESERVER" -p) || true  # one may be running already
 fi
 user_drive() { (as_user "$WINE" "$work/tabformdrive.exe" "$@" </dev/null 2>/dev/null); }
 chmod 755 "$work"
