@@ -41,15 +41,21 @@ bool MODALDLG::LoadValues()
 
 bool MODALDLG::SaveValues()
 {
-    profile->BeginSave();
-    for (const ITEMENTRY& entry : Items())
-        entry.item->Save();
-    profile->WriteInt(dialogName.Chars(), currentTab);
-    DYNSTR problem;
-    if (profile->EndSave(problem))
-        return true;
-    problem.Append("\n\nNothing was saved. The dialog stays open with what you entered:"
-                   " free the file or the disk and press OK again, or Cancel.");
-    ::MessageBoxA(dialogWindow, problem.Chars(), dialogName.Chars(), MB_OK | MB_ICONEXCLAMATION);
-    return false;
+    // Retry gathers the values again and saves them; Cancel goes back to
+    // the dialog with what the user entered.
+    for (;;) {
+        profile->BeginSave();
+        for (const ITEMENTRY& entry : Items())
+            entry.item->Save();
+        profile->WriteInt(dialogName.Chars(), currentTab);
+        DYNSTR problem;
+        if (profile->EndSave(problem))
+            return true;
+        problem.Append("\n\nNothing was saved. Retry when the file or the disk is free, or Cancel"
+                       " to go back to the dialog with what you entered.");
+        if (::MessageBoxA(dialogWindow, problem.Chars(), dialogName.Chars(),
+                          MB_RETRYCANCEL | MB_ICONEXCLAMATION)
+            != IDRETRY)
+            return false;
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace hostile {
 
@@ -42,6 +43,10 @@ HWND WaitForMessageBox(ui::PROGRAM& program, HWND dialog, DWORD timeoutMs = 1000
 
 // The texts of a message box's static controls, one after the other.
 std::string MessageText(HWND box);
+
+// The names of the files in the folder of `path` that begin with its name
+// (the file itself and whatever a save put beside it), sorted.
+std::vector<std::string> FilesBeside(const std::string& path);
 
 struct OUTCOME {
     DWORD startError = 0;  // why the program could not be started, if it was not

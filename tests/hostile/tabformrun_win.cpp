@@ -2,6 +2,8 @@
 
 #include "tests/support/casename.h"
 
+#include <algorithm>
+
 namespace hostile {
 
 namespace {
@@ -68,6 +70,21 @@ std::string MessageText(HWND box)
 HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs)
 {
     return WaitForMessageBox(program, nullptr, timeoutMs);
+}
+
+std::vector<std::string> FilesBeside(const std::string& path)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((path + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.push_back(found.cFileName);
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 OUTCOME RunClosingWithOk(const TABFORMDIR& dir, const std::function<void(HWND)>& inspect)
