@@ -129,9 +129,9 @@ std::size_t PutAnsi(uint32_t codePoint, std::size_t limit, char* out, std::size_
     char bytes[ANSI_CHAR_MAX];
     const int count = codePoint == NO_CHARACTER ? 0 : AnsiBytesOf(codePoint, bytes);
     if (count <= 0 || static_cast<std::size_t>(count) > limit) {
+        out[n] = UNREPRESENTABLE;
         if (watch)
             watch->Unrepresentable(n, codePoint);
-        out[n] = UNREPRESENTABLE;
         return 1;
     }
     for (int k = 0; k < count; ++k)

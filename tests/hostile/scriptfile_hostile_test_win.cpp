@@ -150,7 +150,8 @@ std::wstring SampleText()
     const std::wstring choice = L"R2=Francais";
     const size_t at = text.find(choice);
     if (at != std::wstring::npos)
-        text.replace(at, choice.size(), L"R2=Fran\u00E7ais|R3=\u0420\u0443\u0441\u0441\u043A\u0438\u0439");
+        text.replace(at, choice.size(),
+                     L"R2=Fran\u00E7ais|R3=\u0420\u0443\u0441\u0441\u043A\u0438\u0439");
     return text;
 }
 
@@ -215,8 +216,10 @@ TEST_P(SampleEncoding, OpensWithTheLettersOfTheCodePage)
     });
     EXPECT_TRUE(outcome.dialogShown);
     EXPECT_EQ(caption, "Client Settings");
-    EXPECT_EQ(languages,
-              (std::vector<std::string>{"English", "Deutsch", "Fran\xE7" "ais", "???????"}));
+    EXPECT_EQ(languages, (std::vector<std::string>{"English", "Deutsch",
+                                                   "Fran\xE7"
+                                                   "ais",
+                                                   "???????"}));
     ASSERT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.exitCode, 0u);
     EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "USERNAME"), "ann");

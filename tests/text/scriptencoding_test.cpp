@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tabform/text/ansicodepage.h"
+#include "tests/support/cp1252.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -35,8 +35,12 @@ TEST(ScriptEncodingTest, TellsTheEncodingByTheFirstBytesAndByValidUtf8)
     const CASE cases[] = {
         {"", ENCODING_ANSI},
         {"DIALOG|VAR=TABFORM\n", ENCODING_ANSI},  // ASCII: the same either way
-        {"Fran\xE7" "ais", ENCODING_ANSI},         // a lone 1252 letter is no UTF-8
-        {"Fran\xC3\xA7" "ais", ENCODING_UTF8},
+        {"Fran\xE7"
+         "ais",
+         ENCODING_ANSI},  // a lone 1252 letter is no UTF-8
+        {"Fran\xC3\xA7"
+         "ais",
+         ENCODING_UTF8},
         {"\xE2\x82\xAC", ENCODING_UTF8},
         {"\xF0\x9F\x98\x80", ENCODING_UTF8},
         {"ok \xC3\xA7 then \xE7", ENCODING_ANSI},  // one invalid byte anywhere
@@ -46,7 +50,9 @@ TEST(ScriptEncodingTest, TellsTheEncodingByTheFirstBytesAndByValidUtf8)
         {"\xF4\x90\x80\x80", ENCODING_ANSI},       // past U+10FFFF
         {"\x80\x99", ENCODING_ANSI},               // 1252's euro and trade mark
         {"\xEF\xBB\xBF", ENCODING_UTF8_MARK},
-        {"\xEF\xBB\xBF" "A\xE7", ENCODING_UTF8_MARK},  // the mark decides
+        {"\xEF\xBB\xBF"
+         "A\xE7",
+         ENCODING_UTF8_MARK},  // the mark decides
         {"\xEF\xBB", ENCODING_ANSI},
         {"\xFF\xFE", ENCODING_UTF16LE},
         {"\xFE\xFF", ENCODING_UTF16BE},
@@ -83,12 +89,7 @@ DECODED Decode(const std::string& bytes, SCRIPTENCODING encoding)
 
 std::string Utf16(const std::u16string& text, bool bigEndian)
 {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
-        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-    }
-    return bytes;
+    return Utf16File(text, bigEndian);
 }
 
 using FOUND = std::vector<std::pair<std::size_t, uint32_t>>;
@@ -107,9 +108,11 @@ TEST(ScriptEncodingTest, DecodesIntoTheCodePageWithAQuestionMarkForTheRest)
     const CASE cases[] = {
         {"ANSI as it is", "A\xE7\x80\r\n", ENCODING_ANSI, "A\xE7\x80\r\n", {}},
         {"UTF-8, 1252's letters",
-         "Fran\xC3\xA7" "ais \xE2\x82\xAC \xE2\x84\xA2 \xC5\xB8",
+         "Fran\xC3\xA7"
+         "ais \xE2\x82\xAC \xE2\x84\xA2 \xC5\xB8",
          ENCODING_UTF8,
-         "Fran\xE7" "ais \x80 \x99 \x9F",
+         "Fran\xE7"
+         "ais \x80 \x99 \x9F",
          {}},
         {"UTF-8, mark skipped", "\xEF\xBB\xBFK=\xC3\xA9\n", ENCODING_UTF8_MARK, "K=\xE9\n", {}},
         {"UTF-8, letters outside the code page",
@@ -120,7 +123,9 @@ TEST(ScriptEncodingTest, DecodesIntoTheCodePageWithAQuestionMarkForTheRest)
         // No look-alike: U+0100 would best-fit to A, U+2212 to '-'.
         {"no best fit", "\xC4\x80\xE2\x88\x92", ENCODING_UTF8, "??", {{0, 0x100}, {1, 0x2212}}},
         {"UTF-8 after a mark, bytes that form no character",
-         "\xEF\xBB\xBF" "a\xE7" "b\xC3",
+         "\xEF\xBB\xBF"
+         "a\xE7"
+         "b\xC3",
          ENCODING_UTF8_MARK,
          "a?b?",
          {{1, 0xFFFD}, {3, 0xFFFD}}},
@@ -132,7 +137,8 @@ TEST(ScriptEncodingTest, DecodesIntoTheCodePageWithAQuestionMarkForTheRest)
         {"UTF-16 LE",
          Utf16(u"E|L=Fran\u00E7ais\r\n\u20AC", false),
          ENCODING_UTF16LE,
-         "E|L=Fran\xE7" "ais\r\n\x80",
+         "E|L=Fran\xE7"
+         "ais\r\n\x80",
          {}},
         {"UTF-16 BE", Utf16(u"\u00E9\u0416!", true), ENCODING_UTF16BE, "\xE9?!", {{1, 0x416}}},
         {"UTF-16, a pair and unpaired halves",
@@ -140,7 +146,10 @@ TEST(ScriptEncodingTest, DecodesIntoTheCodePageWithAQuestionMarkForTheRest)
          ENCODING_UTF16LE,
          "?|?|?|",
          {{0, 0x1F600}, {2, 0xFFFD}, {4, 0xFFFD}}},
-        {"UTF-16, an odd last byte", Utf16(u"AB", false) + "C", ENCODING_UTF16LE, "AB?",
+        {"UTF-16, an odd last byte",
+         Utf16(u"AB", false) + "C",
+         ENCODING_UTF16LE,
+         "AB?",
          {{2, 0xFFFD}}},
     };
     for (const CASE& c : cases) {
@@ -157,16 +166,10 @@ TEST(ScriptEncodingTest, EveryByteOf1252ComesBack)
 {
     if (!CodePageIs1252())
         GTEST_SKIP() << "the ANSI code page is not 1252";
-    const uint16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                               0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::u16string text;
     std::string ansi;
-    for (int byte = 0x80; byte <= 0xFF; ++byte) {
-        text += static_cast<char16_t>(byte < 0xA0 ? high[byte - 0x80] : byte);
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
         ansi += static_cast<char>(byte);
-    }
+    const std::u16string text = FromCp1252(ansi);
     EXPECT_EQ(Decode(Utf16(text, false), ENCODING_UTF16LE).text, ansi);
     EXPECT_EQ(Decode(Utf16(text, true), ENCODING_UTF16BE).unrepresented, FOUND{});
 }
