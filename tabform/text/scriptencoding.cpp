@@ -1,5 +1,7 @@
 #include "tabform/text/scriptencoding.h"
 
+#include <cstring>
+
 #include "tabform/text/ansicodepage.h"
 
 namespace {
@@ -12,19 +14,15 @@ unsigned char Byte(const char* bytes, std::size_t i)
     return static_cast<unsigned char>(bytes[i]);
 }
 
-bool StartsWith(const char* bytes, std::size_t size, const char* mark, std::size_t length)
-{
-    if (size < length)
-        return false;
-    for (std::size_t i = 0; i < length; ++i)
-        if (bytes[i] != mark[i])
-            return false;
-    return true;
-}
-
 const char UTF8_MARK[] = "\xEF\xBB\xBF";
 const char UTF16LE_MARK[] = "\xFF\xFE";
 const char UTF16BE_MARK[] = "\xFE\xFF";
+
+template <std::size_t N>
+bool StartsWith(const char* bytes, std::size_t size, const char (&mark)[N])
+{
+    return size >= N - 1 && std::memcmp(bytes, mark, N - 1) == 0;
+}
 
 std::size_t MarkLength(SCRIPTENCODING encoding)
 {
@@ -33,7 +31,7 @@ std::size_t MarkLength(SCRIPTENCODING encoding)
         return sizeof UTF8_MARK - 1;
     case ENCODING_UTF16LE:
     case ENCODING_UTF16BE:
-        return 2;
+        return sizeof UTF16LE_MARK - 1;
     default:
         return 0;
     }
@@ -154,11 +152,11 @@ std::size_t RoomFor(SCRIPTENCODING encoding, std::size_t length)
 
 SCRIPTENCODING DetectEncoding(const char* bytes, std::size_t size)
 {
-    if (StartsWith(bytes, size, UTF8_MARK, sizeof UTF8_MARK - 1))
+    if (StartsWith(bytes, size, UTF8_MARK))
         return ENCODING_UTF8_MARK;
-    if (StartsWith(bytes, size, UTF16LE_MARK, 2))
+    if (StartsWith(bytes, size, UTF16LE_MARK))
         return ENCODING_UTF16LE;
-    if (StartsWith(bytes, size, UTF16BE_MARK, 2))
+    if (StartsWith(bytes, size, UTF16BE_MARK))
         return ENCODING_UTF16BE;
     return IsUtf8BeyondAscii(bytes, size) ? ENCODING_UTF8 : ENCODING_ANSI;
 }

@@ -111,25 +111,30 @@ struct TREESCRIPT {
 std::vector<TREESCRIPT> AnsiScripts()
 {
     std::vector<TREESCRIPT> scripts;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(SOURCE_DIR)) {
-        const std::string relative =
-            std::filesystem::relative(entry.path(), SOURCE_DIR).generic_string();
-        const std::string extension = entry.path().extension().string();
-        if (relative.rfind("build", 0) == 0 || relative.rfind(".git", 0) == 0
-            || entry.path().filename().string().rfind("utf", 0) == 0 || !entry.is_regular_file())
+    for (auto entry = std::filesystem::recursive_directory_iterator(SOURCE_DIR);
+         entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+        const std::string name = entry->path().filename().string();
+        // The builds (their Wine prefixes above all) hold no script of the tree.
+        if (entry.depth() == 0 && (name == "build" || name == ".git")) {
+            entry.disable_recursion_pending();
             continue;
-        if (extension == ".dlg" || extension == ".DLG" || extension == ".dat")
-            scripts.push_back({relative, ReadFile(entry.path())});
+        }
+        const std::string extension = entry->path().extension().string();
+        if (entry->is_regular_file() && name.rfind("utf", 0) != 0
+            && (extension == ".dlg" || extension == ".DLG" || extension == ".dat"))
+            scripts.push_back(
+                {std::filesystem::relative(entry->path(), SOURCE_DIR).generic_string(),
+                 ReadFile(entry->path())});
     }
     scripts.push_back({"generated, 1 tab", scriptgen::Script(1, 10)});
     scripts.push_back({"generated, size limit", scriptgen::Script(3, 300, 32766)});
     std::string high;
     for (int byte = 0x80; byte <= 0xFF; ++byte)
         high += static_cast<char>(byte);
-    scripts.push_back({"every byte beyond ASCII",
-                       "DIALOG|VAR=TABFORM|LABEL=" + high + "|G0=\xE7\n"
-                       "RADIO|VAR=R|LABEL=\xC3\xA7 \xE2\x82|R0=" + high.substr(64)
-                           + "\nENDDIALOG\n"});
+    scripts.push_back({"every byte beyond ASCII", "DIALOG|VAR=TABFORM|LABEL=" + high
+                                                      + "|G0=\xE7\n"
+                                                        "RADIO|VAR=R|LABEL=\xC3\xA7 \xE2\x82|R0="
+                                                      + high.substr(64) + "\nENDDIALOG\n"});
     return scripts;
 }
 
@@ -147,8 +152,8 @@ TEST(EncodedScript, EveryAnsiScriptReadsAsBeforeAndAsItsUtfForms)
         const std::u16string text = FromCp1252(script.bytes);
         // The size limit is on the file: a form of 32,767 bytes or more is
         // not read.
-        for (const std::string& form : {"\xEF\xBB\xBF" + Utf8Of(text), Utf16File(text, false),
-                                        Utf16File(text, true)})
+        for (const std::string& form :
+             {"\xEF\xBB\xBF" + Utf8Of(text), Utf16File(text, false), Utf16File(text, true)})
             EXPECT_EQ(TemplateOf(form), form.size() < 32767 ? ansi : std::vector<uint8_t>{})
                 << script.what << ", " << form.size() << " bytes";
     }
@@ -163,7 +168,8 @@ std::u16string Sample()
     const std::u16string choice = u"R2=Francais";
     const std::size_t at = text.find(choice);
     if (at != std::u16string::npos)
-        text.replace(at, choice.size(), u"R2=Fran\u00E7ais|R3=\u0420\u0443\u0441\u0441\u043A\u0438\u0439");
+        text.replace(at, choice.size(),
+                     u"R2=Fran\u00E7ais|R3=\u0420\u0443\u0441\u0441\u043A\u0438\u0439");
     return text;
 }
 
@@ -175,7 +181,9 @@ TEST(EncodedScript, SampleGivesTheTemplateOfItsAnsiForm)
     std::string ansi;
     for (char16_t c : text)
         ansi += c < 0x100 ? static_cast<char>(c) : '?';
-    ASSERT_NE(ansi.find("R2=Fran\xE7" "ais|R3=???????"), std::string::npos);
+    ASSERT_NE(ansi.find("R2=Fran\xE7"
+                        "ais|R3=???????"),
+              std::string::npos);
     const std::vector<uint8_t> expected = TemplateOf(ansi);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(TemplateOf(Utf8Of(text)), expected) << "UTF-8";

@@ -14,6 +14,7 @@
 #include "tabform/profile/inikey.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
+#include "tabform/text/scriptencoding.h"
 #include "tools/tabcheck/fieldscan.h"
 #include "tools/tabcheck/linenumbers.h"
 #include "tools/tabcheck/showntext.h"
@@ -417,6 +418,19 @@ void CheckEarlyEnd(const std::string& bytes, REPORT& report)
                         << " bytes after it are not read\n";
 }
 
+// The script's text as TABFORM reads it: a file in UTF-8 or UTF-16 decoded
+// into the ANSI code page first, so that its lines are numbered as the
+// loading reads them.
+std::string TextOf(const std::string& bytes)
+{
+    const SCRIPTENCODING encoding = DetectEncoding(bytes.data(), bytes.size());
+    if (encoding == ENCODING_ANSI)
+        return bytes;
+    std::string text(DecodedRoom(encoding, bytes.size()), '\0');
+    text.resize(DecodeScript(bytes.data(), bytes.size(), encoding, &text[0], nullptr));
+    return text;
+}
+
 bool ReadFile(const std::string& path, std::string& bytes)
 {
     std::ifstream file(path, std::ios::binary);
@@ -455,11 +469,12 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
         report.Note(0) << "out of memory while loading\n";
         return CHECK_FAILED;
     }
-    lines.Number(NumberedLines(KeptScriptBytes(bytes)));
+    const std::string text = TextOf(bytes);
+    lines.Number(NumberedLines(KeptScriptBytes(text)));
 
     CHECKER checker(dialog, lines, dialogName, report);
     checker.Run();
-    CheckEarlyEnd(bytes, report);
+    CheckEarlyEnd(text, report);
     int loaded = 0;
     for (const READLINE& read : lines.loaded)
         loaded += read.count > 0;
