@@ -1,6 +1,7 @@
 #include "tools/tabcheck/scriptcheck.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -431,9 +432,11 @@ std::string TextOf(const std::string& bytes)
     return text;
 }
 
+// The path is UTF-8, as TABFORM carries its paths; on Windows the stream
+// then opens it through the wide-character functions.
 bool ReadFile(const std::string& path, std::string& bytes)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
     if (!file)
         return false;
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
