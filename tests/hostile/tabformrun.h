@@ -36,6 +36,10 @@ private:
 // within the time.
 HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs = 20000);
 
+// Whether `window` is the message box in which TABFORM tells why it shows
+// no dialog.
+bool IsNotShownMessage(HWND window);
+
 // A message box of the program, the dialog-class window other than
 // `dialog` (null: any, as WaitForDialog), polled; null when none comes
 // within the time.
@@ -53,10 +57,12 @@ struct OUTCOME {
     bool dialogShown = false;
     bool exited = false;
     DWORD exitCode = 0;
+    bool notShownMessage = false;  // TABFORM told why it shows no dialog
 };
 
 // Starts the program in `dir` and, when its dialog opens, lets `inspect`
-// look at it and then presses Enter, which is OK; waits for the exit.
+// look at it and then presses Enter, which is OK; waits for the exit.  The
+// message box that tells why no dialog is shown is closed with Enter too.
 OUTCOME RunClosingWithOk(const TABFORMDIR& dir,
                          const std::function<void(HWND dialog)>& inspect = nullptr);
 

@@ -60,11 +60,18 @@ std::string MessageText(HWND box)
             char className[16] = "";
             ::GetClassNameA(child, className, sizeof className);
             if (std::string(className) == "Static")
-                *reinterpret_cast<std::string*>(gathered) += ui::Text(child);
+                *reinterpret_cast<std::string*>(gathered) += ui::TextUtf8(child);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&text));
     return text;
+}
+
+// A message box's text is its control 0xFFFF.
+bool IsNotShownMessage(HWND window)
+{
+    const std::string text = ui::Text(::GetDlgItem(window, 0xFFFF));
+    return ui::Text(window) == "TABFORM" && text.rfind("TABFORM cannot show its dialog.", 0) == 0;
 }
 
 HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs)
@@ -96,8 +103,9 @@ OUTCOME RunClosingWithOk(const TABFORMDIR& dir, const std::function<void(HWND)>&
         return outcome;
     }
     if (HWND dialog = WaitForDialog(program)) {
-        outcome.dialogShown = true;
-        if (inspect)
+        outcome.notShownMessage = IsNotShownMessage(dialog);
+        outcome.dialogShown = !outcome.notShownMessage;
+        if (inspect && outcome.dialogShown)
             inspect(dialog);
         ui::PressKey(dialog, VK_RETURN);
     }
