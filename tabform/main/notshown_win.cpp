@@ -7,6 +7,7 @@
 #include "tabform/dialog/nearmiss.h"
 #include "tabform/text/linestr.h"
 #include "tabform/text/scripttext.h"
+#include "tabform/text/widepath_win.h"
 
 namespace {
 
@@ -18,19 +19,6 @@ const int16_t NO_WINDOW = 5;
 const std::size_t QUOTED_LINE_MAX = 100;
 
 const wchar_t NOT_ENOUGH_MEMORY[] = L"There is not enough memory to load the dialog.";
-
-// A text in `codePage` as the wide-character message box takes it: paths
-// are UTF-8, the script's own texts in the ANSI code page.
-std::wstring Widened(const char* text, UINT codePage)
-{
-    const int length = ::MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
-    if (length <= 1)
-        return std::wstring();
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(codePage, 0, text, -1, &wide[0], length);
-    wide.resize(static_cast<std::size_t>(length - 1));
-    return wide;
-}
 
 std::wstring Quoted(const LINESTR& line)
 {

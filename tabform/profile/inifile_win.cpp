@@ -203,13 +203,14 @@ std::string IniErrorReason(DWORD error)
     default:
         break;
     }
-    char text[512];
-    DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                    nullptr, error, 0, text, sizeof text, nullptr);
-    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r'))
+    // In UTF-8 like the path it follows in a message: the system's text may
+    // hold letters of any language.
+    wchar_t text[512];
+    DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                    nullptr, error, 0, text, sizeof text / sizeof text[0], nullptr);
+    while (length > 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r'))
         --length;
     if (length > 0)
-        return std::string(text, length);
-    std::snprintf(text, sizeof text, "System error %lu.", error);
-    return text;
+        return Utf8Text(text, static_cast<int>(length));
+    return "System error " + std::to_string(error) + ".";
 }

@@ -112,6 +112,27 @@ void ExpectScriptFoundThenMissed(const std::wstring& folder, const std::wstring&
     EXPECT_EQ(code, 4u);
 }
 
+// The program `exe` in `folder` with its script there and a folder where
+// its INI should be: the load's message names the INI by its whole path,
+// letters outside the code page included.
+void ExpectIniProblemNamesItsPath(const std::wstring& folder, const std::wstring& exe)
+{
+    const std::wstring ini = folder + L"\\TABFORM.INI";
+    ASSERT_TRUE(WriteWide(folder + L"\\TABFORM.DLG", WIDE_SCRIPT));
+    ASSERT_TRUE(::CreateDirectoryW(ini.c_str(), nullptr));
+    ui::PROGRAM program = ui::StartProgramWide(exe);
+    ASSERT_TRUE(program.Started());
+    HWND box = hostile::WaitForMessageBox(program, nullptr, 20000);
+    ASSERT_NE(box, nullptr) << "no message box";
+    const std::string message = hostile::MessageText(box);
+    EXPECT_NE(message.find(Utf8(ini)), std::string::npos) << message;
+    EXPECT_NE(message.find("A folder stands where the file should be."), std::string::npos)
+        << message;
+    ui::PressKey(box, VK_ESCAPE);
+    EXPECT_TRUE(program.WaitForExit(20000, nullptr));
+    ::RemoveDirectoryW(ini.c_str());
+}
+
 struct FOLDERCASE {
     const char* what;
     const wchar_t* name;
@@ -130,6 +151,7 @@ TEST_P(FolderOutsideTheCodePage, HoldsTheScriptThatIsShown)
     ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr)
                 || ::GetLastError() == ERROR_ALREADY_EXISTS);
     ExpectScriptFoundThenMissed(folder, folder + L"\\tabform.exe");
+    ExpectIniProblemNamesItsPath(folder, folder + L"\\tabform.exe");
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, FolderOutsideTheCodePage,
