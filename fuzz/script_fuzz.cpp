@@ -1,6 +1,8 @@
-// Any bytes as a script file: read and normalised by SCRIPTTEXT, every line
-// taken apart by the field functions and FIELDLIST, and the writers checked
-// to round-trip the values read.
+// Any bytes as a script file: read (decoded when they are UTF-8 or UTF-16)
+// and normalised by SCRIPTTEXT, every line taken apart by the field
+// functions and FIELDLIST, and the writers checked to round-trip the values
+// read; and the same bytes decoded as each encoding into a block of exactly
+// the room it is given, every '?' told where it stands.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
 #include "tabform/text/linestr.h"
+#include "tabform/text/scriptencoding.h"
 #include "tabform/text/scripttext.h"
 
 namespace {
@@ -59,11 +62,49 @@ void TakeApart(const DYNSTR& line)
     }
 }
 
+// Each '?' told lies inside the text, after the one told before.
+class QUESTIONMARKS final : public DECODEWATCH {
+public:
+    explicit QUESTIONMARKS(const char* text) : text(text) {}
+    void Unrepresentable(std::size_t offset, uint32_t codePoint) override
+    {
+        Require(text[offset] == '?' && (count == 0 || offset > last));
+        last = offset;
+        ++count;
+        formsNone = formsNone || codePoint == 0xFFFD;
+    }
+    bool formsNone = false;  // some bytes formed no character
+
+private:
+    const char* text;
+    std::size_t last = 0;
+    std::size_t count = 0;
+};
+
+void DecodeAsEach(const uint8_t* data, size_t size)
+{
+    const char* bytes = reinterpret_cast<const char*>(data);
+    for (SCRIPTENCODING encoding :
+         {ENCODING_ANSI, ENCODING_UTF8, ENCODING_UTF8_MARK, ENCODING_UTF16LE, ENCODING_UTF16BE}) {
+        const std::size_t room = DecodedRoom(encoding, size);
+        // Exactly the room, so the sanitizer sees a byte written past it.
+        char* out = static_cast<char*>(std::malloc(room ? room : 1));
+        Require(out != nullptr);
+        QUESTIONMARKS marks(out);
+        Require(DecodeScript(bytes, size, encoding, out, &marks) <= room);
+        // Bytes taken for UTF-8 without a mark are UTF-8 throughout.
+        Require(!(encoding == ENCODING_UTF8 && DetectEncoding(bytes, size) == ENCODING_UTF8)
+                || !marks.formsNone);
+        std::free(out);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const SCRATCHSCRIPT scratch("script_fuzz");
+    DecodeAsEach(data, size);
     SCRIPTTEXT script(nullptr, scratch.Write(data, size), nullptr);
     LINESTR line;
     for (int pass = 0; pass < 2; ++pass) {

@@ -1,9 +1,12 @@
 // Where the dialog puts the user when an item refuses OK.
 #include <windows.h>
 
+#include <string>
+
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/items/dlgitem.h"
 #include "tabform/text/dynstr.h"
+#include "tabform/text/widepath_win.h"
 
 namespace {
 
@@ -32,22 +35,25 @@ void AppendShownLabel(DYNSTR& text, const char* label)
 }
 
 // Names the item by its label, as the user knows it, and by its key, as
-// the file does, then says why its value cannot be kept.
+// the file does, then says why its value cannot be kept.  The label and
+// key are the script's (ANSI) texts, the refusal names the file's (UTF-8)
+// path.
 void TellValueRefusal(HWND window, const char* title, const DLGITEM& item, const char* refusal)
 {
-    DYNSTR label, key, message("The value of ");
+    DYNSTR label, key, named("The value of ");
     item.Field("VAR", key);
     if (*item.Field("LABEL", label)) {
-        message.AppendChar('"');
-        AppendShownLabel(message, label.Chars());
-        message.Append("\" (key ").Append(key).AppendChar(')');
+        named.AppendChar('"');
+        AppendShownLabel(named, label.Chars());
+        named.Append("\" (key ").Append(key).AppendChar(')');
     } else {
-        message.Append("key ").Append(key);
+        named.Append("key ").Append(key);
     }
-    message.Append(" cannot be saved. ")
-        .Append(refusal)
-        .Append("\n\nNothing was saved. Change the field and press OK again, or Cancel.");
-    ::MessageBoxA(window, message.Chars(), title, MB_OK | MB_ICONEXCLAMATION);
+    const std::wstring message =
+        Widened(named.Chars(), CP_ACP) + L" cannot be saved. " + Widened(refusal, CP_UTF8)
+        + L"\n\nNothing was saved. Change the field and press OK again, or Cancel.";
+    ::MessageBoxW(window, message.c_str(), Widened(title, CP_ACP).c_str(),
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tabform/items/dlgitem.h"
 #include "tabform/profile/profile.h"
 #include "tabform/text/dynstr.h"
+#include "tabform/text/widepath_win.h"
 
 namespace {
 
@@ -18,6 +19,16 @@ int16_t OpeningPage(int16_t stored, int16_t tabCount)
     return stored >= 0 && stored < tabCount ? stored : 0;
 }
 
+// A problem of the file, told under the dialog's caption; the problem's
+// text names the file's path and so is UTF-8.
+bool RetryAfter(HWND window, const DYNSTR& problem, const DYNSTR& caption)
+{
+    return ::MessageBoxW(window, Widened(problem.Chars(), CP_UTF8).c_str(),
+                         Widened(caption.Chars(), CP_ACP).c_str(),
+                         MB_RETRYCANCEL | MB_ICONEXCLAMATION)
+           == IDRETRY;
+}
+
 }  // namespace
 
 bool MODALDLG::LoadValues()
@@ -26,9 +37,7 @@ bool MODALDLG::LoadValues()
     // written over them on OK: the user retries or leaves.
     for (DYNSTR problem; !profile->BeginLoad(problem);) {
         problem.Append("\n\nRetry when the file is free, or Cancel to close without saving.");
-        if (::MessageBoxA(dialogWindow, problem.Chars(), dialogName.Chars(),
-                          MB_RETRYCANCEL | MB_ICONEXCLAMATION)
-            != IDRETRY)
+        if (!RetryAfter(dialogWindow, problem, dialogName))
             return false;
     }
     for (const ITEMENTRY& entry : Items())
@@ -41,15 +50,19 @@ bool MODALDLG::LoadValues()
 
 bool MODALDLG::SaveValues()
 {
-    profile->BeginSave();
-    for (const ITEMENTRY& entry : Items())
-        entry.item->Save();
-    profile->WriteInt(dialogName.Chars(), currentTab);
-    DYNSTR problem;
-    if (profile->EndSave(problem))
-        return true;
-    problem.Append("\n\nNothing was saved. The dialog stays open with what you entered:"
-                   " free the file or the disk and press OK again, or Cancel.");
-    ::MessageBoxA(dialogWindow, problem.Chars(), dialogName.Chars(), MB_OK | MB_ICONEXCLAMATION);
-    return false;
+    // Retry gathers the values again and saves them; Cancel goes back to
+    // the dialog with what the user entered.
+    for (;;) {
+        profile->BeginSave();
+        for (const ITEMENTRY& entry : Items())
+            entry.item->Save();
+        profile->WriteInt(dialogName.Chars(), currentTab);
+        DYNSTR problem;
+        if (profile->EndSave(problem))
+            return true;
+        problem.Append("\n\nNothing was saved. Retry when the file or the disk is free, or Cancel"
+                       " to go back to the dialog with what you entered.");
+        if (!RetryAfter(dialogWindow, problem, dialogName))
+            return false;
+    }
 }

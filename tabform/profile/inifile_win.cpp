@@ -1,75 +1,15 @@
 #include "tabform/profile/inifile_win.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cwchar>
 
+#include "tabform/profile/inijournal_win.h"
+#include "tabform/profile/inivalue.h"
 #include "tabform/profile/privateprofile.h"
+#include "tabform/text/widepath_win.h"
 
 namespace {
-
-const DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-bool IsMissing(DWORD error)
-{
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-}
-
-// A folder in the file's place, and a file marked read-only, are refused
-// before anything is opened: Wine run by root writes a read-only file and
-// renames over it all the same.
-DWORD CheckAttributes(const char* path, bool forWriting)
-{
-    const DWORD attributes = ::GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return IsMissing(::GetLastError()) ? 0 : ::GetLastError();
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return ERROR_DIRECTORY;
-    if (forWriting && (attributes & FILE_ATTRIBUTE_READONLY))
-        return ERROR_FILE_READ_ONLY;
-    return 0;
-}
-
-// The file's bytes, read through a handle that may also write it, so a
-// file that cannot be written is found before anything is done.  A missing
-// file gives no bytes.
-DWORD ReadForReplacing(const char* path, std::string& bytes)
-{
-    bytes.clear();
-    if (DWORD refused = CheckAttributes(path, true))
-        return refused;
-    HANDLE file = ::CreateFileA(path, GENERIC_READ | GENERIC_WRITE, SHARE_ALL, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return IsMissing(::GetLastError()) ? 0 : ::GetLastError();
-    DWORD error = 0;
-    char block[4096];
-    for (DWORD read = 0;; bytes.append(block, read)) {
-        if (!::ReadFile(file, block, sizeof block, &read, nullptr)) {
-            error = ::GetLastError();
-            break;
-        }
-        if (read == 0)
-            break;
-    }
-    ::CloseHandle(file);
-    return error;
-}
-
-DWORD WriteNewFile(const std::string& path, const std::string& bytes)
-{
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return ::GetLastError();
-    DWORD written = 0;
-    const BOOL done =
-        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    DWORD error = done ? 0 : ::GetLastError();
-    if (!error && written != bytes.size())
-        error = ERROR_DISK_FULL;
-    if (!::CloseHandle(file) && !error)
-        error = ::GetLastError();
-    return error;
-}
 
 DWORD WriteValues(const std::string& path, const char* section, const std::vector<INIWRITE>& writes)
 {
@@ -87,35 +27,165 @@ DWORD WriteValues(const std::string& path, const char* section, const std::vecto
     return error;
 }
 
-}  // namespace
-
-DWORD HoldIniForReading(const char* path, HANDLE& handle)
+// Every write reads back from the scratch copy as the text it stores: a
+// writer that dropped or garbled one is caught before the file is touched.
+DWORD CheckValues(const std::string& path, const char* section, const std::vector<INIWRITE>& writes)
 {
-    handle = INVALID_HANDLE_VALUE;
-    if (DWORD refused = CheckAttributes(path, false))
-        return refused;
-    handle = ::CreateFileA(path, GENERIC_READ, SHARE_ALL, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle != INVALID_HANDLE_VALUE)
-        return 0;
-    return IsMissing(::GetLastError()) ? 0 : ::GetLastError();
+    for (const INIWRITE& write : writes) {
+        const std::string text = IniValueRead(write.text);
+        // One character more than the text, to see one that came back longer.
+        const std::size_t room = text.size() + 2;
+        const int16_t size = room > INT16_MAX ? INT16_MAX : static_cast<int16_t>(room);
+        std::string read(static_cast<std::size_t>(size), '\0');
+        const int16_t count = PrivateProfile().GetString(section, write.key.c_str(), "\x01",
+                                                         &read[0], size, path.c_str());
+        read.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+        if (read != text)
+            return ERROR_WRITE_FAULT;
+    }
+    PrivateProfile().Release(path.c_str());
+    return 0;
 }
 
-DWORD ReplaceIniValues(const char* path, const char* section, const std::vector<INIWRITE>& writes)
+// Scratch copies are named after the process that made them, "tabform-",
+// its id and a number, in hexadecimal: one whose process is gone was left
+// by a kill and is removed by the next copy that makes one.
+const wchar_t SCRATCH_PREFIX[] = L"tabform-";
+
+bool IsProcessGone(DWORD processId)
 {
-    std::string bytes;
-    DWORD error = ReadForReplacing(path, bytes);
-    if (error)
-        return error;
-    const std::string copy = std::string(path) + ".new";
-    error = WriteNewFile(copy, bytes);
-    if (!error)
-        error = WriteValues(copy, section, writes);
-    if (!error
-        && !::MoveFileExA(copy.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (process) {
+        ::CloseHandle(process);
+        return false;
+    }
+    return ::GetLastError() == ERROR_INVALID_PARAMETER;
+}
+
+void RemoveDeadScratches(const wchar_t* folder)
+{
+    WIN32_FIND_DATAW found;
+    const std::wstring folderText = folder;
+    HANDLE search = ::FindFirstFileW((folderText + SCRATCH_PREFIX + L"*-*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        unsigned long processId = 0, number = 0;
+        wchar_t end = 0;
+        const bool named = ::swscanf(found.cFileName + lstrlenW(SCRATCH_PREFIX), L"%8lx-%8lx.tm%lc",
+                                     &processId, &number, &end)
+                           == 3;
+        if (named
+            && !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+            && processId != ::GetCurrentProcessId() && IsProcessGone(processId))
+            RemoveFileItself(Utf8Text(folder, lstrlenW(folder))
+                             + Utf8Text(found.cFileName, lstrlenW(found.cFileName)));
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
+HANDLE OpenScratch(const std::string& path, DWORD access, DWORD disposition)
+{
+    return ::CreateFileW(WidePath(path.c_str()).c_str(), access, 0, nullptr, disposition,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+DWORD ReadScratch(const std::string& path, std::string& bytes)
+{
+    HANDLE file = OpenScratch(path, GENERIC_READ, OPEN_EXISTING);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::GetLastError();
+    const DWORD error = ReadWhole(file, bytes);
+    ::CloseHandle(file);
+    return error;
+}
+
+}  // namespace
+
+INISCRATCH::~INISCRATCH()
+{
+    if (path.empty())
+        return;
+    // The functions forget what they keep of it, lest a later scratch copy
+    // of the same name be taken for this one.
+    PrivateProfile().Release(path.c_str());
+    ::DeleteFileW(WidePath(path.c_str()).c_str());
+}
+
+DWORD INISCRATCH::Create(const std::string& bytes)
+{
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH)
+        return length ? ERROR_BUFFER_OVERFLOW : ::GetLastError();
+    RemoveDeadScratches(folder);
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (unsigned tries = 0; file == INVALID_HANDLE_VALUE; ++tries) {
+        wchar_t name[64];
+        ::wsprintfW(name, L"%ls%08lx-%08lx.tmp", SCRATCH_PREFIX, ::GetCurrentProcessId(),
+                    ::GetTickCount() + tries);
+        path = Utf8Text(folder, lstrlenW(folder)) + Utf8Text(name, lstrlenW(name));
+        file = OpenScratch(path, GENERIC_WRITE, CREATE_NEW);
+        if (file == INVALID_HANDLE_VALUE && (::GetLastError() != ERROR_FILE_EXISTS || tries > 64)) {
+            path.clear();
+            return ::GetLastError();
+        }
+    }
+    DWORD error = WriteInPlace(file, bytes);
+    if (!::CloseHandle(file) && !error)
         error = ::GetLastError();
-    if (error)
-        ::DeleteFileA(copy.c_str());
+    return error;
+}
+
+DWORD PrepareIniForReading(const INILOCK& lock, const char* path, INISCRATCH& scratch)
+{
+    if (lock.File() == INVALID_HANDLE_VALUE)
+        return 0;
+    if (lock.Writable())
+        if (DWORD error = CompleteLeftSaves(path, lock.File()))
+            return error;
+    std::string bytes;
+    if (DWORD error = ReadWhole(lock.File(), bytes))
+        return error;
+    return scratch.Create(bytes);
+}
+
+DWORD SaveIniValues(const INILOCK& lock, const char* path, const char* section,
+                    const std::vector<INIWRITE>& writes)
+{
+    const HANDLE ini = lock.File();
+    if (DWORD error = CompleteLeftSaves(path, ini))
+        return error;
+    std::string before, after;
+    DWORD error = ReadWhole(ini, before);
+    INISCRATCH scratch;
+    if (!error)
+        error = scratch.Create(before);
+    if (!error)
+        error = WriteValues(scratch.Path(), section, writes);
+    if (!error)
+        error = CheckValues(scratch.Path(), section, writes);
+    if (!error)
+        error = ReadScratch(scratch.Path(), after);
+    if (error || after == before)
+        return error;
+
+    // Without a checked copy (a folder that takes no new file) a save cut
+    // short in the next step leaves the file part new, part old.
+    HANDLE journal = INVALID_HANDLE_VALUE;
+    error = WriteJournal(path, ini, after, journal);
+    if (error && error != ERROR_ACCESS_DENIED)
+        return error;
+    error = WriteInPlace(ini, after);
+    // A write that failed (a full disk) puts the old bytes back, which
+    // fit where they were; if even that fails, the checked copy stays for
+    // the next pass to complete.
+    if (error && WriteInPlace(ini, before) != 0) {
+        if (journal != INVALID_HANDLE_VALUE)
+            ::CloseHandle(journal);
+        return error;
+    }
+    DropJournal(journal);
     return error;
 }
 
@@ -127,17 +197,20 @@ std::string IniErrorReason(DWORD error)
     case ERROR_FILE_READ_ONLY:
         return "The file is read-only.";
     case ERROR_TIMEOUT:
-        return "Another copy of the program kept the file busy.";
+        return "Another copy of the program keeps the file busy.";
+    case ERROR_INVALID_NAME:
+        return "The file's path is not valid text.";
     default:
         break;
     }
-    char text[512];
-    DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                    nullptr, error, 0, text, sizeof text, nullptr);
-    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r'))
+    // In UTF-8 like the path it follows in a message: the system's text may
+    // hold letters of any language.
+    wchar_t text[512];
+    DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                    nullptr, error, 0, text, sizeof text / sizeof text[0], nullptr);
+    while (length > 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r'))
         --length;
     if (length > 0)
-        return std::string(text, length);
-    std::snprintf(text, sizeof text, "System error %lu.", error);
-    return text;
+        return Utf8Text(text, static_cast<int>(length));
+    return "System error " + std::to_string(error) + ".";
 }

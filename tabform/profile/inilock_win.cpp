@@ -1,74 +1,127 @@
 #include "tabform/profile/inilock_win.h"
 
-#include <cstdio>
 #include <string>
 
-#include "tabform/text/asciichar.h"
+#include "tabform/text/widepath_win.h"
 
 namespace {
 
-const DWORD LOCK_WAIT_MS = 10000;
+// The locked byte: at 1 GB, past the end of any INI file, and low enough
+// for Wine to lay the lock on the Unix file as well (Debian's Wine 8 keeps
+// a lock at 2^62 to its own server, where no other Wine server sees it).
+const DWORD LOCK_OFFSET = 0x40000000;
+const DWORD POLL_MS = 50;
+DWORD lockWaitMs = 2000;
 
-// The name of the mutex for the file `path`, from its folder's identity;
-// empty with the error in `error` when the folder cannot be opened.
-std::string LockName(const char* path, DWORD& error)
+const DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool IsMissing(DWORD error)
 {
-    std::string file = path;
-    const std::size_t cut = file.find_last_of("\\/:");
-    std::string folder = cut == std::string::npos ? "." : file.substr(0, cut + 1);
-    file.erase(0, cut == std::string::npos ? 0 : cut + 1);
-    // A folder opens only with backup semantics; no access is asked.
-    HANDLE handle =
-        ::CreateFileA(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        error = ::GetLastError();
-        return std::string();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// A folder in the file's place, and a file marked read-only when it is to
+// be written, are refused before anything is opened: Wine run by root
+// writes a read-only file all the same.
+DWORD CheckAttributes(const std::wstring& path, bool forWriting)
+{
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return IsMissing(::GetLastError()) ? 0 : ::GetLastError();
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return ERROR_DIRECTORY;
+    if (forWriting && (attributes & FILE_ATTRIBUTE_READONLY))
+        return ERROR_FILE_READ_ONLY;
+    return 0;
+}
+
+HANDLE Open(const std::wstring& path, DWORD access, DWORD disposition)
+{
+    return ::CreateFileW(path.c_str(), access, SHARE_ALL, nullptr, disposition,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// One try; false with ERROR_LOCK_VIOLATION when another writer has it.
+bool TryLock(HANDLE file)
+{
+    OVERLAPPED at = {};
+    at.Offset = LOCK_OFFSET;
+    return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)
+           != FALSE;
+}
+
+// Waits up to `ms` while the thread's windows paint and take what is sent
+// to them.
+void KeepWindowsAnswering(DWORD ms)
+{
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_PAINT | QS_SENDMESSAGE);
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE))
+        ::DispatchMessageA(&message);
+}
+
+DWORD WaitForLock(HANDLE file)
+{
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        if (TryLock(file))
+            return 0;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_LOCK_VIOLATION && error != ERROR_SHARING_VIOLATION)
+            return error;
+        const DWORD waited = ::GetTickCount() - start;
+        if (waited >= lockWaitMs)
+            return ERROR_TIMEOUT;
+        KeepWindowsAnswering(lockWaitMs - waited < POLL_MS ? lockWaitMs - waited : POLL_MS);
     }
-    BY_HANDLE_FILE_INFORMATION identity;
-    const BOOL known = ::GetFileInformationByHandle(handle, &identity);
-    error = known ? 0 : ::GetLastError();
-    ::CloseHandle(handle);
-    if (!known)
-        return std::string();
-    char prefix[64];
-    std::snprintf(prefix, sizeof prefix, "TABFORM profile %08lX-%08lX%08lX ",
-                  identity.dwVolumeSerialNumber, identity.nFileIndexHigh, identity.nFileIndexLow);
-    // File names ignore case; object names may not hold a backslash (the
-    // name is the last part of the path and has none).
-    for (char& ch : file)
-        ch = UpperChar(ch);
-    return prefix + file;
 }
 
 }  // namespace
 
-DWORD INILOCK::Acquire(const char* path)
+DWORD INILOCK::Acquire(const char* path, bool creating)
 {
     Release();
-    DWORD error = 0;
-    const std::string name = LockName(path, error);
-    if (name.empty())
-        return error;
-    mutex = ::CreateMutexA(nullptr, FALSE, name.c_str());
-    if (!mutex)
-        return ::GetLastError();
-    // A copy that ended while holding the lock leaves it abandoned; the
-    // file is whole all the same, since a save replaces it in one step.
-    const DWORD waited = ::WaitForSingleObject(mutex, LOCK_WAIT_MS);
-    if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED)
-        return 0;
-    const DWORD failure = waited == WAIT_TIMEOUT ? ERROR_TIMEOUT : ::GetLastError();
-    ::CloseHandle(mutex);
-    mutex = nullptr;
-    return failure;
+    const std::wstring widePath = WidePath(path);
+    if (widePath.empty())
+        return ERROR_INVALID_NAME;
+    if (DWORD refused = CheckAttributes(widePath, creating))
+        return refused;
+    file = Open(widePath, GENERIC_READ | GENERIC_WRITE, creating ? OPEN_ALWAYS : OPEN_EXISTING);
+    writable = file != INVALID_HANDLE_VALUE;
+    if (!writable && !creating && ::GetLastError() == ERROR_ACCESS_DENIED)
+        file = Open(widePath, GENERIC_READ, OPEN_EXISTING);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        return !creating && IsMissing(error) ? 0 : error;
+    }
+    const DWORD error = WaitForLock(file);
+    locked = error == 0;
+    if (error)
+        Release();
+    return error;
 }
 
 void INILOCK::Release()
 {
-    if (!mutex)
+    if (file == INVALID_HANDLE_VALUE)
         return;
-    ::ReleaseMutex(mutex);
-    ::CloseHandle(mutex);
-    mutex = nullptr;
+    if (locked) {
+        OVERLAPPED at = {};
+        at.Offset = LOCK_OFFSET;
+        ::UnlockFileEx(file, 0, 1, 0, &at);
+    }
+    ::CloseHandle(file);
+    file = INVALID_HANDLE_VALUE;
+    writable = false;
+    locked = false;
+}
+
+DWORD INILOCK::Wait()
+{
+    return lockWaitMs;
+}
+
+void INILOCK::SetWait(DWORD ms)
+{
+    lockWaitMs = ms;
 }

@@ -3,12 +3,21 @@
 
 #include <windows.h>
 
-// Makes the passes of all copies of the program over one INI file come one
-// after the other.  Copies reach the file through different paths (a
-// drive letter mapped to the folder, a symbolic link, a path too long for
-// an object name), so the lock is named after the identity of the file's
-// folder (volume serial and file index) and the file's name.  The folder
-// and not the file: a save replaces the file, which gives it a new index.
+// Makes the passes of all writers of one INI file come one after the
+// other: a byte-range lock on the file itself, which every copy of the
+// program reaches whatever path it takes to the file (another drive
+// letter, a link, a long path), in another session, on another machine
+// sharing the folder, or under Wine in another Wine server (Wine lays the
+// lock on the Unix file).  The file itself and not a file beside it, so
+// the lock needs nothing of its folder: it works in a folder that cannot
+// be written or listed.  The locked byte lies far beyond any INI file's
+// end, so the lock keeps no one from reading or writing the file: a save
+// writes the file in place and never replaces it, so every copy keeps
+// locking the same file.
+//
+// While it waits, the thread's windows are kept painted and answer what is
+// sent to them; input waits in the queue until the lock is held or the
+// wait is over.
 class INILOCK {
 public:
     INILOCK() = default;
@@ -16,13 +25,29 @@ public:
     INILOCK(const INILOCK&) = delete;
     INILOCK& operator=(const INILOCK&) = delete;
 
-    // Waits for the lock of the file `path`; 0 when held, else the
-    // system's error (ERROR_TIMEOUT when another copy kept it too long).
-    DWORD Acquire(const char* path);
+    // Opens the file `path` (UTF-8) and waits for its lock.  `creating`: a
+    // missing file is made, empty, so it can be locked; without it, a
+    // missing file gives 0 and no lock (nothing to read, nothing to
+    // guard).  A file that cannot be written is opened for reading only.
+    // 0 when held, else the system's error (ERROR_TIMEOUT when another
+    // writer kept it for the whole wait).
+    DWORD Acquire(const char* path, bool creating);
     void Release();
 
+    // The locked file, open for reading and, when it can be, for writing;
+    // INVALID_HANDLE_VALUE when there is none.
+    HANDLE File() const { return file; }
+    bool Writable() const { return writable; }
+
+    // How long Acquire waits for a lock another writer keeps, in ms: short,
+    // since the user is asked whether to wait longer.  Tests shorten it.
+    static DWORD Wait();
+    static void SetWait(DWORD ms);
+
 private:
-    HANDLE mutex = nullptr;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    bool writable = false;
+    bool locked = false;
 };
 
 #endif

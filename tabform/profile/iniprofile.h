@@ -7,16 +7,21 @@
 
 class MODALDLG;
 struct INIPASS;
+struct INICUTS;
 
-// PROFILE over one section of a private INI file.  Holds no values: reads
-// go to the file at once, and so does a write outside a save pass; a save
-// pass stores its writes together when it ends.
+// PROFILE over one section of a private INI file.  Holds no values: a
+// load pass reads the file as it was when the pass began (a copy taken
+// under the file's lock), a read outside a pass goes to the file at once,
+// and so does a write outside a save pass; a save pass stores its writes
+// together when it ends (inifile_win.h says how).
 //
 // Keys: a key the file cannot hold apart (IniKeyHoldsApart) is never read
 // or written; inside a pass, a key that names the same key of the file as
 // one used before in that pass (letter case ignored) is neither, so the
 // first use keeps it.  Values: stored so that they read back exactly
-// (IniValueWritten); a value with a line break is not stored at all.
+// (IniValueWritten); a value with a line break is not stored at all.  A
+// stored value longer than a 16-bit read can take is handed out cut; a
+// save that gives the same cut text back leaves the stored value as it is.
 //
 // Where the members live: the store in iniprofile_win.cpp beside this
 // header; RunDialog in tabform/main/rundialog_win.cpp and the release of a
@@ -58,8 +63,12 @@ private:
     DYNSTR section;
     MODALDLG* heldDialog;
     INIPASS* pass;
+    INICUTS* cuts;  // the values handed out cut, by key
 
     bool TakesKey(const char* key);
+    const char* ReadPath() const;
+    void NoteCut(const char* key, const DYNSTR& value);
+    bool HandedOutCut(const char* key, const char* text) const;
     void EndPass();
     void ReleaseHeldDialog();
 };

@@ -12,21 +12,20 @@
 #include "tabform/profile/privateprofile.h"
 #include "tabform/text/readgrowing.h"
 
-// One load or save pass: the file's lock, the file kept open while it is
-// read, the keys used so far, and the writes gathered for the end.
+// One load or save pass: the file's lock (which keeps the file open), the
+// scratch copy a load pass reads, the keys used so far, and the writes
+// gathered for the end.
 struct INIPASS {
     bool saving = false;
     INILOCK lock;
-    HANDLE heldFile = INVALID_HANDLE_VALUE;
+    INISCRATCH scratch;
     std::vector<std::string> keys;
     std::vector<INIWRITE> writes;
     std::string refusedKey;  // the first key whose value holds a line break
+};
 
-    ~INIPASS()
-    {
-        if (heldFile != INVALID_HANDLE_VALUE)
-            ::CloseHandle(heldFile);
-    }
+struct INICUTS {
+    std::vector<std::pair<std::string, std::string>> handedOut;  // key, text
 };
 
 namespace {
@@ -35,6 +34,7 @@ namespace {
 // may have been cut; after 20,480 the last read takes the largest 16-bit
 // size, so a longer value comes back cut to its 32,766 characters.
 const int16_t FIRST_READ_SIZE = 80;
+const uint16_t LONGEST_READ = INT16_MAX - 1;
 
 void SetProblem(DYNSTR& problem, const char* what, const char* path, const std::string& reason)
 {
@@ -44,7 +44,8 @@ void SetProblem(DYNSTR& problem, const char* what, const char* path, const std::
 }  // namespace
 
 INIPROFILE::INIPROFILE(const char* path, const char* section)
-    : iniPath(path), section(section ? section : "DEFAULT"), heldDialog(nullptr), pass(nullptr)
+    : iniPath(path), section(section ? section : "DEFAULT"), heldDialog(nullptr), pass(nullptr),
+      cuts(nullptr)
 {
 }
 
@@ -52,6 +53,32 @@ INIPROFILE::~INIPROFILE()
 {
     ReleaseHeldDialog();
     EndPass();
+    delete cuts;
+}
+
+const char* INIPROFILE::ReadPath() const
+{
+    return pass && !pass->scratch.Path().empty() ? pass->scratch.Path().c_str() : iniPath.Chars();
+}
+
+void INIPROFILE::NoteCut(const char* key, const DYNSTR& value)
+{
+    if (value.Length() < LONGEST_READ)
+        return;
+    if (!cuts)
+        cuts = new (std::nothrow) INICUTS;
+    if (cuts)
+        cuts->handedOut.emplace_back(key, value.Chars());
+}
+
+bool INIPROFILE::HandedOutCut(const char* key, const char* text) const
+{
+    if (!cuts || !text)
+        return false;
+    for (const auto& cut : cuts->handedOut)
+        if (cut.first == key && cut.second == text)
+            return true;
+    return false;
 }
 
 bool INIPROFILE::TakesKey(const char* key)
@@ -73,10 +100,11 @@ const char* INIPROFILE::GetString(const char* key, DYNSTR& value)
         return value.Chars();
     const bool read = ReadGrowing(value, FIRST_READ_SIZE, [&](char* buffer, int16_t size) {
         return PrivateProfile().GetString(section.Chars(), key, value.Chars(), buffer, size,
-                                          iniPath.Chars());
+                                          ReadPath());
     });
     if (!read)  // no buffer: the value ends up empty
         value.Assign(static_cast<const char*>(nullptr));
+    NoteCut(key, value);
     return value.Chars();
 }
 
@@ -95,6 +123,8 @@ int16_t INIPROFILE::WriteString(const char* key, const char* text)
     }
     if (!TakesKey(key))
         return 0;
+    if (HandedOutCut(key, text))
+        return 1;  // unchanged: the whole stored value stays
     if (!IniValueFitsLine(text)) {
         if (pass->refusedKey.empty())
             pass->refusedKey = key;
@@ -108,7 +138,7 @@ int16_t INIPROFILE::GetInt(const char* key, int16_t defaultValue)
 {
     if (!TakesKey(key))
         return defaultValue;
-    return PrivateProfile().GetInt(section.Chars(), key, defaultValue, iniPath.Chars());
+    return PrivateProfile().GetInt(section.Chars(), key, defaultValue, ReadPath());
 }
 
 int16_t INIPROFILE::WriteInt(const char* key, int16_t value)
@@ -136,9 +166,9 @@ int16_t INIPROFILE::BeginLoad(DYNSTR& problem)
         problem.Assign("Out of memory.");
         return 0;
     }
-    DWORD error = pass->lock.Acquire(iniPath.Chars());
+    DWORD error = pass->lock.Acquire(iniPath.Chars(), false);
     if (!error)
-        error = HoldIniForReading(iniPath.Chars(), pass->heldFile);
+        error = PrepareIniForReading(pass->lock, iniPath.Chars(), pass->scratch);
     if (!error)
         return 1;
     EndPass();
@@ -175,9 +205,9 @@ int16_t INIPROFILE::EndSave(DYNSTR& problem)
         EndPass();
         return 0;
     }
-    DWORD error = pass->lock.Acquire(iniPath.Chars());
+    DWORD error = pass->lock.Acquire(iniPath.Chars(), true);
     if (!error)
-        error = ReplaceIniValues(iniPath.Chars(), section.Chars(), pass->writes);
+        error = SaveIniValues(pass->lock, iniPath.Chars(), section.Chars(), pass->writes);
     EndPass();
     if (!error)
         return 1;

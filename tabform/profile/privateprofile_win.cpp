@@ -2,6 +2,49 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "tabform/text/widepath_win.h"
+
+// The wide-character functions take the path whole, whatever its letters
+// and length (WidePath); sections, keys and values are texts of the ANSI
+// code page, as the ANSI functions would convert them.
+
+namespace {
+
+std::wstring AnsiWide(const char* text)
+{
+    if (!text || !*text)
+        return std::wstring();
+    const int length = static_cast<int>(std::strlen(text));
+    const int wide = ::MultiByteToWideChar(CP_ACP, 0, text, length, nullptr, 0);
+    std::wstring converted(static_cast<std::size_t>(wide > 0 ? wide : 0), L'\0');
+    if (wide > 0)
+        ::MultiByteToWideChar(CP_ACP, 0, text, length, &converted[0], wide);
+    return converted;
+}
+
+std::string WideAnsi(const wchar_t* text, int length)
+{
+    if (length <= 0)
+        return std::string();
+    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string converted(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
+    if (bytes > 0)
+        ::WideCharToMultiByte(CP_ACP, 0, text, length, &converted[0], bytes, nullptr, nullptr);
+    return converted;
+}
+
+// A null text stays null: the functions give it a meaning of its own.
+const wchar_t* OrNull(const char* text, const std::wstring& wide)
+{
+    return text ? wide.c_str() : nullptr;
+}
+
+}  // namespace
+
 PRIVATEPROFILE::~PRIVATEPROFILE() = default;
 
 int16_t PRIVATEPROFILE::GetString(const char* section, const char* key, const char* defaultText,
@@ -9,26 +52,41 @@ int16_t PRIVATEPROFILE::GetString(const char* section, const char* key, const ch
 {
     if (size <= 0)
         return 0;
-    // The result is below `size`, so it fits the 16-bit count.
-    return static_cast<int16_t>(::GetPrivateProfileStringA(section, key, defaultText, buffer,
-                                                           static_cast<DWORD>(size), path));
+    const std::wstring wideSection = AnsiWide(section), wideKey = AnsiWide(key),
+                       wideDefault = AnsiWide(defaultText), widePath = WidePath(path);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    const DWORD count = ::GetPrivateProfileStringW(
+        OrNull(section, wideSection), OrNull(key, wideKey), wideDefault.c_str(), &wide[0],
+        static_cast<DWORD>(size), widePath.c_str());
+    // Cut to the buffer as the ANSI function cuts; the count fits 16 bits.
+    const std::string text = WideAnsi(wide.c_str(), static_cast<int>(count));
+    const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, text.data(), copied);
+    buffer[copied] = '\0';
+    return static_cast<int16_t>(copied);
 }
 
 int16_t PRIVATEPROFILE::GetInt(const char* section, const char* key, int16_t defaultValue,
                                const char* path)
 {
-    UINT value = ::GetPrivateProfileIntA(section, key, defaultValue, path);
+    const std::wstring wideSection = AnsiWide(section), wideKey = AnsiWide(key);
+    UINT value = ::GetPrivateProfileIntW(OrNull(section, wideSection), OrNull(key, wideKey),
+                                         defaultValue, WidePath(path).c_str());
     return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFFu));
 }
 
 int16_t PRIVATEPROFILE::WriteString(const char* section, const char* key, const char* text,
                                     const char* path)
 {
+    const std::wstring wideSection = AnsiWide(section), wideKey = AnsiWide(key),
+                       wideText = AnsiWide(text);
     // Wine's writer rewrites the whole file and reports success when the
     // disk filled up half way; only the last error tells.  A BOOL may be
     // any nonzero value, which a 16-bit cut could turn into 0.
     ::SetLastError(ERROR_SUCCESS);
-    const BOOL stored = ::WritePrivateProfileStringA(section, key, text, path);
+    const BOOL stored =
+        ::WritePrivateProfileStringW(OrNull(section, wideSection), OrNull(key, wideKey),
+                                     OrNull(text, wideText), WidePath(path).c_str());
     const DWORD error = ::GetLastError();
     if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL)
         return 0;
@@ -39,7 +97,7 @@ void PRIVATEPROFILE::Release(const char* path)
 {
     // Three nulls: write out and drop the copy the functions keep.  Its
     // result says nothing (Wine gives FALSE when all went well).
-    ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, path);
+    ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, WidePath(path).c_str());
 }
 
 namespace {

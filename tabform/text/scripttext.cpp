@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "tabform/text/scriptsource.h"
 #include "tabform/text/span.h"
 
 namespace {
@@ -12,7 +11,8 @@ const char COMMENT = ';';
 }  // namespace
 
 SCRIPTTEXT::SCRIPTTEXT(HINSTANCE instance, const char* path, const char* resourceType)
-    : text(resourceType ? ReadScriptResource(instance, path, resourceType) : ReadScriptFile(path)),
+    : read(), text(resourceType ? ReadScriptResource(instance, path, resourceType, read)
+                                : ReadScriptFile(path, read)),
       cursor(0)
 {
 }

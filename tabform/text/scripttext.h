@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "tabform/text/dynstr.h"
+#include "tabform/text/scriptsource.h"
 #include "win16/handles.h"
 
 // The whole script read into memory once as one normalised text, handed out
@@ -17,6 +18,9 @@ public:
     SCRIPTTEXT(const SCRIPTTEXT&) = delete;
     SCRIPTTEXT& operator=(const SCRIPTTEXT&) = delete;
 
+    // How the script was read: a script without text says here why.
+    const SCRIPTREAD& ReadResult() const { return read; }
+
     void Rewind();
     // Copies the next line that is not a comment, without its line feed,
     // into `out` and returns its text; null when there are no more lines.
@@ -25,6 +29,7 @@ public:
 private:
     const char* CopyLine(int16_t from, int16_t end, DYNSTR& out);
 
+    SCRIPTREAD read;
     DYNSTR* text;    // the normalised script; null when nothing was read
     int16_t cursor;  // start of the next line; -1 after the last line
 };

@@ -9,17 +9,17 @@ namespace {
 // Below this length every wide file function takes a plain path.
 const std::size_t PLAIN_PATH_LIMIT = MAX_PATH;
 
-std::wstring WideText(const char* utf8)
+std::wstring WideText(const char* text, UINT codePage, DWORD flags)
 {
-    const int length = static_cast<int>(std::strlen(utf8));
+    const int length = static_cast<int>(std::strlen(text));
     if (length == 0)
         return std::wstring();
-    const int wide = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, length, nullptr, 0);
+    const int wide = ::MultiByteToWideChar(codePage, flags, text, length, nullptr, 0);
     if (wide <= 0)
         return std::wstring();
-    std::wstring text(static_cast<std::size_t>(wide), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, length, &text[0], wide);
-    return text;
+    std::wstring widened(static_cast<std::size_t>(wide), L'\0');
+    ::MultiByteToWideChar(codePage, flags, text, length, &widened[0], wide);
+    return widened;
 }
 
 bool IsDrivePath(const std::wstring& path)
@@ -37,7 +37,8 @@ bool IsSharePath(const std::wstring& path)
 
 std::wstring WidePath(const char* utf8Path)
 {
-    std::wstring path = WideText(utf8Path);
+    // A path that is no valid UTF-8 would name another file: none at all.
+    std::wstring path = WideText(utf8Path, CP_UTF8, MB_ERR_INVALID_CHARS);
     if (path.size() < PLAIN_PATH_LIMIT)
         return path;
     if (IsDrivePath(path))
@@ -59,4 +60,9 @@ std::string Utf8Text(const wchar_t* text, int length)
     ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, length, &utf8[0], bytes, nullptr,
                           nullptr);
     return utf8;
+}
+
+std::wstring Widened(const char* text, unsigned int codePage)
+{
+    return WideText(text, codePage, 0);
 }

@@ -18,4 +18,10 @@ std::wstring WidePath(const char* utf8Path);
 // holds an unpaired surrogate.
 std::string Utf8Text(const wchar_t* text, int length);
 
+// A text for the wide-character message box: `codePage` is CP_UTF8 for
+// paths and the messages that name them, CP_ACP for the script's own texts
+// (captions, labels, keys).  A byte that is no character of the code page
+// shows as the system's replacement character.
+std::wstring Widened(const char* text, unsigned int codePage);
+
 #endif

@@ -1,8 +1,10 @@
 // TABFORM in folders that Windows allows but few programs meet: a name
-// with letters of the ANSI code page beyond ASCII, and a path longer than
-// the 300 characters first asked for.  The program reads its own folder's
+// with letters of the ANSI code page beyond ASCII or outside it, a script
+// path of MAX_PATH characters or more, and a program path longer than the
+// 300 characters first asked for.  The program reads its own folder's
 // files or none, never another folder's.
 #include "tests/hostile/tabformrun.h"
+#include "tests/support/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,120 @@ bool WriteWide(const std::wstring& path, const std::string& text)
 bool ExistsWide(const std::wstring& path)
 {
     return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string Utf8(const std::wstring& text)
+{
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &bytes[0], size,
+                          nullptr, nullptr);
+    return bytes;
+}
+
+const char* const WIDE_SCRIPT =
+    "DIALOG|VAR=TABFORM|LABEL=Found|OK=OK|CANCEL=Cancel\nEDIT|VAR=NAME|LABEL=Name\nENDDIALOG\n";
+
+// The program `exe` in `folder`, started: its dialog opens and is closed
+// with Cancel; then, with its script gone, it tells that the script was
+// not found, naming its full path.
+void ExpectScriptFoundThenMissed(const std::wstring& folder, const std::wstring& exe)
+{
+    ASSERT_TRUE(::CopyFileW(Wide(ui::WindowsPath(TABFORM_EXE)).c_str(), exe.c_str(), FALSE));
+    const std::wstring script = folder + L"\\TABFORM.DLG";
+    // The test's own calls take a long path in its "\\?\" form only.
+    const std::wstring reached = script.size() >= MAX_PATH ? L"\\\\?\\" + script : script;
+    ASSERT_TRUE(WriteWide(reached, WIDE_SCRIPT));
+    {
+        ui::PROGRAM program = ui::StartProgramWide(exe);
+        ASSERT_TRUE(program.Started()) << ::GetLastError();
+        HWND dialog = ui::WaitForWindow(program.Id(), "#32770", "Found", 20000);
+        ASSERT_NE(dialog, nullptr) << "the dialog did not open";
+        ui::PressKey(dialog, VK_ESCAPE);
+        DWORD code = 99;
+        ASSERT_TRUE(program.WaitForExit(20000, &code));
+        EXPECT_EQ(code, 0u);
+    }
+    ASSERT_TRUE(::DeleteFileW(reached.c_str()));
+    ui::PROGRAM program = ui::StartProgramWide(exe);
+    ASSERT_TRUE(program.Started());
+    HWND box = hostile::WaitForMessageBox(program, nullptr, 20000);
+    ASSERT_NE(box, nullptr) << "no message box";
+    const std::string message = hostile::MessageText(box);
+    EXPECT_NE(message.find("Script: " + Utf8(script) + "\n"), std::string::npos) << message;
+    EXPECT_NE(message.find("not found"), std::string::npos) << message;
+    ui::PressKey(box, VK_RETURN);
+    DWORD code = 99;
+    ASSERT_TRUE(program.WaitForExit(20000, &code));
+    EXPECT_EQ(code, 4u);
+}
+
+// The program `exe` in `folder` with its script there and a folder where
+// its INI should be: the load's message names the INI by its whole path,
+// letters outside the code page included.
+void ExpectIniProblemNamesItsPath(const std::wstring& folder, const std::wstring& exe)
+{
+    const std::wstring ini = folder + L"\\TABFORM.INI";
+    ASSERT_TRUE(WriteWide(folder + L"\\TABFORM.DLG", WIDE_SCRIPT));
+    ASSERT_TRUE(::CreateDirectoryW(ini.c_str(), nullptr));
+    ui::PROGRAM program = ui::StartProgramWide(exe);
+    ASSERT_TRUE(program.Started());
+    HWND box = hostile::WaitForMessageBox(program, nullptr, 20000);
+    ASSERT_NE(box, nullptr) << "no message box";
+    const std::string message = hostile::MessageText(box);
+    EXPECT_NE(message.find(Utf8(ini)), std::string::npos) << message;
+    EXPECT_NE(message.find("A folder stands where the file should be."), std::string::npos)
+        << message;
+    ui::PressKey(box, VK_ESCAPE);
+    EXPECT_TRUE(program.WaitForExit(20000, nullptr));
+    ::RemoveDirectoryW(ini.c_str());
+}
+
+struct FOLDERCASE {
+    const char* what;
+    const wchar_t* name;
+};
+
+class FolderOutsideTheCodePage : public ::testing::TestWithParam<FOLDERCASE> {};
+
+// Letters that the ANSI code page cannot hold, which its functions turn
+// into '?'.
+TEST_P(FolderOutsideTheCodePage, HoldsTheScriptThatIsShown)
+{
+    const std::wstring folder = Wide(ui::ScratchDirectory(std::string("wide_") + GetParam().what))
+                                + L"\\" + GetParam().name;
+    // The scratch folder's clean-up goes through the ANSI functions, which
+    // cannot reach this folder to remove it.
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr)
+                || ::GetLastError() == ERROR_ALREADY_EXISTS);
+    ExpectScriptFoundThenMissed(folder, folder + L"\\tabform.exe");
+    ExpectIniProblemNamesItsPath(folder, folder + L"\\tabform.exe");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, FolderOutsideTheCodePage,
+                         ::testing::Values(FOLDERCASE{"cyrillic",
+                                                      L"\u0424\u043E\u0440\u043C\u044B"},
+                                           FOLDERCASE{"chinese", L"\u8868\u5355"},
+                                           FOLDERCASE{"japanese", L"\u65E5\u672C"}),
+                         CaseName<FOLDERCASE>);
+
+// The program file's path stays below MAX_PATH, from which Wine starts a
+// program, with a short name; its script's path, 12 characters for the
+// name, reaches 265.
+TEST(HostilePaths, ScriptPathOfMaxPathCharactersOrMore)
+{
+    std::string folder = ui::ScratchDirectory("longscript");
+    while (folder.size() < 253)
+        folder += "\\" + std::string(std::min<size_t>(252 - folder.size(), 60), 'f');
+    ASSERT_EQ(folder.size(), 253u);
+    const std::wstring longFolder = L"\\\\?\\" + Wide(folder);
+    for (size_t end = 4; end != std::wstring::npos;) {
+        end = longFolder.find(L'\\', end + 1);
+        ::CreateDirectoryW(longFolder.substr(0, end).c_str(), nullptr);
+    }
+    ASSERT_TRUE(ExistsWide(longFolder));
+    ExpectScriptFoundThenMissed(Wide(folder), Wide(folder) + L"\\t.exe");
 }
 
 // The program in a folder whose path is about 310 characters, inside a

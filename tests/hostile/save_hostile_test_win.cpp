@@ -52,7 +52,7 @@ std::function<void()> HoldWithoutSharing(const TABFORMDIR& dir)
 std::function<void()> HoldTheLock(const TABFORMDIR& dir)
 {
     std::shared_ptr<INILOCK> lock = std::make_shared<INILOCK>();
-    EXPECT_EQ(lock->Acquire(dir.Ini().c_str()), 0u);
+    EXPECT_EQ(lock->Acquire(dir.Ini().c_str(), false), 0u);
     return [lock] { lock->Release(); };
 }
 
@@ -98,14 +98,15 @@ TEST_P(FailedSave, IsToldAndTheDialogStaysOpen)
     const std::string message = hostile::MessageText(box);
     EXPECT_NE(message.find(dir.Ini()), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
-    ui::PressKey(box, VK_RETURN);
+    ui::PressKey(box, VK_ESCAPE);
     EXPECT_TRUE(ui::WaitForWindowGone(box));
     unblock();
 
     EXPECT_TRUE(::IsWindowVisible(dialog)) << "the dialog closed";
     EXPECT_EQ(ui::Text(ui::Control(dialog, NAME_ID)), "typed");
     EXPECT_EQ(ui::ReadTextFile(dir.Ini()), STORED);
-    EXPECT_FALSE(ui::FileExists(dir.Ini() + ".new")) << "the copy was left behind";
+    EXPECT_EQ(hostile::FilesBeside(dir.Ini()), std::vector<std::string>{"TABFORM.INI"})
+        << "a copy was left behind";
 
     ui::PressKey(dialog, VK_RETURN);
     DWORD code = 1;
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SAVECASE{"ReadOnly", MakeReadOnly, "read-only", 10000},
                       SAVECASE{"HeldWithoutSharing", HoldWithoutSharing,
                                SystemText(ERROR_SHARING_VIOLATION), 10000},
-                      SAVECASE{"LockKeptByAnotherCopy", HoldTheLock, "kept the file busy", 20000}),
+                      SAVECASE{"LockKeptByAnotherCopy", HoldTheLock, "keeps the file busy", 20000}),
     [](const ::testing::TestParamInfo<SAVECASE>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------ a file that cannot be read
@@ -246,10 +247,11 @@ TEST(FullDisk, SaveIsToldAndTheFileStaysWhole)
     ASSERT_TRUE(box) << "no message";
     const std::string message = hostile::MessageText(box);
     EXPECT_NE(message.find(dir.Ini()), std::string::npos) << message;
-    ui::PressKey(box, VK_RETURN);
+    ui::PressKey(box, VK_ESCAPE);
     ASSERT_TRUE(ui::WaitForWindowGone(box));
     EXPECT_EQ(ui::ReadTextFile(dir.Ini()), stored) << "the file was changed";
-    EXPECT_FALSE(ui::FileExists(dir.Ini() + ".new"));
+    EXPECT_EQ(hostile::FilesBeside(dir.Ini()), std::vector<std::string>{"TABFORM.INI"})
+        << "a copy was left behind";
 
     ui::PressKey(dialog, VK_RETURN);
     ASSERT_TRUE(program.WaitForExit(20000)) << "OK did not save once the disk had room";

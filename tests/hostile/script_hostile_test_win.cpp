@@ -1,6 +1,7 @@
 // TABFORM on scripts that push its reader and its loader to their limits
-// or feed them garbage: the program must end with 0, show the dialog that
-// the script defines (or none), and leave the profile as it must be.
+// or feed them garbage: the program must show the dialog that the script
+// defines and end with 0, or tell why it shows none and end with 4, and
+// leave the profile as it must be.
 #include "tests/hostile/scriptgen.h"
 #include "tests/hostile/tabformrun.h"
 #include "tests/support/casename.h"
@@ -20,9 +21,10 @@ const char* const ABSENT = "<absent>";
 void ExpectCleanExit(const OUTCOME& outcome, bool dialogExpected)
 {
     EXPECT_EQ(outcome.dialogShown, dialogExpected);
+    EXPECT_EQ(outcome.notShownMessage, !dialogExpected);
     ASSERT_EQ(outcome.startError, 0u) << "tabform could not be started";
     ASSERT_TRUE(outcome.exited) << "tabform did not end";
-    EXPECT_EQ(outcome.exitCode, 0u);
+    EXPECT_EQ(outcome.exitCode, dialogExpected ? 0u : 4u);
 }
 
 // Every key of `expected` holds its value in the profile (ABSENT: no value).

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace hostile {
 
@@ -35,6 +36,10 @@ private:
 // within the time.
 HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs = 20000);
 
+// Whether `window` is the message box in which TABFORM tells why it shows
+// no dialog.
+bool IsNotShownMessage(HWND window);
+
 // A message box of the program, the dialog-class window other than
 // `dialog` (null: any, as WaitForDialog), polled; null when none comes
 // within the time.
@@ -43,15 +48,21 @@ HWND WaitForMessageBox(ui::PROGRAM& program, HWND dialog, DWORD timeoutMs = 1000
 // The texts of a message box's static controls, one after the other.
 std::string MessageText(HWND box);
 
+// The names of the files in the folder of `path` that begin with its name
+// (the file itself and whatever a save put beside it), sorted.
+std::vector<std::string> FilesBeside(const std::string& path);
+
 struct OUTCOME {
     DWORD startError = 0;  // why the program could not be started, if it was not
     bool dialogShown = false;
     bool exited = false;
     DWORD exitCode = 0;
+    bool notShownMessage = false;  // TABFORM told why it shows no dialog
 };
 
 // Starts the program in `dir` and, when its dialog opens, lets `inspect`
-// look at it and then presses Enter, which is OK; waits for the exit.
+// look at it and then presses Enter, which is OK; waits for the exit.  The
+// message box that tells why no dialog is shown is closed with Enter too.
 OUTCOME RunClosingWithOk(const TABFORMDIR& dir,
                          const std::function<void(HWND dialog)>& inspect = nullptr);
 

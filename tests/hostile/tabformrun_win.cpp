@@ -2,6 +2,8 @@
 
 #include "tests/support/casename.h"
 
+#include <algorithm>
+
 namespace hostile {
 
 namespace {
@@ -58,16 +60,38 @@ std::string MessageText(HWND box)
             char className[16] = "";
             ::GetClassNameA(child, className, sizeof className);
             if (std::string(className) == "Static")
-                *reinterpret_cast<std::string*>(gathered) += ui::Text(child);
+                *reinterpret_cast<std::string*>(gathered) += ui::TextUtf8(child);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&text));
     return text;
 }
 
+// A message box's text is its control 0xFFFF.
+bool IsNotShownMessage(HWND window)
+{
+    const std::string text = ui::Text(::GetDlgItem(window, 0xFFFF));
+    return ui::Text(window) == "TABFORM" && text.rfind("TABFORM cannot show its dialog.", 0) == 0;
+}
+
 HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs)
 {
     return WaitForMessageBox(program, nullptr, timeoutMs);
+}
+
+std::vector<std::string> FilesBeside(const std::string& path)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((path + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.push_back(found.cFileName);
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 OUTCOME RunClosingWithOk(const TABFORMDIR& dir, const std::function<void(HWND)>& inspect)
@@ -79,8 +103,9 @@ OUTCOME RunClosingWithOk(const TABFORMDIR& dir, const std::function<void(HWND)>&
         return outcome;
     }
     if (HWND dialog = WaitForDialog(program)) {
-        outcome.dialogShown = true;
-        if (inspect)
+        outcome.notShownMessage = IsNotShownMessage(dialog);
+        outcome.dialogShown = !outcome.notShownMessage;
+        if (inspect && outcome.dialogShown)
             inspect(dialog);
         ui::PressKey(dialog, VK_RETURN);
     }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tabform/profile/inivalue.h"
 #include "tabform/profile/privateprofile.h"
 #include "tabform/text/dynstr.h"
 #include "tabform/text/textheap.h"
@@ -141,6 +142,31 @@ TEST_F(IniProfileTest, ValuesOfOneDialogRoundTrip)
     EXPECT_STREQ("Main office", profile->GetString("NAME", value));
     EXPECT_EQ(1, profile->GetInt("TABFORM", 0));
     EXPECT_EQ(2, profile->GetInt("MODE", 0));
+}
+
+// The system reads a value as the reading half of the value rule says,
+// and gives back what the writing half stored, Ctrl-Z at an edge included.
+TEST_F(IniProfileTest, SystemReadsValuesAsTheValueRuleSays)
+{
+    const std::vector<std::string> lines = {"  plain \t", "\x1Az\x1A",     "\"quoted\"",
+                                            " 'single' ", "\"\"twice\"\"", "\"mixed'",
+                                            "'",          "\" kept \""};
+    std::string file = "[DEFAULT]\r\n";
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        file += "K" + std::to_string(k) + "=" + lines[k] + "\r\n";
+    ui::WriteTextFile(path, file);
+    auto profile = Profile();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        DYNSTR value;
+        EXPECT_EQ(IniValueRead(lines[k]),
+                  profile->GetString(("K" + std::to_string(k)).c_str(), value))
+            << "[" << lines[k] << "]";
+    }
+    for (const char* text : {"\x1Alead", "trail\x1A", " both\x1A ", "\"q\""}) {
+        EXPECT_NE(0, profile->WriteString("W", text));
+        DYNSTR value;
+        EXPECT_STREQ(text, profile->GetString("W", value));
+    }
 }
 
 // What the file cannot hold is refused before any write, with the reason
@@ -280,6 +306,7 @@ TEST_F(IniProfileTest, ReadBufferNotAllocatedLeavesTheValueEmpty)
 {
     auto profile = Profile();
     profile->WriteString("NAME", "stored");
+    watch.sizes.clear();  // the save's own reading back
     DYNSTR value("abc");
     TEXTALLOCATOR previous = SetTextAllocator(NoReadBuffer);
     const char* text = profile->GetString("NAME", value);

@@ -24,10 +24,48 @@ TEST(IniValueTest, OnlyTextsTheReadingWouldChangeGoInsideQuotes)
         {"\"", "\"\"\""},
         {"   ", "\"   \""},
         {"x\v", "\"x\v\""},
+        {"\x1Alead", "\"\x1Alead\""},
+        {"trail\x1A", "\"trail\x1A\""},
+        {"in\x1Amiddle", "in\x1Amiddle"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IniValueWritten(c.text), c.written) << "[" << c.text << "]";
     EXPECT_EQ(IniValueWritten(nullptr), "");
+}
+
+// The reading half: what the private-profile functions give for the text
+// after '=' (the system itself is compared with it in iniprofile_test).
+TEST(IniValueTest, ReadingDropsEdgeBlanksAndOnePairOfQuotes)
+{
+    const struct {
+        const char* line;
+        const char* read;
+    } cases[] = {
+        {"", ""},
+        {"  plain \t", "plain"},
+        {"\x1A\x1Az\x1A", "z"},
+        {"\"quoted\"", "quoted"},
+        {" 'single' ", "single"},
+        {"\"\"twice\"\"", "\"twice\""},
+        {"\"mixed'", "\"mixed'"},
+        {"'", "'"},
+        {"\"\"", ""},
+        {"\" kept \"", " kept "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IniValueRead(c.line), c.read) << "[" << c.line << "]";
+}
+
+// Whatever fits a line reads back as it was written.
+TEST(IniValueTest, WrittenTextsReadBackExactly)
+{
+    const char edges[] = {' ', '\t', '\v', '\x1A', '"', '\'', 'a', '='};
+    for (char first : edges)
+        for (char last : edges)
+            for (const std::string middle : {"", "x", " \"in\" ", "'"}) {
+                const std::string text = std::string(1, first) + middle + last;
+                EXPECT_EQ(IniValueRead(IniValueWritten(text.c_str())), text) << "[" << text << "]";
+            }
 }
 
 TEST(IniValueTest, LineBreaksDoNotFitALine)

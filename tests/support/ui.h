@@ -38,6 +38,7 @@ public:
 
 private:
     friend PROGRAM StartProgram(const std::string&, const std::string&, const std::string&);
+    friend PROGRAM StartProgramWide(const std::wstring&);
     HANDLE process = nullptr;
     HANDLE thread = nullptr;
     DWORD processId = 0;
@@ -48,6 +49,10 @@ private:
 // The File Open dialog's memory is forgotten first (ForgetFileDialogFolders).
 PROGRAM StartProgram(const std::string& exe, const std::string& workDir = "",
                      const std::string& arguments = "");
+
+// Starts `exe`, a path of any letters and length that the system can
+// start a program from, in the test's own directory.
+PROGRAM StartProgramWide(const std::wstring& exe);
 
 // The File Open dialog remembers, per program, the folder it last chose a
 // file in and opens there next time instead of in the working directory.
@@ -126,7 +131,8 @@ void ClearEdit(HWND edit);
 void CloseWithCloseBox(HWND window);
 
 // What controls show.
-std::string Text(HWND window);
+std::string Text(HWND window);        // in the ANSI code page
+std::string TextUtf8(HWND window);    // whatever its letters, in UTF-8
 int CheckState(HWND button);          // BST_UNCHECKED, BST_CHECKED, ...
 int ListSelection(HWND listOrCombo);  // index, or -1
 std::string ListEntry(HWND listOrCombo, int index);

@@ -80,6 +80,23 @@ PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
     return program;
 }
 
+PROGRAM StartProgramWide(const std::wstring& exe)
+{
+    ForgetFileDialogFolders();
+    PROGRAM program;
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &startup, &info)) {
+        program.process = info.hProcess;
+        program.thread = info.hThread;
+        program.processId = info.dwProcessId;
+    }
+    return program;
+}
+
 std::string WindowsPath(const std::string& path)
 {
     std::string result = path;
@@ -405,6 +422,21 @@ std::string Text(HWND window)
         ::SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
     text.resize(static_cast<size_t>(got));
     return text;
+}
+
+std::string TextUtf8(HWND window)
+{
+    const LRESULT length = ::SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT got =
+        ::SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(got), nullptr,
+                                            0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(bytes), '\0');
+    if (bytes > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(got), &utf8[0], bytes,
+                              nullptr, nullptr);
+    return utf8;
 }
 
 int CheckState(HWND button)

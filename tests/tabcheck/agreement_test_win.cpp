@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, Agreement, ::testing::ValuesIn(Scripts()),
 });
 
 // Scripts without the dialog, or too large to be read: the checker fails
-// them, TABFORM shows nothing.
+// them, TABFORM shows no dialog but a message, and ends with 4.
 std::vector<SCRIPTCASE> Unusable()
 {
     std::mt19937 random(7);
@@ -288,7 +288,7 @@ std::vector<SCRIPTCASE> Unusable()
 
 class NoDialog : public ::testing::TestWithParam<SCRIPTCASE> {};
 
-TEST_P(NoDialog, CheckerFailsAndTabformShowsNothing)
+TEST_P(NoDialog, CheckerFailsAndTabformTellsWhy)
 {
     TABFORMDIR dir;
     ASSERT_TRUE(dir.Copied());
@@ -297,8 +297,9 @@ TEST_P(NoDialog, CheckerFailsAndTabformShowsNothing)
     EXPECT_EQ(checked.exitCode, 2u) << checked.report;
     const hostile::OUTCOME outcome = hostile::RunClosingWithOk(dir);
     EXPECT_FALSE(outcome.dialogShown);
+    EXPECT_TRUE(outcome.notShownMessage) << "TABFORM did not tell why";
     EXPECT_TRUE(outcome.exited);
-    EXPECT_EQ(outcome.exitCode, 0u);
+    EXPECT_EQ(outcome.exitCode, 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, NoDialog, ::testing::ValuesIn(Unusable()),

@@ -75,7 +75,7 @@ protected:
         ASSERT_NE(dialog, nullptr) << "the dialog did not open";
     }
 
-    // The program ends by itself, with exit code 0 whatever happened.
+    // The program ends by itself after its dialog, with exit code 0.
     void ExpectEnded()
     {
         DWORD code = 99;
@@ -497,13 +497,22 @@ struct NODIALOG {
 
 class TabformNoDialog : public TabformUi, public ::testing::WithParamInterface<NODIALOG> {};
 
-TEST_P(TabformNoDialog, ShowsNothingAndEndsWithZero)
+// No dialog: one message box, captioned TABFORM, tells why; after it the
+// program ends with 4 and has written nothing.
+TEST_P(TabformNoDialog, TellsWhyAndEndsWithFour)
 {
     if (GetParam().script)
         WriteScript(GetParam().script);
     program = ui::StartProgram(exe, directory);
     ASSERT_TRUE(program.Started());
-    ExpectEnded();
+    HWND box = ui::WaitForWindow(program.Id(), "#32770", "TABFORM");
+    ASSERT_NE(box, nullptr) << "no message box";
+    ui::Settle(box);
+    EXPECT_EQ(ui::Text(::GetDlgItem(box, 0xFFFF)).rfind("TABFORM cannot show its dialog.", 0), 0u);
+    ui::PressKey(box, VK_RETURN);
+    DWORD code = 99;
+    ASSERT_TRUE(program.WaitForExit(10000, &code)) << "the program did not end";
+    EXPECT_EQ(code, 4u);
     EXPECT_FALSE(ui::FileExists(Path("TABFORM.INI")));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -190,13 +191,105 @@ TEST(ScriptTextTest, FailedAllocationGivesNoText)
 
 namespace {
 
-// The path is an ANSI text, as GetModuleFileName gives it; a character from
-// 0x80 up must reach the same file for the size look-up and the read.
-TEST(ScriptTextTest, PathWithCharactersAbove0x7F)
+// The path is UTF-8, as the program has it from the system; letters of any
+// script reach the same file for the size look-up and the read.
+TEST(ScriptTextTest, PathInUtf8WithLettersBeyondAscii)
 {
-    std::string path = WriteScriptFile("caf\xE9.dlg", "EDIT|VAR=A\n");
-    SCRIPTTEXT script(nullptr, path.c_str(), nullptr);
-    EXPECT_EQ(AllLines(script), LINES{"EDIT|VAR=A"});
+    const char* names[] = {"caf\xC3\xA9.dlg", "\xD0\xA4\xD0\xBE\xD1\x80\xD0\xBC\xD1\x8B.dlg",
+                           "\xE8\xA1\xA8\xE5\x8D\x95.dlg"};
+    for (const char* name : names) {
+        std::ofstream(std::filesystem::u8path(name), std::ios::binary) << "EDIT|VAR=A\n";
+        SCRIPTTEXT script(nullptr, name, nullptr);
+        EXPECT_EQ(AllLines(script), LINES{"EDIT|VAR=A"}) << name;
+    }
+}
+
+// Why a script gave no text: each cause apart, and a script read whole.
+TEST(ScriptTextTest, ReadResultTellsTheCause)
+{
+    std::filesystem::create_directory("cause.dlg");
+    WriteScriptFile("done.dlg", "A\n");
+    WriteScriptFile("empty.dlg", "");
+    WriteScriptFile("large.dlg", std::string(32767, ';'));
+    struct CASE {
+        const char* path;
+        READOUTCOME outcome;
+    };
+    const CASE cases[] = {
+        {"done.dlg", READ_DONE},       {"empty.dlg", READ_DONE}, {"missing.dlg", READ_MISSING},
+        {"cause.dlg", READ_MISSING},   {"", READ_MISSING},       {nullptr, READ_MISSING},
+        {"large.dlg", READ_TOO_LARGE},
+    };
+    for (const CASE& c : cases) {
+        SCRIPTTEXT script(nullptr, c.path, nullptr);
+        EXPECT_EQ(script.ReadResult().outcome, c.outcome) << (c.path ? c.path : "(null)");
+    }
+    const std::string path = WriteScriptFile("memory.dlg", "EDIT|VAR=A\n");
+    for (int granted = 0; granted < 3; ++granted) {
+        FAILINGHEAP heap(granted);
+        SCRIPTTEXT script(nullptr, path.c_str(), nullptr);
+        EXPECT_EQ(script.ReadResult().outcome, READ_NO_MEMORY) << granted << " blocks granted";
+    }
+}
+
+std::string Utf16Le(const std::u16string& text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : text)
+        bytes += std::string{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    return bytes;
+}
+
+// A script in UTF-8 or UTF-16 gives the lines of its ANSI twin: carriage
+// returns dropped and Ctrl-Z ending the text once it is decoded, never a
+// byte of a UTF-16 character that happens to be 0x0D or 0x1A.
+TEST(ScriptTextTest, EncodedScriptsGiveTheLinesOfTheirAnsiTwin)
+{
+    struct CASE {
+        const char* what;
+        std::string bytes;
+        SCRIPTENCODING encoding;
+        LINES lines;
+    };
+    const CASE cases[] = {
+        {"UTF-8 with a mark, CR LF, continued",
+         "\xEF\xBB\xBF"
+         "DIALOG|VAR=TABFORM|\\\r\n  G0=\xC3\xA9t\xC3\xA9\r\n",
+         ENCODING_UTF8_MARK,
+         {"DIALOG|VAR=TABFORM|G0=\xE9t\xE9"}},
+        {"UTF-8 without a mark", " ;c\nR0=\xC2\xB5s\n", ENCODING_UTF8, {"R0=\xB5s"}},
+        {"UTF-16, CR LF and Ctrl-Z",
+         Utf16Le(u"A\r\n\t;c\r\nB\x1A"
+                 u"C\r\n"),
+         ENCODING_UTF16LE,
+         {"A", "B"}},
+        {"UTF-16, units holding 0x0D and 0x1A bytes",
+         Utf16Le(u"X\u011A\u0D0A"
+                 u"Y\nZ"),
+         ENCODING_UTF16LE,
+         {"X??Y", "Z"}},
+        {"UTF-16, NUL ends the text",
+         Utf16Le(std::u16string(u"A\nB\0C", 5)),
+         ENCODING_UTF16LE,
+         {"A", "B"}},
+    };
+    for (const CASE& c : cases) {
+        SCRIPTTEXT script(nullptr, WriteScriptFile("encoded.dlg", c.bytes).c_str(), nullptr);
+        EXPECT_EQ(script.ReadResult().outcome, READ_DONE) << c.what;
+        EXPECT_EQ(script.ReadResult().encoding, c.encoding) << c.what;
+        EXPECT_EQ(AllLines(script), c.lines) << c.what;
+    }
+}
+
+// The size limit is on the file's bytes, whatever its text comes to.
+TEST(ScriptTextTest, SizeLimitOfAnEncodedFileIsOnItsBytes)
+{
+    std::u16string text = u"L\n";
+    text += std::u16string((32766 - 2 - 4) / 2, u'x');
+    ASSERT_EQ(Utf16Le(text).size(), 32766u);
+    EXPECT_EQ(ScriptLines(Utf16Le(text)).size(), 2u);
+    SCRIPTTEXT script(nullptr, WriteScriptFile("big16.dlg", Utf16Le(text) + "x").c_str(), nullptr);
+    EXPECT_EQ(script.ReadResult().outcome, READ_TOO_LARGE);
 }
 
 }  // namespace

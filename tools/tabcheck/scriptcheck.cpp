@@ -1,6 +1,7 @@
 #include "tools/tabcheck/scriptcheck.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -20,6 +21,7 @@
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
 #include "tabform/text/normalise.h"
+#include "tabform/text/scriptencoding.h"
 #include "tools/tabcheck/fieldscan.h"
 #include "tools/tabcheck/showntext.h"
 #include "tools/tabcheck/valuecheck.h"
@@ -554,9 +556,24 @@ void CheckEarlyEnd(const std::string& bytes, REPORT& report)
                         << " bytes after it are not read\n";
 }
 
+// The script's text as TABFORM reads it: a file in UTF-8 or UTF-16 decoded
+// into the ANSI code page first, so that its lines are numbered as the
+// loading reads them.
+std::string TextOf(const std::string& bytes)
+{
+    const SCRIPTENCODING encoding = DetectEncoding(bytes.data(), bytes.size());
+    if (encoding == ENCODING_ANSI)
+        return bytes;
+    std::string text(DecodedRoom(encoding, bytes.size()), '\0');
+    text.resize(DecodeScript(bytes.data(), bytes.size(), encoding, &text[0], nullptr));
+    return text;
+}
+
+// The path is UTF-8, as TABFORM carries its paths; on Windows the stream
+// then opens it through the wide-character functions.
 bool ReadFile(const std::string& path, std::string& bytes)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
     if (!file)
         return false;
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -592,11 +609,12 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
         report.Note(0) << "out of memory while loading\n";
         return CHECK_FAILED;
     }
-    lines.Number(NumberedLines(bytes));
+    const std::string text = TextOf(bytes);
+    lines.Number(NumberedLines(text));
 
     CHECKER checker(dialog, lines, dialogName, report);
     checker.Run();
-    CheckEarlyEnd(bytes, report);
+    CheckEarlyEnd(text, report);
     int loaded = 0;
     for (const READLINE& read : lines.loaded)
         loaded += read.count > 0;

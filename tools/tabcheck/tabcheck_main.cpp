@@ -2,11 +2,13 @@
 // reports what it makes of each line.  NAME is the dialog, TABFORM by
 // default.  Exit code 0: nothing dropped or changed; 1: warnings; 2: the
 // file cannot be read or has no such dialog.
+#include "tools/tabcheck/tabcheck_main.h"
+
 #include <iostream>
 
 #include "tools/tabcheck/scriptcheck.h"
 
-int main(int argc, char** argv)
+int TabcheckMain(int argc, const char* const* argv)
 {
     if (argc < 2 || argc > 3) {
         std::cerr << "usage: tabcheck SCRIPT [NAME]   (NAME: the dialog, TABFORM by default)\n";

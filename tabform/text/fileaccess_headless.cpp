@@ -1,4 +1,4 @@
-#include "tabform/text/filesize.h"
+#include "tabform/text/fileaccess.h"
 
 #include <filesystem>
 #include <system_error>
@@ -13,4 +13,9 @@ bool LookUpFileSize(const char* path, std::uintmax_t& size)
         return false;
     size = entry.file_size(error);
     return !error;
+}
+
+std::FILE* OpenFileForReading(const char* path)
+{
+    return std::fopen(path, "rb");
 }
