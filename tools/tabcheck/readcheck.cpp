@@ -191,5 +191,6 @@ void READCHECK::ReportNearMiss(const std::string& dialogName, REPORT& report)
 int READCHECK::LineAt(std::size_t offset) const
 {
     const auto begin = heard.decoded.begin();
-    return 1 + static_cast<int>(std::count(begin, begin + static_cast<std::ptrdiff_t>(offset), '\n'));
+    return 1
+           + static_cast<int>(std::count(begin, begin + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
