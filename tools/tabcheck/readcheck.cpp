@@ -39,8 +39,9 @@ const char* MissingCause(PATHKIND kind)
         return "a folder, not a file";
     case PATH_DEVICE:
         return "a device or a pipe, not a file";
-    case PATH_MISSING:
     case PATH_FILE:
+        return "a file whose size the system does not give";
+    case PATH_MISSING:
         break;
     }
     return "not found";
