@@ -1,9 +1,11 @@
 // Any bytes as a script for tabcheck, which reads them once more than the
-// loading does: for line numbers, keys and values, mnemonics and numbers.
-// Whatever the bytes, the report must hold together: every line names the
-// script, every line number is a line of the file, the warnings counted in
-// the summary are the warning lines, and the exit code says what the
-// report says.
+// loading does: for the encoding, the characters read as '?', line
+// numbers, keys and values, mnemonics and numbers.  Whatever the bytes,
+// the report must hold together: it starts with the encoding read, every
+// line names the script, every line number is a line of the file, the
+// warnings counted in the summary are the warning lines, a report without
+// a definition ends with why, and the exit code says what the report
+// says.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -47,19 +49,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::istringstream report(out.str());
     int lines = 0, warnings = 0;
     std::string last;
+    bool lastIsWhole = false;  // about the whole script, not a warning
     for (std::string line; std::getline(report, line); ++lines) {
         Require(line.compare(0, path.size() + 1, path + ":") == 0);
         std::size_t text = path.size() + 1;
         const int number = LineNumber(line, text);
         Require(number <= fileLines);
-        if (line.compare(text, 9, "warning: ") == 0) {
+        Require(lines > 0 || (number == 0 && line.compare(text, 8, "read as ") == 0));
+        const bool warning = line.compare(text, 9, "warning: ") == 0;
+        if (warning) {
             Require(number > 0);
             ++warnings;
         }
         last = line;
+        lastIsWhole = number == 0 && !warning;
     }
     if (code == CHECK_FAILED) {
-        Require(lines == 1 && warnings == 0);
+        Require(lines >= 2 && lastIsWhole);
         return 0;
     }
     Require((code == CHECK_WARNINGS) == (warnings > 0));

@@ -12,7 +12,7 @@ namespace {
 // The text of a script whose bytes are `delivered` bytes of `buffer`: in
 // the buffer itself when it is in the ANSI code page, else decoded into a
 // block of its own first.
-DYNSTR* TextOfBytes(char* buffer, std::size_t delivered, SCRIPTREAD& read)
+DYNSTR* TextOfBytes(char* buffer, std::size_t delivered, SCRIPTREAD& read, READWATCH* watch)
 {
     read.encoding = DetectEncoding(buffer, delivered);
     char* text = buffer;
@@ -23,10 +23,12 @@ DYNSTR* TextOfBytes(char* buffer, std::size_t delivered, SCRIPTREAD& read)
             read.outcome = READ_NO_MEMORY;
             return nullptr;
         }
-        length = DecodeScript(buffer, delivered, read.encoding, text, nullptr);
+        length = DecodeScript(buffer, delivered, read.encoding, text, watch);
     }
+    if (watch)
+        watch->Decoded(text, length);
     length = KeepTextBytes(text, length);
-    DYNSTR* normalised = NormaliseBytes(text, length);
+    DYNSTR* normalised = NormaliseBytes(text, length, watch);
     if (!normalised)
         read.outcome = length > MAX_SCRIPT_LENGTH ? READ_TOO_LARGE : READ_NO_MEMORY;
     if (text != buffer)
@@ -37,7 +39,7 @@ DYNSTR* TextOfBytes(char* buffer, std::size_t delivered, SCRIPTREAD& read)
 }  // namespace
 
 // One read of the whole file.
-DYNSTR* ReadScriptFile(const char* path, SCRIPTREAD& read)
+DYNSTR* ReadScriptFile(const char* path, SCRIPTREAD& read, READWATCH* watch)
 {
     read = {READ_MISSING, ENCODING_ANSI};
     std::uintmax_t size = 0;
@@ -58,7 +60,7 @@ DYNSTR* ReadScriptFile(const char* path, SCRIPTREAD& read)
         std::fclose(file);
         if (!failed) {
             read.outcome = READ_DONE;
-            text = TextOfBytes(buffer, delivered, read);
+            text = TextOfBytes(buffer, delivered, read, watch);
         }
     }
     FreeText(buffer);

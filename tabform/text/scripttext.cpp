@@ -10,9 +10,10 @@ const char COMMENT = ';';
 
 }  // namespace
 
-SCRIPTTEXT::SCRIPTTEXT(HINSTANCE instance, const char* path, const char* resourceType)
+SCRIPTTEXT::SCRIPTTEXT(HINSTANCE instance, const char* path, const char* resourceType,
+                       READWATCH* watch)
     : read(), text(resourceType ? ReadScriptResource(instance, path, resourceType, read)
-                                : ReadScriptFile(path, read)),
+                                : ReadScriptFile(path, read, watch)),
       cursor(0)
 {
 }

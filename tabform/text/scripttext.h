@@ -11,15 +11,20 @@
 // line by line; comment lines (first character ';') are passed over.
 class SCRIPTTEXT {
 public:
-    // resourceType null: `path` is the script file; else the script is the
-    // resource `path` of that type in module `instance`.
-    SCRIPTTEXT(HINSTANCE instance, const char* path, const char* resourceType);
+    // resourceType null: `path` is the script file, whose reading `watch`
+    // (may be null) is told of; else the script is the resource `path` of
+    // that type in module `instance`.
+    SCRIPTTEXT(HINSTANCE instance, const char* path, const char* resourceType,
+               READWATCH* watch = nullptr);
     ~SCRIPTTEXT();
     SCRIPTTEXT(const SCRIPTTEXT&) = delete;
     SCRIPTTEXT& operator=(const SCRIPTTEXT&) = delete;
 
     // How the script was read: a script without text says here why.
     const SCRIPTREAD& ReadResult() const { return read; }
+    // The whole normalised text, comment lines included; null when nothing
+    // was read.
+    const char* Text() const { return text ? text->Chars() : nullptr; }
 
     void Rewind();
     // Copies the next line that is not a comment, without its line feed,

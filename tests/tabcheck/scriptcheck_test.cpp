@@ -1,13 +1,25 @@
 // tabcheck's report and exit code on a table of scripts: each line that
 // TABFORM loads with its ids and page, each that it drops, moves or
-// changes, and the scripts it cannot use at all.
+// changes, and the scripts it cannot use at all; the encoding it read and
+// what the code page cannot show; and the places that hold no script,
+// each told at once.
 #include "tools/tabcheck/scriptcheck.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "tests/support/cp1252.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -46,9 +58,10 @@ std::vector<CHECKCASE> Cases()
                "RADIO|VAR=MODE|LABEL=&Mode:|R0=Fast|R1=Safe|GROUP=1\n"
                "ENDDIALOG\n",
          CHECK_CLEAN,
-         {"2: DIALOG TABFORM: 2 tabs, controls from id 5", "2: tab 0 \"General\": id 3",
-          "2: tab 1 \"Options\": id 4", "3: EDIT NAME: ids 5-6, page 0 \"General\"",
-          "4: CHECK OPT: id 7, page 1 \"Options\"", "5: RADIO MODE: ids 8-9, page 1 \"Options\"",
+         {" read as the ANSI code page", "2: DIALOG TABFORM: 2 tabs, controls from id 5",
+          "2: tab 0 \"General\": id 3", "2: tab 1 \"Options\": id 4",
+          "3: EDIT NAME: ids 5-6, page 0 \"General\"", "4: CHECK OPT: id 7, page 1 \"Options\"",
+          "5: RADIO MODE: ids 8-9, page 1 \"Options\"",
           " 3 control lines loaded, 10 controls in the template, 0 warnings"}},
         {"continued_lines_keep_their_first_line_number",
          "DIALOG|VAR=TABFORM|\\\n    OK=OK\n\n; one\n   ; two \\\n more\nEDIT|VAR=A|\\\n  LABEL=a\n"
@@ -221,7 +234,7 @@ std::vector<CHECKCASE> Cases()
         {"nul_ends_the_script",
          HEAD + "CHECK|VAR=A\n" + std::string(1, '\0') + "CHECK|VAR=B\nENDDIALOG\n",
          CHECK_WARNINGS,
-         {"3: warning: a NUL byte ends the script here: the 22 bytes after it are not read",
+         {"3: warning: a NUL ends the script here: the 22 characters after it are not read",
           "1: warning: no ENDDIALOG after this DIALOG line", " 1 control line loaded"}},
         {"ctrl_z_ends_the_script",
          HEAD + "CHECK|VAR=A\r\nENDDIALOG\r\n\x1A\r\n",
@@ -234,7 +247,35 @@ std::vector<CHECKCASE> Cases()
         {"no_such_dialog",
          "DIALOG|VAR=tabform\ndialog|VAR=TABFORM\nENDDIALOG\n",
          CHECK_FAILED,
-         {" no DIALOG line with VAR=TABFORM: TABFORM shows nothing"}},
+         {"1: \"DIALOG|VAR=tabform\" comes close, but the keyword and the name must match "
+          "exactly, letter case and blanks included",
+          " no DIALOG line with VAR=TABFORM: TABFORM shows no dialog"}},
+        {"near_miss_with_blanks",
+         "; the settings\n\nDIALOG |VAR= TABFORM\nENDDIALOG\n",
+         CHECK_FAILED,
+         {"3: \"DIALOG |VAR= TABFORM\" comes close", " no DIALOG line with VAR=TABFORM"}},
+        // What ends the text is told though the definition is not found:
+        // here before it, in UTF-16, whose NUL is two bytes.
+        {"nul_cuts_the_definition_off",
+         Utf16File(u"; head\r\n" + std::u16string(1, u'\0') + u"DIALOG|VAR=TABFORM\r\n", true),
+         CHECK_FAILED,
+         {" read as UTF-16 BE, byte order mark",
+          "2: warning: a NUL ends the script here: the 20 characters after it are not read",
+          " no DIALOG line with VAR=TABFORM: TABFORM shows no dialog"}},
+        {"ctrl_z_cuts_the_definition_off",
+         "; head\n\x1A" + HEAD + "ENDDIALOG\n",
+         CHECK_FAILED,
+         {"2: warning: a Ctrl-Z ends the script here", " no DIALOG line with VAR=TABFORM"}},
+        // An unpaired surrogate forms no character; the one after the NUL
+        // is not read at all.
+        {"bytes_that_form_no_character",
+         Utf16File(u"DIALOG|VAR=TABFORM|G0=a" + std::u16string(1, 0xD800) + u"b\nENDDIALOG\n"
+                       + std::u16string(1, u'\0') + std::u16string(1, 0xDC00),
+                   false),
+         CHECK_WARNINGS,
+         {"1: warning: U+FFFD (or bytes that form no character) is not in the ANSI code page: "
+          "TABFORM reads '?' for it",
+          "1: tab 0 \"a?b\": id 3", "3: warning: a NUL ends the script here", " 2 warnings"}},
         {"named_dialog",
          "DIALOG|VAR=TABFORM\nENDDIALOG\nDIALOG|VAR=Other|G0=x\nCHECK|VAR=A\n"
          "ENDDIALOG\n",
@@ -249,7 +290,7 @@ std::vector<CHECKCASE> Cases()
         {"too_large",
          HEAD + "ENDDIALOG\n;" + std::string(32767 - HEAD.size() - 11, 'x'),
          CHECK_FAILED,
-         {" 32767 bytes: TABFORM reads no script of 32,767 bytes or more"}},
+         {" 32767 bytes or more: TABFORM reads no script that large"}},
         };
 }
 
@@ -274,11 +315,101 @@ INSTANTIATE_TEST_SUITE_P(Script, CheckScriptTest, ::testing::ValuesIn(Cases()),
     return std::string(info.param.name);
 });
 
-TEST(CheckScript, MissingFileCannotBeRead)
+// A script with letters in and out of code page 1252, its lines ended
+// with CR LF, in each encoding that is read without a word of warning of
+// its own: only what the code page lacks is told, each with its line.
+struct ENCODEDCASE {
+    const char* name;
+    std::string bytes;
+    const char* encoding;
+};
+
+const std::u16string ENCODED_TEXT =
+    u"; Übersicht\r\nDIALOG|VAR=TABFORM|G0=Français|G1=\u0424\u043E\u0440\u043C\u044B\r\n"
+    u"CHECK|VAR=A|LABEL=\u65E5\u672C \u2014 sí|GROUP=1\r\nENDDIALOG\r\n";
+
+std::vector<ENCODEDCASE> EncodedCases()
 {
+    return {
+        {"utf8_mark", "\xEF\xBB\xBF" + Utf8Of(ENCODED_TEXT), "UTF-8, byte order mark"},
+        {"utf8", Utf8Of(ENCODED_TEXT), "UTF-8, no byte order mark"},
+        {"utf16le", Utf16File(ENCODED_TEXT, false), "UTF-16 LE, byte order mark"},
+        {"utf16be", Utf16File(ENCODED_TEXT, true), "UTF-16 BE, byte order mark"},
+    };
+}
+
+void PrintTo(const ENCODEDCASE& encoded, std::ostream* out)
+{
+    *out << encoded.name;
+}
+
+class EncodedScriptTest : public ::testing::TestWithParam<ENCODEDCASE> {};
+
+TEST_P(EncodedScriptTest, NamesTheEncodingAndEveryCharacterTheCodePageLacks)
+{
+#ifdef _WIN32
+    if (::GetACP() != 1252)
+        GTEST_SKIP() << "the ANSI code page is not 1252";
+#endif
+    const std::string path = std::string(GetParam().name) + ".dlg";
+    std::ofstream(path, std::ios::binary) << GetParam().bytes;
     std::ostringstream out;
-    EXPECT_EQ(CheckScript("no such file.dlg", "TABFORM", out), CHECK_FAILED);
-    EXPECT_EQ(out.str(), "no such file.dlg: cannot be read\n");
+    EXPECT_EQ(CheckScript(path, "TABFORM", out), CHECK_WARNINGS);
+    EXPECT_EQ(out.str(),
+              path + ": read as " + GetParam().encoding + "\n" + path
+                  + ":2: warning: U+0424 U+043E U+0440 U+043C U+044B are not in the ANSI code "
+                    "page: TABFORM reads '?' for each\n"
+                  + path
+                  + ":3: warning: U+65E5 U+672C are not in the ANSI code page: TABFORM reads '?' "
+                    "for each\n"
+                  + path + ":2: DIALOG TABFORM: 2 tabs, controls from id 5\n" + path
+                  + ":2: tab 0 \"Fran\xE7"
+                    "ais\": id 3\n"
+                  + path + ":2: tab 1 \"?????\": id 4\n" + path
+                  + ":3: CHECK A: id 5, page 1 \"?????\"\n" + path
+                  + ": 1 control line loaded, 6 controls in the template, 2 warnings\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Encoding, EncodedScriptTest, ::testing::ValuesIn(EncodedCases()),
+                         [](const ::testing::TestParamInfo<ENCODEDCASE>& info) {
+    return std::string(info.param.name);
+});
+
+// The places that hold no script the reader takes: each is told with its
+// cause at once, without reading from a device or waiting for a pipe's
+// writer, and a huge file's size is known before any of it is read.
+TEST(CheckScript, TellsAtOnceWhyAPlaceHoldsNoScript)
+{
+    struct PLACE {
+        std::string path;
+        const char* cause;
+    };
+    std::filesystem::create_directories("a folder.dlg");
+    std::ofstream("huge.dlg", std::ios::binary) << "DIALOG|VAR=TABFORM\n";
+    std::filesystem::resize_file("huge.dlg", 200'000'000);
+    std::vector<PLACE> places = {
+        {"no such file.dlg", "not found"},
+        {"a folder.dlg", "a folder, not a file"},
+        {"huge.dlg", "32767 bytes or more: TABFORM reads no script that large"},
+#ifdef _WIN32
+        {"NUL", "a device or a pipe, not a file"},
+#else
+        {"/dev/zero", "a device or a pipe, not a file"},
+        {"a pipe.dlg", "a device or a pipe, not a file"},
+#endif
+    };
+#ifndef _WIN32
+    std::filesystem::remove("a pipe.dlg");
+    ASSERT_EQ(::mkfifo("a pipe.dlg", 0600), 0);
+#endif
+    for (const PLACE& place : places) {
+        std::ostringstream out;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(CheckScript(place.path, "TABFORM", out), CHECK_FAILED) << place.path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << place.path;
+        EXPECT_EQ(out.str(), place.path + ": " + place.cause + "\n");
+    }
+    std::filesystem::remove("huge.dlg");
 }
 
 }  // namespace

@@ -1,12 +1,7 @@
 #include "tools/tabcheck/scriptcheck.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <memory>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -20,9 +15,9 @@
 #include "tabform/text/asciichar.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
-#include "tabform/text/normalise.h"
-#include "tabform/text/scriptencoding.h"
 #include "tools/tabcheck/fieldscan.h"
+#include "tools/tabcheck/readcheck.h"
+#include "tools/tabcheck/report.h"
 #include "tools/tabcheck/showntext.h"
 #include "tools/tabcheck/valuecheck.h"
 
@@ -52,38 +47,6 @@ public:
     int16_t MaxWidth() override { return ScreenWidthUnits(SCREEN_X); }
     int16_t MaxHeight() override { return ScreenHeightUnits(SCREEN_Y); }
 };
-
-// One line of the script's normalised text (comment lines included) and
-// the number, counted from 1, of the line of the file where it begins.
-struct NUMBEREDLINE {
-    std::string text;
-    int number;
-};
-
-class LINENUMBERS final : public LINEORIGINS {
-public:
-    void LineFrom(int16_t rawLine) override { numbers.push_back(rawLine); }
-    std::vector<int> numbers;
-};
-
-// The lines of the text that TABFORM's reader makes of a file's bytes, with
-// their numbers; none when it makes no text.
-std::vector<NUMBEREDLINE> NumberedLines(std::string bytes)
-{
-    bytes.resize(KeepTextBytes(&bytes[0], bytes.size()));
-    LINENUMBERS origins;
-    const std::unique_ptr<DYNSTR> text(NormaliseBytes(bytes.data(), bytes.size(), &origins));
-    std::vector<NUMBEREDLINE> lines;
-    if (!text)
-        return lines;
-    const std::string normalised = text->Chars();
-    for (std::size_t start = 0; lines.size() < origins.numbers.size();) {
-        const std::size_t end = std::min(normalised.find('\n', start), normalised.size());
-        lines.push_back({normalised.substr(start, end - start), origins.numbers[lines.size()]});
-        start = end + 1;
-    }
-    return lines;
-}
 
 // One line as the loading read it, and what it made of it.
 struct READLINE {
@@ -218,30 +181,6 @@ std::vector<std::string> NumericKeys(const std::string& keyword)
     keys.push_back(PAGE_KEY);
     return keys;
 }
-
-class REPORT {
-public:
-    REPORT(const std::string& path, std::ostream& out) : path(path), out(out) {}
-
-    std::ostream& Note(int number)
-    {
-        out << path << ':';
-        if (number > 0)
-            out << number << ':';
-        return out << ' ';
-    }
-    std::ostream& Warn(int number)
-    {
-        ++warnings;
-        return Note(number) << "warning: ";
-    }
-    int Warnings() const { return warnings; }
-
-private:
-    const std::string& path;
-    std::ostream& out;
-    int warnings = 0;
-};
 
 // A profile key already taken, and by which line.
 struct KEYUSE {
@@ -541,80 +480,33 @@ private:
     std::map<int16_t, std::vector<MNEMONIC>> mnemonics;
 };
 
-// The reader's text ends early at a NUL or Ctrl-Z byte; what follows is
-// lost unless it is only white space.
-void CheckEarlyEnd(const std::string& bytes, REPORT& report)
-{
-    const std::size_t end = ScriptTextEnd(bytes.data(), bytes.size());
-    if (end == bytes.size())
-        return;
-    if (std::all_of(bytes.begin() + end + 1, bytes.end(), IsWhiteChar))
-        return;
-    const int number = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + end, '\n'));
-    report.Warn(number) << (bytes[end] == '\0' ? "a NUL" : "a Ctrl-Z")
-                        << " byte ends the script here: the " << bytes.size() - end - 1
-                        << " bytes after it are not read\n";
-}
-
-// The script's text as TABFORM reads it: a file in UTF-8 or UTF-16 decoded
-// into the ANSI code page first, so that its lines are numbered as the
-// loading reads them.
-std::string TextOf(const std::string& bytes)
-{
-    const SCRIPTENCODING encoding = DetectEncoding(bytes.data(), bytes.size());
-    if (encoding == ENCODING_ANSI)
-        return bytes;
-    std::string text(DecodedRoom(encoding, bytes.size()), '\0');
-    text.resize(DecodeScript(bytes.data(), bytes.size(), encoding, &text[0], nullptr));
-    return text;
-}
-
-// The path is UTF-8, as TABFORM carries its paths; on Windows the stream
-// then opens it through the wide-character functions.
-bool ReadFile(const std::string& path, std::string& bytes)
-{
-    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
-    if (!file)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
-
 }  // namespace
 
 int CheckScript(const std::string& path, const std::string& dialogName, std::ostream& out)
 {
     REPORT report(path, out);
-    std::string bytes;
-    if (!ReadFile(path, bytes)) {
-        report.Note(0) << "cannot be read\n";
+    READCHECK reading(path);
+    if (!reading.Report(report))
         return CHECK_FAILED;
-    }
-    if (bytes.size() >= SCRIPT_FILE_LIMIT) {
-        report.Note(0) << bytes.size()
-                       << " bytes: TABFORM reads no script of 32,767 bytes or more\n";
-        return CHECK_FAILED;
-    }
 
     CHECKMETRICS metrics;
     RECORDER lines;
     MODALDLG dialog(nullptr, nullptr, nullptr, path.c_str(), dialogName.c_str(), nullptr, &metrics,
                     BLOCKBUF::DefaultAllocator(), &lines);
     if (dialog.Status() == MODALDLG::NOT_FOUND) {
+        reading.ReportNearMiss(dialogName, report);
         report.Note(0) << "no DIALOG line with VAR=" << ShownText(dialogName)
-                       << ": TABFORM shows nothing\n";
+                       << ": TABFORM shows no dialog\n";
         return CHECK_FAILED;
     }
     if (dialog.Status() != MODALDLG::LOADED) {
         report.Note(0) << "out of memory while loading\n";
         return CHECK_FAILED;
     }
-    const std::string text = TextOf(bytes);
-    lines.Number(NumberedLines(text));
+    lines.Number(reading.Lines());
 
     CHECKER checker(dialog, lines, dialogName, report);
     checker.Run();
-    CheckEarlyEnd(text, report);
     int loaded = 0;
     for (const READLINE& read : lines.loaded)
         loaded += read.count > 0;

@@ -7,13 +7,18 @@
 // What tabcheck's exit code says.
 const int CHECK_CLEAN = 0;     // every line is taken as written
 const int CHECK_WARNINGS = 1;  // some line is dropped, moved or changed
-const int CHECK_FAILED = 2;    // no definition: unreadable file or no such dialog
+const int CHECK_FAILED = 2;    // no definition: no script there, or no such dialog
 
-// Loads the definition `dialogName` from the script file `path` (UTF-8) with
-// TABFORM's own loading and writes to `out`, one line each, headed by the
-// path and the script's line number: the definition, its tabs, each
-// control line loaded with its ids and page, and every line that TABFORM
-// drops, moves or changes; then a summary.  Returns one of the codes above.
+// Reads the script file `path` (UTF-8) with TABFORM's own reader and loads
+// the definition `dialogName` from it with TABFORM's own loading, and
+// writes to `out`, one line each, headed by the path and the script's line
+// number: the encoding read, each character that the ANSI code page cannot
+// show, a NUL or Ctrl-Z that ends the text early; the definition, its tabs,
+// each control line loaded with its ids and page, and every line that
+// TABFORM drops, moves or changes; then a summary.  When there is nothing
+// to check, the last line says why: the file is missing, a folder, a
+// device or pipe, too large or unreadable, or holds no such definition (a
+// line that comes close is named).  Returns one of the codes above.
 int CheckScript(const std::string& path, const std::string& dialogName, std::ostream& out);
 
 #endif

@@ -1,7 +1,7 @@
 // tabcheck SCRIPT [NAME]: reads a TABFORM script as TABFORM does and
 // reports what it makes of each line.  NAME is the dialog, TABFORM by
-// default.  Exit code 0: nothing dropped or changed; 1: warnings; 2: the
-// file cannot be read or has no such dialog.
+// default.  Exit code 0: nothing dropped or changed; 1: warnings; 2: no
+// script file there, or no such dialog in it.
 #include "tools/tabcheck/tabcheck_main.h"
 
 #include <iostream>

@@ -1,0 +1,197 @@
+#include "tools/tabcheck/readcheck.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "tabform/dialog/nearmiss.h"
+#include "tabform/text/asciichar.h"
+#include "tabform/text/linestr.h"
+#include "tabform/text/normalise.h"
+#include "tools/tabcheck/pathkind.h"
+#include "tools/tabcheck/showntext.h"
+
+namespace {
+
+// What the decoder puts where the bytes form no character.
+const uint32_t NO_CHARACTER = 0xFFFD;
+
+const char* EncodingName(SCRIPTENCODING encoding)
+{
+    switch (encoding) {
+    case ENCODING_UTF8:
+        return "UTF-8, no byte order mark";
+    case ENCODING_UTF8_MARK:
+        return "UTF-8, byte order mark";
+    case ENCODING_UTF16LE:
+        return "UTF-16 LE, byte order mark";
+    case ENCODING_UTF16BE:
+        return "UTF-16 BE, byte order mark";
+    case ENCODING_ANSI:
+        break;
+    }
+    return "the ANSI code page";
+}
+
+const char* MissingCause(PATHKIND kind)
+{
+    switch (kind) {
+    case PATH_FOLDER:
+        return "a folder, not a file";
+    case PATH_DEVICE:
+        return "a device or a pipe, not a file";
+    case PATH_FILE:
+        return "a file whose size the system does not give";
+    case PATH_MISSING:
+        break;
+    }
+    return "not found";
+}
+
+std::string CodePoint(uint32_t codePoint)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codePoint));
+    return codePoint == NO_CHARACTER ? std::string(text) + " (or bytes that form no character)"
+                                     : text;
+}
+
+// The lines of a normalised text, each with the number of the file's line
+// it begins on.
+std::vector<NUMBEREDLINE> Numbered(const char* text, const std::vector<int>& origins)
+{
+    std::vector<NUMBEREDLINE> lines;
+    if (!text)
+        return lines;
+    const std::string normalised = text;
+    for (std::size_t start = 0; lines.size() < origins.size();) {
+        const std::size_t end = std::min(normalised.find('\n', start), normalised.size());
+        lines.push_back({normalised.substr(start, end - start), origins[lines.size()]});
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+void READCHECK::HEARD::Unrepresentable(std::size_t offset, uint32_t codePoint)
+{
+    unrepresentable.emplace_back(offset, codePoint);
+}
+
+void READCHECK::HEARD::Decoded(const char* text, std::size_t length)
+{
+    read = true;
+    decoded.assign(text, length);
+}
+
+void READCHECK::HEARD::LineFrom(int16_t rawLine)
+{
+    origins.push_back(rawLine);
+}
+
+READCHECK::READCHECK(const std::string& path)
+    : path(path), script(nullptr, path.c_str(), nullptr, &heard),
+      lines(Numbered(script.Text(), heard.origins))
+{
+}
+
+bool READCHECK::Report(REPORT& report) const
+{
+    if (heard.read)
+        report.Note(0) << "read as " << EncodingName(script.ReadResult().encoding) << '\n';
+    if (script.ReadResult().outcome != READ_DONE) {
+        ReportNoText(report);
+        return false;
+    }
+    const std::size_t textEnd = ScriptTextEnd(heard.decoded.data(), heard.decoded.size());
+    ReportUnrepresentable(textEnd, report);
+    ReportEarlyEnd(textEnd, report);
+    return true;
+}
+
+void READCHECK::ReportNoText(REPORT& report) const
+{
+    std::ostream& note = report.Note(0);
+    switch (script.ReadResult().outcome) {
+    case READ_MISSING:
+        note << MissingCause(KindOfPath(path)) << '\n';
+        break;
+    case READ_TOO_LARGE:
+        if (heard.read)
+            note << "more than " << MAX_SCRIPT_LENGTH
+                 << " characters in the ANSI code page: TABFORM reads no script that long\n";
+        else
+            note << SCRIPT_FILE_LIMIT << " bytes or more: TABFORM reads no script that large\n";
+        break;
+    case READ_UNREADABLE:
+        note << "cannot be opened or read\n";
+        break;
+    default:  // READ_NO_MEMORY
+        note << "not enough memory to read it\n";
+        break;
+    }
+}
+
+// One warning for each line that holds such characters, naming each in
+// turn; those after the end of the text are not read at all.  The lines
+// are counted as the offsets grow, once over the text.
+void READCHECK::ReportUnrepresentable(std::size_t textEnd, REPORT& report) const
+{
+    std::vector<std::pair<int, uint32_t>> found;  // line, code point
+    std::size_t counted = 0;
+    int line = 1;
+    for (const auto& [offset, codePoint] : heard.unrepresentable) {
+        if (offset >= textEnd)
+            break;
+        for (; counted < offset; ++counted)
+            line += heard.decoded[counted] == '\n';
+        found.emplace_back(line, codePoint);
+    }
+    for (std::size_t i = 0; i < found.size();) {
+        const int number = found[i].first;
+        std::string names;
+        std::size_t count = 0;
+        for (; i < found.size() && found[i].first == number; ++i, ++count)
+            names += (count ? " " : "") + CodePoint(found[i].second);
+        report.Warn(number) << names << (count == 1 ? " is" : " are")
+                            << " not in the ANSI code page: TABFORM reads '?' for "
+                            << (count == 1 ? "it\n" : "each\n");
+    }
+}
+
+// The reader's text ends at a NUL or Ctrl-Z; what follows is lost unless
+// it is only white space.
+void READCHECK::ReportEarlyEnd(std::size_t textEnd, REPORT& report) const
+{
+    const std::string& text = heard.decoded;
+    if (textEnd == text.size()
+        || std::all_of(text.begin() + static_cast<std::ptrdiff_t>(textEnd) + 1, text.end(),
+                       IsWhiteChar))
+        return;
+    report.Warn(LineAt(textEnd)) << (text[textEnd] == '\0' ? "a NUL" : "a Ctrl-Z")
+                                 << " ends the script here: the " << text.size() - textEnd - 1
+                                 << " characters after it are not read\n";
+}
+
+void READCHECK::ReportNearMiss(const std::string& dialogName, REPORT& report)
+{
+    LINESTR line;
+    if (!FindNearMiss(script, dialogName.c_str(), line))
+        return;
+    const std::string text = line.Chars();
+    const auto numbered = std::find_if(lines.begin(), lines.end(),
+                                       [&](const NUMBEREDLINE& l) { return l.text == text; });
+    report.Note(numbered == lines.end() ? 0 : numbered->number)
+        << '"' << ShownText(text)
+        << "\" comes close, but the keyword and the name must match exactly, letter case and "
+           "blanks included\n";
+}
+
+// The lines of the decoded text are the file's: decoding keeps every line
+// feed, and the byte rules only take out what comes after the text's end.
+int READCHECK::LineAt(std::size_t offset) const
+{
+    const auto begin = heard.decoded.begin();
+    return 1
+           + static_cast<int>(std::count(begin, begin + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
