@@ -5,8 +5,17 @@
 // TABFORM: its loading, its answer to WM_INITDIALOG
 // (the items attached to their controls and filled, the first page shown),
 // the time of that spent in profile reads, and the rest of the run.  A run
-// ends when the dialog is shown and painted and its queue is empty for the
-// second time, which the owner window learns from WM_ENTERIDLE.
+// is ready when the dialog is shown and painted and its queue is empty for
+// the second time, which the owner window learns from WM_ENTERIDLE.  The
+// growth exponent of the time beyond the floor is fitted over the cases
+// named N-controls.
+//
+// Then, in a dialog with tabs, the tab buttons are clicked in turn: each
+// switch is timed from the click to the new page painted (the queue empty
+// again), with the time of it in TABFORM's answers to messages.
+//
+// Last, a few more runs of the last case with TABFORM's platform calls
+// counted and timed: where its WM_INITDIALOG and its tab switches go.
 //
 //   bench_phases ROUNDS WORK_DIRECTORY CASE...     (the cases of bench_prepare)
 #include <windows.h>
@@ -14,11 +23,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "bench/calltimes.h"
 #include "bench/clock.h"
 #include "bench/stats.h"
 #include "tabform/dialog/modaldlg.h"
@@ -28,16 +39,68 @@
 
 namespace {
 
-// The moment the running dialog was ready, set by the owner window.
-double readyAt = 0;
-int idleCount = 0;
+// Tab switches in each run of a dialog with tabs.
+const int SWITCHES = 4;
+// Call tables of CALLTIMES.
+const int INIT_CALLS = 0, SWITCH_CALLS = 1;
+
+// The run in progress, followed by the owner window.
+struct RUNWATCH {
+    int idles = 0;
+    double readyAt = 0;
+    bool switching = false;  // from the first click until the last switch is painted
+    int tabs = 0;            // tab pages to switch between; 0 for none
+    int switchesLeft = 0;
+    int page = 0;
+    double clickedAt = 0;
+    double handling = 0;  // of the switch in progress, in TABFORM's answers
+    std::vector<double>* switches = nullptr;
+    std::vector<double>* handled = nullptr;
+};
+
+RUNWATCH run;
+
+// A click on the button of tab `page`, as the mouse gives it.
+void ClickTab(HWND dialog, int page)
+{
+    HWND button = ::GetDlgItem(dialog, MODALDLG::TAB_ID_BASE + page);
+    RECT client;
+    ::GetClientRect(button, &client);
+    const LPARAM at = MAKELPARAM(client.right / 2, client.bottom / 2);
+    run.switching = true;
+    run.handling = 0;
+    run.clickedAt = NowMs();
+    ::PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageA(button, WM_LBUTTONUP, 0, at);
+}
+
+// The dialog's queue is empty: ready the second time, a switch painted
+// each time after; then the next switch, or the end of the run.
+void DialogIdle(HWND dialog)
+{
+    if (++run.idles < 2)
+        return;
+    const double now = NowMs();
+    if (run.idles == 2) {
+        run.readyAt = now;
+    } else {
+        run.switches->push_back(now - run.clickedAt);
+        run.handled->push_back(run.handling);
+    }
+    if (run.switchesLeft > 0) {
+        --run.switchesLeft;
+        run.page = (run.page + 1) % run.tabs;
+        ClickTab(dialog, run.page);
+    } else {
+        run.switching = false;
+        ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    }
+}
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && ++idleCount == 2) {
-        readyAt = NowMs();
-        ::PostMessageA(reinterpret_cast<HWND>(lParam), WM_COMMAND, IDCANCEL, 0);
-    }
+    if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX)
+        DialogIdle(reinterpret_cast<HWND>(lParam));
     return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -76,20 +139,44 @@ public:
     double milliseconds = 0;
 };
 
-// TABFORM's dialog, with the time its answer to WM_INITDIALOG takes.
+// TABFORM's dialog, with the time its answer to WM_INITDIALOG takes and the
+// time of its answers during a tab switch; with CALLTIMES installed, its
+// platform calls go into the table of the phase.
 class TIMEDDIALOG final : public MODALDLG {
 public:
-    using MODALDLG::MODALDLG;
+    TIMEDDIALOG(PROFILE* profile, HWND owner, const char* path, DLGMETRICS* metrics,
+                bool countCalls)
+        : MODALDLG(profile, owner, ::GetModuleHandleA(nullptr), path, "TABFORM", nullptr, metrics),
+          countCalls(countCalls)
+    {
+    }
     int16_t HandleMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override
     {
+        if (depth++ > 0) {
+            const int16_t handled = MODALDLG::HandleMessage(message, wParam, lParam);
+            --depth;
+            return handled;
+        }
+        const bool init = message == WM_INITDIALOG, timed = init || run.switching;
+        if (countCalls && timed)
+            CALLTIMES::Begin(init ? INIT_CALLS : SWITCH_CALLS);
         const double before = NowMs();
         const int16_t handled = MODALDLG::HandleMessage(message, wParam, lParam);
-        if (message == WM_INITDIALOG)
-            initMilliseconds = NowMs() - before;
+        const double took = NowMs() - before;
+        CALLTIMES::End();
+        if (init)
+            initMilliseconds = took;
+        else if (timed)
+            run.handling += took;
+        --depth;
         return handled;
     }
 
     double initMilliseconds = 0;
+
+private:
+    bool countCalls;
+    int depth = 0;
 };
 
 INT_PTR CALLBACK NothingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -105,34 +192,41 @@ INT_PTR CALLBACK NothingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 
 struct PHASECASE {
     std::string name, path;
+    int controls;                          // item controls, 0 for a case not named so
     std::vector<unsigned char> converted;  // the template floor's template
     std::vector<double> floor, loading, init, profile, run;
+    std::vector<double> switches, handled;
 };
 
 void TimeFloor(PHASECASE& c, HWND owner)
 {
-    idleCount = 0;
+    run = RUNWATCH();
     const double started = NowMs();
     ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr),
                               reinterpret_cast<LPCDLGTEMPLATEA>(c.converted.data()), owner,
                               NothingProc, 0);
-    c.floor.push_back(readyAt - started);
+    c.floor.push_back(run.readyAt - started);
 }
 
-// One load and run of TABFORM's dialog; false when it did not run.
-bool TimeTabform(PHASECASE& c, HWND owner, PROFILE& profile, TIMEDPROFILE& calls)
+// One load and run of TABFORM's dialog, its tabs switched; false when it
+// did not run.
+bool TimeTabform(PHASECASE& c, HWND owner, PROFILE& profile, TIMEDPROFILE& calls,
+                 bool countCalls = false)
 {
     SCREENMETRICS metrics;
-    idleCount = 0;
     calls.milliseconds = 0;
     const double started = NowMs();
-    TIMEDDIALOG dialog(&profile, owner, ::GetModuleHandleA(nullptr), c.path.c_str(), "TABFORM",
-                       nullptr, &metrics);
+    TIMEDDIALOG dialog(&profile, owner, c.path.c_str(), &metrics, countCalls);
     const double loaded = NowMs();
+    run = RUNWATCH();
+    run.tabs = dialog.TabCount();
+    run.switchesLeft = run.tabs > 1 ? SWITCHES : 0;
+    run.switches = &c.switches;
+    run.handled = &c.handled;
     if (dialog.Status() != MODALDLG::LOADED || dialog.RunModal() != 1)
         return false;
     c.loading.push_back(loaded - started);
-    c.run.push_back(readyAt - loaded);
+    c.run.push_back(run.readyAt - loaded);
     c.init.push_back(dialog.initMilliseconds);
     c.profile.push_back(calls.milliseconds);
     return true;
@@ -145,6 +239,8 @@ PHASECASE Prepared(const std::string& work, const std::string& name)
     PHASECASE c;
     c.name = name;
     c.path = work + "\\" + name + "\\TABFORM.DLG";
+    const size_t dash = name.find("-controls");
+    c.controls = dash != std::string::npos && dash + 9 == name.size() ? std::atoi(name.c_str()) : 0;
     std::ifstream file(work + "\\" + name + "\\TEMPLATE.BIN", std::ios::binary);
     c.converted.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     return c;
@@ -155,13 +251,87 @@ double Median(const std::vector<double>& values)
     return SpreadOf(values).median;
 }
 
+double Beyond(const PHASECASE& c)
+{
+    return Median(c.loading) + Median(c.run) - Median(c.floor);
+}
+
 void PrintCase(const PHASECASE& c)
 {
     const double floor = Median(c.floor), loading = Median(c.loading), run = Median(c.run);
     const double init = Median(c.init), profile = Median(c.profile);
     std::printf("  %-14s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %6.2f\n", c.name.c_str(), floor,
-                loading, init - profile, profile, run - init - floor, loading + run - floor,
+                loading, init - profile, profile, run - init - floor, Beyond(c),
                 (loading + run) / floor);
+}
+
+void PrintGrowth(const std::vector<PHASECASE>& cases)
+{
+    std::vector<double> controls, beyond;
+    for (const PHASECASE& c : cases)
+        if (c.controls > 0) {
+            if (Beyond(c) <= 0)
+                return;
+            controls.push_back(c.controls);
+            beyond.push_back(Beyond(c));
+        }
+    if (controls.size() >= 2)
+        std::printf("  growth exponent of the time beyond the floor: %.2f in item controls"
+                    " (%.0f to %.0f)\n",
+                    GrowthExponent(controls, beyond), controls.front(), controls.back());
+}
+
+void PrintSwitches(const std::vector<PHASECASE>& cases)
+{
+    std::printf("tab switching, from the click to the new page painted, ms of %d switches"
+                " a run\n",
+                SWITCHES);
+    std::printf("  %-14s %7s %7s %7s %9s\n", "case", "min", "median", "max", "in TABFORM");
+    for (const PHASECASE& c : cases)
+        if (!c.switches.empty()) {
+            const SPREAD spread = SpreadOf(c.switches);
+            std::printf("  %-14s %7.1f %7.1f %7.1f %9.1f\n", c.name.c_str(), spread.min,
+                        spread.median, spread.max, Median(c.handled));
+        }
+    std::printf("  in TABFORM: the median time of a switch spent in TABFORM's answers to"
+                " messages\n  (the click's command, the tab buttons drawn)\n");
+}
+
+void PrintCalls(const char* title, int table, int runs, double total)
+{
+    std::printf("  %s, %.1f ms a run (median):\n", title, total);
+    double platform = 0;
+    for (const CALLTIME& call : CALLTIMES::Table(table)) {
+        std::printf("    %-22s %7.1f calls %7.2f ms %7.1f us each\n", call.name.c_str(),
+                    static_cast<double>(call.calls) / runs, call.milliseconds / runs,
+                    1000 * call.milliseconds / call.calls);
+        platform += call.milliseconds / runs;
+    }
+    std::printf("    %-22s %21.2f ms\n", "all these calls", platform);
+}
+
+// More runs of `c` with TABFORM's platform calls counted: a run's calls
+// and their times, in WM_INITDIALOG and in the tab switches.
+bool PrintCallTimes(PHASECASE c, HWND owner, PROFILE& profile, TIMEDPROFILE& calls, int runs)
+{
+    c.init.clear();
+    c.handled.clear();
+    c.profile.clear();
+    {
+        CALLTIMES patched;
+        for (int run = 0; run < runs; ++run)
+            if (!TimeTabform(c, owner, profile, calls, true))
+                return false;
+    }
+    std::printf("platform calls of TABFORM's own code, %s, %d runs with the calls timed"
+                " (a call made\ninside another counts to the outer one's time)\n",
+                c.name.c_str(), runs);
+    PrintCalls("WM_INITDIALOG", INIT_CALLS, runs, Median(c.init));
+    std::printf("    %-22s %21.2f ms\n", "profile reads", Median(c.profile));
+    if (!c.handled.empty())
+        PrintCalls("one tab switch, in TABFORM's answers", SWITCH_CALLS, runs * SWITCHES,
+                   Median(c.handled));
+    return true;
 }
 
 }  // namespace
@@ -194,7 +364,6 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-    InstallPrivateProfile(system);
     std::printf("start-up beyond the template floor, in one process, medians in ms of %d rounds\n",
                 rounds);
     std::printf("  %-14s %7s %7s %7s %7s %7s %7s %6s\n", "case", "floor", "loading", "init",
@@ -204,5 +373,14 @@ int main(int argc, char** argv)
     std::printf("  floor: the template shown by a do-nothing dialog procedure; init: TABFORM's"
                 " answer to\n  WM_INITDIALOG without its profile reads (profile: no file);"
                 " rest: the run beyond the floor\n  and init (showing, painting)\n");
+    PrintGrowth(cases);
+    PrintSwitches(cases);
+    const bool counted =
+        PrintCallTimes(cases.back(), owner, profile, calls, std::max(3, rounds / 3));
+    InstallPrivateProfile(system);
+    if (!counted) {
+        std::fprintf(stderr, "%s: the dialog did not run\n", cases.back().name.c_str());
+        return 1;
+    }
     return 0;
 }

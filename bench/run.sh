@@ -36,7 +36,8 @@ CASES=$("$WINE" "$BENCH/bench_prepare.exe" "$(windows_path "$SAMPLE")" \
 for name in $CASES; do
     cp "$BUILD_WIN/tabform/main/tabform.exe" "$WORK/cases/$name/"
 done
-"$WINE" "$BENCH/bench_phases.exe" "$RUNS" "$(windows_path "$WORK/cases")" sample 250-controls
+"$WINE" "$BENCH/bench_phases.exe" "$RUNS" "$(windows_path "$WORK/cases")" \
+        sample 10-controls 50-controls 100-controls 250-controls
 # shellcheck disable=SC2086  # the case names are one word each
 "$WINE" "$BENCH/bench_startup.exe" "$RUNS" "$(windows_path "$WORK/floor/bench_floor.exe")" \
         "$(windows_path "$WORK/cases")" $CASES

@@ -110,25 +110,34 @@ double StartProgram(PROGRAM program, const std::string& floorExe, const std::str
     }
 }
 
+const char* const PROGRAM_NAMES[PROGRAMS] = {"the empty floor", "the template floor", "TABFORM"};
+
 // One round of the case: the three programs, the one to start first turning
-// with the round so that none always follows the same one.
+// with the round so that none always follows the same one.  A round in
+// which a program opened no dialog is told and started again, up to three
+// times: a one-off failure on a busy machine costs the round, not the run.
 bool RunRound(int round, const std::string& floorExe, const std::string& work, STARTCASE& start)
 {
     const std::string directory = work + "\\" + start.name;
-    double times[PROGRAMS];
-    for (int k = 0; k < PROGRAMS; ++k) {
-        const PROGRAM program = static_cast<PROGRAM>((round + k) % PROGRAMS);
-        times[program] = StartProgram(program, floorExe, directory);
-        if (times[program] < 0) {
-            std::fprintf(stderr, "%s: program %d did not open its dialog\n", start.name.c_str(),
-                         program);
-            return false;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        double times[PROGRAMS];
+        bool opened = true;
+        for (int k = 0; k < PROGRAMS && opened; ++k) {
+            const PROGRAM program = static_cast<PROGRAM>((round + k) % PROGRAMS);
+            times[program] = StartProgram(program, floorExe, directory);
+            opened = times[program] >= 0;
+            if (!opened)
+                std::fprintf(stderr, "%s, round %d, attempt %d: %s opened no dialog\n",
+                             start.name.c_str(), round + 1, attempt, PROGRAM_NAMES[program]);
+        }
+        if (opened) {
+            start.empty.push_back(times[EMPTY_FLOOR]);
+            start.floor.push_back(times[TEMPLATE_FLOOR]);
+            start.tabform.push_back(times[TABFORM]);
+            return true;
         }
     }
-    start.empty.push_back(times[EMPTY_FLOOR]);
-    start.floor.push_back(times[TEMPLATE_FLOOR]);
-    start.tabform.push_back(times[TABFORM]);
-    return true;
+    return false;
 }
 
 std::vector<double> Ratios(const std::vector<double>& over, const std::vector<double>& under)
@@ -143,6 +152,44 @@ void PrintSpread(const char* format, const std::vector<double>& values)
 {
     const SPREAD spread = SpreadOf(values);
     std::printf(format, spread.min, spread.median, spread.max);
+}
+
+std::vector<double> Differences(const std::vector<double>& over, const std::vector<double>& under)
+{
+    std::vector<double> differences;
+    for (size_t i = 0; i < over.size(); ++i)
+        differences.push_back(over[i] - under[i]);
+    return differences;
+}
+
+// The item controls of a case named N-controls; 0 for any other.
+int ControlsOf(const STARTCASE& start)
+{
+    const size_t dash = start.name.find("-controls");
+    const bool named = dash != std::string::npos && dash + 9 == start.name.size();
+    return named ? std::atoi(start.name.c_str()) : 0;
+}
+
+// TABFORM's time beyond the template floor (the median of the rounds'
+// differences) for the cases named N-controls, and its growth exponent
+// fitted over their item controls.
+void PrintGrowth(const std::vector<STARTCASE>& cases)
+{
+    std::vector<double> controls, beyond;
+    std::printf("  tabform - template floor (median of the rounds, ms):");
+    for (const STARTCASE& start : cases)
+        if (ControlsOf(start) > 0) {
+            controls.push_back(ControlsOf(start));
+            beyond.push_back(SpreadOf(Differences(start.tabform, start.floor)).median);
+            std::printf(" %d: %.1f", ControlsOf(start), beyond.back());
+        }
+    std::printf("\n");
+    const bool fits = controls.size() >= 2
+                      && std::all_of(beyond.begin(), beyond.end(), [](double t) { return t > 0; });
+    if (fits)
+        std::printf("  growth exponent of the time beyond the template floor: %.2f in item"
+                    " controls (%.0f to %.0f)\n",
+                    GrowthExponent(controls, beyond), controls.front(), controls.back());
 }
 
 void PrintCase(const STARTCASE& start)
@@ -186,6 +233,7 @@ int main(int argc, char** argv)
                 " template floor", " tabform", " tabform/tmpl", " tabform/empty");
     for (const STARTCASE& start : cases)
         PrintCase(start);
+    PrintGrowth(cases);
     // The sample padded with comments against the sample itself.
     for (const STARTCASE& padded : cases)
         for (const STARTCASE& plain : cases)

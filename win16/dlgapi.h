@@ -15,8 +15,14 @@
 
 namespace win16 {
 
-int SetItemText(HWND dialog, int id, const char* text);
-int GetItemText(HWND dialog, int id, char* buffer, int size);
+// A control is named by its window, which the caller keeps: a look-up by id
+// goes through every child of the dialog.
+int SetControlText(HWND control, const char* text);
+int GetControlText(HWND control, char* buffer, int size);
+std::intptr_t SendControlMessage(HWND control, CTLCLASS cls, unsigned message16,
+                                 std::uintptr_t wParam, std::intptr_t lParam);
+// The same message to the control of the dialog that has the id, looked
+// up for the call.
 std::intptr_t SendItemMessage(HWND dialog, int id, CTLCLASS cls, unsigned message16,
                               std::uintptr_t wParam, std::intptr_t lParam);
 // The alert sound of MessageBeep; `type` as MessageBeep takes it.
@@ -25,12 +31,12 @@ void AlertBeep(unsigned type);
 // The control messages that the programs send, each to the class that
 // knows it, with the 16-bit parameters and results of Win16.  An index -1
 // is "none" (a selection) or "at the end" (an insertion).
-int16_t GetCheck(HWND dialog, int id);
-void SetCheck(HWND dialog, int id, uint16_t state);
-void LimitText(HWND dialog, int id, uint16_t limit);
-void InsertChoice(HWND dialog, int id, int16_t index, const char* text);
-void SelectChoice(HWND dialog, int id, int16_t index);
-int16_t SelectedChoice(HWND dialog, int id);
+int16_t GetCheck(HWND control);
+void SetCheck(HWND control, uint16_t state);
+void LimitText(HWND control, uint16_t limit);
+void InsertChoice(HWND control, int16_t index, const char* text);
+void SelectChoice(HWND control, int16_t index);
+int16_t SelectedChoice(HWND control);
 void AddListLine(HWND dialog, int id, const char* text);
 void ClearList(HWND dialog, int id);
 void SelectListLine(HWND dialog, int id, int16_t index);

@@ -4,15 +4,20 @@
 
 namespace win16 {
 
-int SetItemText(HWND, int, const char*)
+int SetControlText(HWND, const char*)
 {
     return 0;
 }
 
-int GetItemText(HWND, int, char* buffer, int size)
+int GetControlText(HWND, char* buffer, int size)
 {
     if (buffer != nullptr && size > 0)
         buffer[0] = '\0';
+    return 0;
+}
+
+std::intptr_t SendControlMessage(HWND, CTLCLASS, unsigned, std::uintptr_t, std::intptr_t)
+{
     return 0;
 }
 

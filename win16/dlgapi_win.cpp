@@ -4,14 +4,23 @@
 
 namespace win16 {
 
-int SetItemText(HWND dialog, int id, const char* text)
+int SetControlText(HWND control, const char* text)
 {
-    return ::SetDlgItemTextA(dialog, id, text);
+    return ::SetWindowTextA(control, text);
 }
 
-int GetItemText(HWND dialog, int id, char* buffer, int size)
+int GetControlText(HWND control, char* buffer, int size)
 {
-    return static_cast<int>(::GetDlgItemTextA(dialog, id, buffer, size));
+    return ::GetWindowTextA(control, buffer, size);
+}
+
+std::intptr_t SendControlMessage(HWND control, CTLCLASS cls, unsigned message16,
+                                 std::uintptr_t wParam, std::intptr_t lParam)
+{
+    const unsigned message = ControlMessage(cls, message16);
+    if (message == 0)
+        return 0;
+    return ::SendMessageA(control, message, wParam, lParam);
 }
 
 std::intptr_t SendItemMessage(HWND dialog, int id, CTLCLASS cls, unsigned message16,

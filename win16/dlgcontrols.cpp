@@ -29,36 +29,36 @@ std::intptr_t TextParam(const char* text)
 
 }  // namespace
 
-int16_t GetCheck(HWND dialog, int id)
+int16_t GetCheck(HWND control)
 {
-    return static_cast<int16_t>(SendItemMessage(dialog, id, CTLCLASS::Button, BM_GETCHECK16, 0, 0));
+    return static_cast<int16_t>(SendControlMessage(control, CTLCLASS::Button, BM_GETCHECK16, 0, 0));
 }
 
-void SetCheck(HWND dialog, int id, uint16_t state)
+void SetCheck(HWND control, uint16_t state)
 {
-    SendItemMessage(dialog, id, CTLCLASS::Button, BM_SETCHECK16, state, 0);
+    SendControlMessage(control, CTLCLASS::Button, BM_SETCHECK16, state, 0);
 }
 
-void LimitText(HWND dialog, int id, uint16_t limit)
+void LimitText(HWND control, uint16_t limit)
 {
-    SendItemMessage(dialog, id, CTLCLASS::Edit, EM_LIMITTEXT16, limit, 0);
+    SendControlMessage(control, CTLCLASS::Edit, EM_LIMITTEXT16, limit, 0);
 }
 
-void InsertChoice(HWND dialog, int id, int16_t index, const char* text)
+void InsertChoice(HWND control, int16_t index, const char* text)
 {
-    SendItemMessage(dialog, id, CTLCLASS::ComboBox, CB_INSERTSTRING16, IndexParam(index),
-                    TextParam(text));
+    SendControlMessage(control, CTLCLASS::ComboBox, CB_INSERTSTRING16, IndexParam(index),
+                       TextParam(text));
 }
 
-void SelectChoice(HWND dialog, int id, int16_t index)
+void SelectChoice(HWND control, int16_t index)
 {
-    SendItemMessage(dialog, id, CTLCLASS::ComboBox, CB_SETCURSEL16, IndexParam(index), 0);
+    SendControlMessage(control, CTLCLASS::ComboBox, CB_SETCURSEL16, IndexParam(index), 0);
 }
 
-int16_t SelectedChoice(HWND dialog, int id)
+int16_t SelectedChoice(HWND control)
 {
     return static_cast<int16_t>(
-        SendItemMessage(dialog, id, CTLCLASS::ComboBox, CB_GETCURSEL16, 0, 0));
+        SendControlMessage(control, CTLCLASS::ComboBox, CB_GETCURSEL16, 0, 0));
 }
 
 void AddListLine(HWND dialog, int id, const char* text)

@@ -144,11 +144,13 @@ void CheckConversion(const MODALDLG& dialog)
     Require(Word(&converted[16]) == Word(bytes.Data() + 11));
 }
 
-// Each item once, as the runtime takes them: loaded, validated, saved.
+// Each item once, as the runtime takes them: loaded, validated, saved, on
+// a system without windows.
 void RunItems(const MODALDLG& dialog)
 {
+    static const HWND noWindows[MODALDLG::SLOT_COUNT] = {};
     for (const ITEMENTRY& entry : dialog.Items()) {
-        entry.item->Attach(nullptr);
+        entry.item->Attach(noWindows);
         entry.item->Command(entry.firstId, 0x0300);
         entry.item->Validate();
         entry.item->Save();

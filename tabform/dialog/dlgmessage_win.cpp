@@ -21,9 +21,16 @@ int TabButtonId(int16_t page)
     return static_cast<uint16_t>(page + MODALDLG::TAB_ID_BASE);
 }
 
-void RepaintControl(HWND dialog, int id)
+// The button of tab `page`, kept when the dialog opened; an id past the
+// table (the filler's, named by an overflowing page) is looked up.
+HWND TabButton(const MODALDLG& dialog, HWND window, int16_t page)
 {
-    HWND control = ::GetDlgItem(dialog, id);
+    const int id = TabButtonId(page);
+    return id < MODALDLG::SLOT_COUNT ? dialog.ControlWindow(id) : ::GetDlgItem(window, id);
+}
+
+void RepaintControl(HWND control)
+{
     if (control)
         ::InvalidateRect(control, nullptr, TRUE);
 }
@@ -36,11 +43,11 @@ void SetTexts(const MODALDLG& dialog, HWND window, const DYNSTR& dialogLine)
     GetField(dialogLine, DIALOG_CAPTION_KEY, text);
     ::SetWindowTextA(window, text.Chars());
     GetField(dialogLine, DIALOG_OK_KEY, text);
-    win16::SetItemText(window, IDOK, text.Chars());
+    win16::SetControlText(dialog.ControlWindow(IDOK), text.Chars());
     GetField(dialogLine, DIALOG_CANCEL_KEY, text);
-    win16::SetItemText(window, IDCANCEL, text.Chars());
+    win16::SetControlText(dialog.ControlWindow(IDCANCEL), text.Chars());
     for (int16_t i = 0; i < dialog.TabCount(); ++i)
-        win16::SetItemText(window, TabButtonId(i), dialog.Tab(i).title.Chars());
+        win16::SetControlText(dialog.ControlWindow(TabButtonId(i)), dialog.Tab(i).title.Chars());
 }
 
 // The item that owns control `id`, or null for the dialog's own controls.
@@ -66,7 +73,6 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             return 1;
         }
         CenterDialog();
-        FitDropDownLists();
         HookPageKeys();
         return 1;
     case WM_COMMAND: {
@@ -74,6 +80,8 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         // the two apart as Win16 gave them.
         const win16::COMMAND16 command = win16::UnpackCommand(wParam, lParam);
         const int id = command.id;
+        if (command.code == CBN_DROPDOWN)
+            FitDropDownList(id);
         if (DLGITEM* item = ItemOf(*this, id))
             return item->Command(static_cast<int16_t>(id), command.code);
         if (id == IDOK)
@@ -114,11 +122,10 @@ void MODALDLG::SelectTab(int16_t page)
         return;
     const int16_t old = currentTab;
     currentTab = page;
-    RepaintControl(dialogWindow, TabButtonId(page));
-    RepaintControl(dialogWindow, TabButtonId(old));
+    RepaintControl(TabButton(*this, dialogWindow, page));
+    RepaintControl(TabButton(*this, dialogWindow, old));
     for (int id : ItemIds())
-        ::ShowWindow(::GetDlgItem(dialogWindow, id),
-                     slots[id].page == currentTab ? SW_RESTORE : SW_HIDE);
+        ::ShowWindow(controlWindows[id], slots[id].page == currentTab ? SW_RESTORE : SW_HIDE);
 }
 
 void MODALDLG::ShowTab(int16_t page)

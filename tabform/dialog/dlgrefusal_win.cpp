@@ -13,14 +13,14 @@ namespace {
 // The item's field: the first of its controls that Tab can reach.  The
 // label of an edit or choice-list item takes no characters, so with the
 // focus there every key typed next would be read as a mnemonic.
-HWND FieldOf(HWND window, const ITEMENTRY& item)
+HWND FieldOf(const MODALDLG& dialog, const ITEMENTRY& item)
 {
     for (int id : IDRANGE(item.firstId, item.firstId + item.idCount)) {
-        HWND control = ::GetDlgItem(window, id);
+        HWND control = dialog.ControlWindow(id);
         if (control && (::GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP))
             return control;
     }
-    return ::GetDlgItem(window, item.firstId);
+    return dialog.ControlWindow(item.firstId);
 }
 
 // `label` as the control shows it: "&" marks the next character and is
@@ -66,7 +66,7 @@ void TellValueRefusal(HWND window, const char* title, const DLGITEM& item, const
 void MODALDLG::ShowRefusedItem(const ITEMENTRY& refused, const char* valueRefusal)
 {
     ShowTab(slots[refused.firstId].page);
-    HWND field = FieldOf(dialogWindow, refused);
+    HWND field = FieldOf(*this, refused);
     if (field)
         ::SendMessageA(dialogWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
     if (valueRefusal)

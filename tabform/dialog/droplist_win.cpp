@@ -3,10 +3,12 @@
 // The template gives a list 8 units per choice below its closed box, which
 // at the dialog font is the height of one item: the closed box is taller
 // than the 12 units counted for it and the open list has a border, so n
-// choices get room for n - 1.  The records stay as they are; once the
-// dialog stands where it opens, each list gets the room its choices need
-// on this display, as far as the screen holds it above or below the box,
-// and scrolls beyond that.
+// choices get room for n - 1.  The records stay as they are; each time a
+// list opens (CBN_DROPDOWN comes before the combo box places its list) it
+// gets the room its choices need on this display, as far as the screen
+// holds it above or below the box where the box stands then, and scrolls
+// beyond that.  Fitting every list when the dialog opens would cost the
+// start a resize of each list, most of them never opened.
 #include <windows.h>
 
 #include "tabform/dialog/modaldlg.h"
@@ -72,11 +74,9 @@ void FitOpenList(HWND list)
 
 }  // namespace
 
-void MODALDLG::FitDropDownLists()
+void MODALDLG::FitDropDownList(int id)
 {
-    for (int id : ItemIds()) {
-        HWND control = ::GetDlgItem(dialogWindow, id);
-        if (control && IsDropDownList(control))
-            FitOpenList(control);
-    }
+    HWND control = ControlWindow(id);
+    if (control && IsDropDownList(control))
+        FitOpenList(control);
 }

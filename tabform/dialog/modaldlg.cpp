@@ -41,10 +41,11 @@ MODALDLG::MODALDLG(PROFILE* profile, HWND parentWindow, HINSTANCE instance, cons
                    const char* dialogName, const char* resourceType, DLGMETRICS* measure,
                    const BLOCKALLOC& templateStorage, LOADWATCH* watch)
     : profile(profile), instance(instance), parentWindow(parentWindow), dialogName(dialogName),
-      script(instance, scriptPath, resourceType), dialogTemplate(templateStorage), slots(), items(),
-      itemCount(0), tabs(nullptr), tabCount(0), itemControlCount(0), firstItemId(0),
-      dialogWindow(nullptr), controlFont(nullptr), currentTab(-1), status(NOT_FOUND),
-      measure(measure), templateStorage(templateStorage), watch(watch ? watch : &unwatched)
+      script(instance, scriptPath, resourceType), dialogTemplate(templateStorage), slots(),
+      controlWindows(), items(), itemCount(0), tabs(nullptr), tabCount(0), itemControlCount(0),
+      firstItemId(0), dialogWindow(nullptr), controlFont(nullptr), currentTab(-1),
+      status(NOT_FOUND), measure(measure), templateStorage(templateStorage),
+      watch(watch ? watch : &unwatched)
 {
     script.Rewind();
     if (!FindDefinition())

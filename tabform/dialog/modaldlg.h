@@ -72,10 +72,10 @@ struct TABINFO {
 //   buildtemplate.cpp     the template's own controls and the dialog's size
 //   dlgrun_win.cpp        running: RunModal and _DlgProc
 //   dlgmessage_win.cpp    the messages: initialisation, commands, tabs, closing
-//   dlgfont_win.cpp       the control font and FINDCTLSENUMPROC
+//   dlgfont_win.cpp       the control font and FINDCTLSENUMPROC, the controls' windows kept
 //   profilepass_win.cpp   the values loaded at the start and saved on OK
 //   dlgrefusal_win.cpp    the item that refuses OK shown to the user
-//   droplist_win.cpp      drop-down lists sized to their choices
+//   droplist_win.cpp      a drop-down list sized to its choices as it opens
 //   pagekeys_win.cpp      pages turned from the keyboard
 //   dlglink_win.cpp       the link from the dialog window to its object
 //   modaldlg_headless.cpp the native build's stand-ins: no message, no font
@@ -136,6 +136,12 @@ public:
     // The items in script order, each once; and the ids of their controls.
     ITEMLIST Items() const { return {items, items + itemCount}; }
     IDRANGE ItemIds() const;
+    // The window of control `id` while the dialog runs, kept when it opens;
+    // null for an id that no control has.
+    HWND ControlWindow(int id) const
+    {
+        return id >= 0 && id < SLOT_COUNT ? controlWindows[id] : nullptr;
+    }
     const BLOCKBUF& Template() const { return dialogTemplate; }
 
 private:
@@ -167,7 +173,7 @@ private:
     void SelectTab(int16_t page);
     void SetControlFont();
     void CenterDialog();
-    void FitDropDownLists();
+    void FitDropDownList(int id);
     void HookPageKeys();
     void UnhookPageKeys();
     bool TurnPage(HWND control, int step);
@@ -181,6 +187,7 @@ private:
     LINESTR dialogLine;
     BLOCKBUF dialogTemplate;
     ITEMSLOT slots[SLOT_COUNT];
+    HWND controlWindows[SLOT_COUNT];
     ITEMENTRY items[MAX_ITEMS];
     int16_t itemCount;
     TABINFO* tabs;

@@ -76,9 +76,9 @@ bool MODALDLG::TurnPage(HWND control, int step)
     if (step == 0 || tabCount == 0 || IsOpenList(control))
         return false;
     SelectTab(static_cast<int16_t>((currentTab + step + tabCount) % tabCount));
-    HWND first = ::GetDlgItem(dialogWindow, IDOK);
-    for (int id = firstItemId; id < firstItemId + itemControlCount && id < SLOT_COUNT; ++id) {
-        HWND candidate = ::GetDlgItem(dialogWindow, id);
+    HWND first = controlWindows[IDOK];
+    for (int id : ItemIds()) {
+        HWND candidate = controlWindows[id];
         if (slots[id].page == currentTab && candidate && ::IsWindowEnabled(candidate)
             && (::GetWindowLongA(candidate, GWL_STYLE) & WS_TABSTOP)) {
             first = candidate;

@@ -41,7 +41,7 @@ bool MODALDLG::LoadValues()
             return false;
     }
     for (const ITEMENTRY& entry : Items())
-        entry.item->Attach(dialogWindow);
+        entry.item->Attach(controlWindows);
     currentTab = -1;
     ShowTab(OpeningPage(profile->GetInt(dialogName.Chars(), 0), tabCount));
     profile->EndLoad();

@@ -45,10 +45,14 @@ SCREENMETRICS::~SCREENMETRICS()
         Close(loading);
 }
 
+// The screen's size is asked for once per loading too: under Wine each
+// GetSystemMetrics of it looks at the display devices, and every item asks.
 void SCREENMETRICS::BeginLoading()
 {
-    if (loadingDepth++ == 0)
+    if (loadingDepth++ == 0) {
         Open(loading);
+        loadingScreen = {api.getSystemMetrics(SM_CXSCREEN), api.getSystemMetrics(SM_CYSCREEN)};
+    }
 }
 
 void SCREENMETRICS::EndLoading()
@@ -171,10 +175,12 @@ HFONT SCREENMETRICS::CreateShownFont(HDC screen)
 
 int16_t SCREENMETRICS::MaxWidth()
 {
-    return ScreenWidthUnits(api.getSystemMetrics(SM_CXSCREEN));
+    return ScreenWidthUnits(loadingDepth > 0 ? loadingScreen.cx
+                                             : api.getSystemMetrics(SM_CXSCREEN));
 }
 
 int16_t SCREENMETRICS::MaxHeight()
 {
-    return ScreenHeightUnits(api.getSystemMetrics(SM_CYSCREEN));
+    return ScreenHeightUnits(loadingDepth > 0 ? loadingScreen.cy
+                                              : api.getSystemMetrics(SM_CYSCREEN));
 }

@@ -28,7 +28,8 @@ struct SCREENAPI {
 // and the platform's font mapper may serve a narrower font for it than
 // for the dialog's own.  Outside a loading every TextWidth makes and frees
 // its own fonts and takes the screen for itself; within one, the fonts
-// and the screen are made once at its beginning and freed at its end.
+// and the screen are made, and the screen's size asked for, once at its
+// beginning, and freed at its end.
 class SCREENMETRICS final : public STDMETRICS {
 public:
     explicit SCREENMETRICS(const SCREENAPI& api = SystemApi());
@@ -73,6 +74,7 @@ private:
 
     SCREENAPI api;
     MEASURING loading;
+    SIZE loadingScreen = {0, 0};  // in pixels, asked for when the loading began
     int loadingDepth = 0;
 };
 

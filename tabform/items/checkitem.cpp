@@ -43,13 +43,13 @@ int16_t CHECKITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_
 void CHECKITEM::Load()
 {
     DYNSTR text;
-    win16::SetItemText(dialogWindow, controlId, Field("LABEL", text));
+    win16::SetControlText(Window(controlId), Field("LABEL", text));
     const int16_t stored = profile->GetInt(Field("VAR", text), 0);
-    win16::SetCheck(dialogWindow, controlId, stored != 0);
+    win16::SetCheck(Window(controlId), stored != 0);
 }
 
 void CHECKITEM::Save()
 {
     DYNSTR key;
-    profile->WriteInt(Field("VAR", key), win16::GetCheck(dialogWindow, controlId));
+    profile->WriteInt(Field("VAR", key), win16::GetCheck(Window(controlId)));
 }

@@ -3,7 +3,7 @@
 #include "tabform/text/fields.h"
 
 DLGITEM::DLGITEM(const char* line, PROFILE* profile, KEYWATCH* keys)
-    : profile(profile), itemLine(line), height(0), width(0), dialogWindow(nullptr), keys(keys)
+    : profile(profile), itemLine(line), height(0), width(0), keys(keys), controlWindows(nullptr)
 {
 }
 
@@ -24,9 +24,9 @@ const char* DLGITEM::ValueRefusal(DYNSTR&)
     return nullptr;
 }
 
-void DLGITEM::Attach(HWND window)
+void DLGITEM::Attach(const HWND* windows)
 {
-    dialogWindow = window;
+    controlWindows = windows;
     Load();
 }
 

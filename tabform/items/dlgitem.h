@@ -39,8 +39,10 @@ public:
     virtual void Save() = 0;
     virtual void Load() = 0;
 
-    // Records the running dialog and loads the item's controls.
-    void Attach(HWND dialogWindow);
+    // Records the windows of the running dialog's controls, indexed by
+    // control id, and loads the item's controls.  `controlWindows` must
+    // outlive the run of the dialog.
+    void Attach(const HWND* controlWindows);
 
     // The item's area in dialog units.
     int16_t Width() const { return width; }
@@ -52,6 +54,8 @@ public:
     const char* Field(const char* key, DYNSTR& out) const;
 
 protected:
+    // The window of control `id` of the item, kept since Attach.
+    HWND Window(int16_t id) const { return controlWindows[id]; }
     // The value of field `key` as a number, `absent` when there is none.
     int16_t IntField(const char* key, int16_t absent) const;
     // The fields prefix0, prefix1, ... as a list.
@@ -61,12 +65,12 @@ protected:
     LINESTR itemLine;
     int16_t height;
     int16_t width;
-    HWND dialogWindow;
 
 private:
     void Asked(const char* key, KEYWATCH::USE use) const;
 
     KEYWATCH* keys;
+    const HWND* controlWindows;
 };
 
 #endif

@@ -55,12 +55,12 @@ void EDITITEM::Load()
     profile->GetString(Field("VAR", key), value);
     if (!AcceptText(value.Chars()))
         value.Assign("");
-    win16::SetItemText(dialogWindow, fieldId, value.Chars());
+    win16::SetControlText(Window(fieldId), value.Chars());
     // Set after the text, so a longer stored text is shown whole and only
     // typing is limited.
     const int16_t limit = IntField("MAXLEN", 0);
     if (limit != 0)
-        win16::LimitText(dialogWindow, fieldId, static_cast<uint16_t>(limit));
+        win16::LimitText(Window(fieldId), static_cast<uint16_t>(limit));
 }
 
 int16_t EDITITEM::Command(int16_t, uint16_t code)
@@ -74,7 +74,7 @@ int16_t EDITITEM::Command(int16_t, uint16_t code)
         value.Assign(text);
     } else {
         // Raises a further EN_CHANGE at once, which reads the restored text.
-        win16::SetItemText(dialogWindow, fieldId, value.Chars());
+        win16::SetControlText(Window(fieldId), value.Chars());
         win16::AlertBeep(0);
     }
     return 1;
@@ -83,7 +83,7 @@ int16_t EDITITEM::Command(int16_t, uint16_t code)
 bool EDITITEM::ReadField(DYNSTR& text)
 {
     return ReadGrowing(text, FIRST_ROOM, [this](char* buffer, int16_t room) {
-        return win16::GetItemText(dialogWindow, fieldId, buffer, room);
+        return win16::GetControlText(Window(fieldId), buffer, room);
     });
 }
 

@@ -69,5 +69,5 @@ int16_t LABELEDITEM::AppendLabelAndField(int16_t firstId, BLOCKBUF& buffer, int1
 void LABELEDITEM::ShowLabel()
 {
     DYNSTR label;
-    win16::SetItemText(dialogWindow, labelId, Field("LABEL", label));
+    win16::SetControlText(Window(labelId), Field("LABEL", label));
 }

@@ -54,18 +54,18 @@ void RADIOITEM::Load()
     DYNSTR choice;
     for (int16_t i = 0; i < choiceCount; ++i) {
         choices.GetItem(i, choice);
-        win16::InsertChoice(dialogWindow, fieldId, i, choice.Chars());
+        win16::InsertChoice(Window(fieldId), i, choice.Chars());
     }
     DYNSTR key;
     int16_t selected = profile->GetInt(Field("VAR", key), 0);
     if (selected < 0 || selected >= choiceCount)
         selected = 0;
-    win16::SelectChoice(dialogWindow, fieldId, selected);
+    win16::SelectChoice(Window(fieldId), selected);
 }
 
 void RADIOITEM::Save()
 {
     // -1 when the list has no selection (it has no choices).
     DYNSTR key;
-    profile->WriteInt(Field("VAR", key), win16::SelectedChoice(dialogWindow, fieldId));
+    profile->WriteInt(Field("VAR", key), win16::SelectedChoice(Window(fieldId)));
 }

@@ -45,6 +45,7 @@ struct FAKEGDI {
     std::vector<HGDIOBJ> selected;
     HGDIOBJ current = nullptr;
     int fontsMade = 0, fontsDeleted = 0, dcsTaken = 0, dcsReleased = 0, extents = 0;
+    int sizesAsked = 0;
 };
 
 FAKEGDI gdi;
@@ -150,6 +151,7 @@ int WINAPI FakeReleaseDC(HWND window, HDC dc)
 
 int WINAPI FakeGetSystemMetrics(int index)
 {
+    ++gdi.sizesAsked;
     return index == SM_CXSCREEN ? gdi.screenWidth : index == SM_CYSCREEN ? gdi.screenHeight : 0;
 }
 
@@ -357,6 +359,26 @@ TEST_F(MeasuringThroughGdi, LimitsComeFromTheScreenSize)
         EXPECT_EQ(size[2], metrics.MaxWidth());
         EXPECT_EQ(size[3], metrics.MaxHeight());
     }
+}
+
+// Within a loading the screen's size is asked for once, at its beginning;
+// outside one, at each call, so a changed screen is seen by the next.
+TEST_F(MeasuringThroughGdi, ALoadingAsksForTheScreenSizeOnce)
+{
+    gdi.screenWidth = 800;
+    gdi.screenHeight = 600;
+    metrics.BeginLoading();
+    const int asked = gdi.sizesAsked;
+    gdi.screenWidth = 1024;
+    gdi.screenHeight = 768;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(400, metrics.MaxWidth());
+        EXPECT_EQ(300, metrics.MaxHeight());
+    }
+    EXPECT_EQ(asked, gdi.sizesAsked);
+    metrics.EndLoading();
+    EXPECT_EQ(512, metrics.MaxWidth());
+    EXPECT_EQ(384, metrics.MaxHeight());
 }
 
 TEST(ScreenMetrics, HeightsAreFixed)

@@ -61,7 +61,8 @@ TEST(ItemKeys, EveryKindReadsExactlyTheKeysOfItsTable)
         ASSERT_TRUE(item);
         BLOCKBUF records;
         const int16_t count = item->AddItems(5, records, 4, 18);
-        item->Attach(nullptr);
+        const HWND noWindows[256] = {};  // every id, on a system without windows
+        item->Attach(noWindows);
         for (int16_t id = 5; id < 5 + count; ++id)
             item->Command(id, win16::EN_CHANGE16);
         item->Validate();

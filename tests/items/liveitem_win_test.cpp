@@ -19,6 +19,9 @@
 namespace {
 
 const int16_t FIRST_ID = 10;
+// The window table handed to an item covers the ids 0 ... 255, as the
+// dialog's does.
+const int WINDOW_TABLE_SIZE = 256;
 
 // A Win32 dialog template in memory, written field by field: DLGTEMPLATE,
 // then one DWORD-aligned DLGITEMTEMPLATE per control.
@@ -107,7 +110,9 @@ protected:
         dialog = ::CreateDialogIndirectParamA(::GetModuleHandleA(nullptr), form.Get(), nullptr,
                                               ItemDialogProc, reinterpret_cast<LPARAM>(&item));
         ASSERT_NE(nullptr, dialog);
-        item.Attach(dialog);
+        for (int id = 0; id < WINDOW_TABLE_SIZE; ++id)
+            windows[id] = ::GetDlgItem(dialog, id);
+        item.Attach(windows);
     }
 
     std::string Text(int id)
@@ -125,6 +130,7 @@ protected:
     FIXEDMETRICS metrics;
     MEMPROFILE profile;
     HWND dialog = nullptr;
+    HWND windows[WINDOW_TABLE_SIZE] = {};
 };
 
 // An edit item that refuses texts holding a digit.

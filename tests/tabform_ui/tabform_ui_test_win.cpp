@@ -594,15 +594,25 @@ HWND OpenList(DWORD processId)
     return found;
 }
 
+int ItemHeight(HWND list)
+{
+    return static_cast<int>(::SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+}
+
+int ClientHeight(HWND window)
+{
+    RECT client;
+    ::GetClientRect(window, &client);
+    return client.bottom - client.top;
+}
+
 // How many items an open list shows whole, from its top item on.
 int WholeItemsShown(HWND list)
 {
-    RECT client;
-    ::GetClientRect(list, &client);
-    const int itemHeight = static_cast<int>(::SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    const int itemHeight = ItemHeight(list);
     const int below =
         ui::ListCount(list) - static_cast<int>(::SendMessageA(list, LB_GETTOPINDEX, 0, 0));
-    const int fit = itemHeight > 0 ? (client.bottom - client.top) / itemHeight : 0;
+    const int fit = itemHeight > 0 ? ClientHeight(list) / itemHeight : 0;
     return fit < below ? fit : below;
 }
 
@@ -643,6 +653,8 @@ TEST_F(TabformUi, AnOpenDropDownListShowsEveryChoice)
         ::GetWindowRect(open, &frame);
         if (list.choices <= 10) {
             EXPECT_EQ(shown, list.choices) << list.var;
+            EXPECT_EQ(ClientHeight(open), list.choices * ItemHeight(open))
+                << list.var << ": room for more choices than the list has";
         } else {
             EXPECT_GE(shown, 10) << list.var;
             EXPECT_LT(shown, list.choices) << list.var;
@@ -661,6 +673,37 @@ TEST_F(TabformUi, AnOpenDropDownListShowsEveryChoice)
         EXPECT_LE(frame.bottom, screenHeight) << list.var;
         ui::PressKey(dialog, VK_ESCAPE);
         ASSERT_TRUE(ui::WaitUntil([&] { return !ui::IsShown(open); })) << list.var;
+    }
+    ExpectStillOpen();
+}
+
+// A list on a page shown only later opens as those of the first page do,
+// and opens the same way again from the keyboard: every choice, no room
+// left over.
+TEST_F(TabformUi, AListOnALaterPageOpensFittedEveryTime)
+{
+    WriteScript();
+    Open();
+    ClickTab(TAB_SECOND);
+    ASSERT_TRUE(ui::WaitUntil([&] { return ui::IsShown(Item(MODE_LIST)); }));
+    int firstHeight = 0;
+    for (int opening = 0; opening < 2; ++opening) {
+        if (opening == 0)
+            ui::Click(Item(MODE_LIST));
+        else
+            ui::PressKey(dialog, VK_F4);
+        HWND open = OpenList(program.Id());
+        ASSERT_NE(open, nullptr) << "opening " << opening << ": the list did not open";
+        EXPECT_EQ(WholeItemsShown(open), 3) << "opening " << opening;
+        EXPECT_EQ(ClientHeight(open), 3 * ItemHeight(open)) << "opening " << opening;
+        RECT frame;
+        ::GetWindowRect(open, &frame);
+        if (opening == 0)
+            firstHeight = frame.bottom - frame.top;
+        else
+            EXPECT_EQ(frame.bottom - frame.top, firstHeight) << "the second opening";
+        ui::PressKey(dialog, VK_ESCAPE);
+        ASSERT_TRUE(ui::WaitUntil([&] { return !ui::IsShown(open); }));
     }
     ExpectStillOpen();
 }

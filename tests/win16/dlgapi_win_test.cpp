@@ -33,6 +33,8 @@ protected:
         ASSERT_NE(child, nullptr) << cls;
     }
 
+    HWND Control(int id) const { return ::GetDlgItem(parent, id); }
+
     std::intptr_t Send(int id, CTLCLASS cls, unsigned message16, std::uintptr_t w, std::intptr_t l)
     {
         return win16::SendItemMessage(parent, id, cls, message16, w, l);
@@ -56,12 +58,12 @@ TEST_F(ControlsFixture, ListBoxAddSelectRead)
 
 TEST_F(ControlsFixture, CheckBoxAndComboBox)
 {
-    win16::SetCheck(parent, 11, 1);
-    EXPECT_EQ(win16::GetCheck(parent, 11), 1);
-    win16::InsertChoice(parent, 13, 0, "b");
-    win16::InsertChoice(parent, 13, 0, "a");
-    win16::SelectChoice(parent, 13, 1);
-    EXPECT_EQ(win16::SelectedChoice(parent, 13), 1);
+    win16::SetCheck(Control(11), 1);
+    EXPECT_EQ(win16::GetCheck(Control(11)), 1);
+    win16::InsertChoice(Control(13), 0, "b");
+    win16::InsertChoice(Control(13), 0, "a");
+    win16::SelectChoice(Control(13), 1);
+    EXPECT_EQ(win16::SelectedChoice(Control(13)), 1);
     char text[8] = {};
     ::SendDlgItemMessageA(parent, 13, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, "b");
@@ -69,11 +71,11 @@ TEST_F(ControlsFixture, CheckBoxAndComboBox)
 
 TEST_F(ControlsFixture, EditTextAndLimit)
 {
-    EXPECT_NE(win16::SetItemText(parent, 12, "hello"), 0);
+    EXPECT_NE(win16::SetControlText(Control(12), "hello"), 0);
     char text[16] = {};
-    EXPECT_EQ(win16::GetItemText(parent, 12, text, sizeof text), 5);
+    EXPECT_EQ(win16::GetControlText(Control(12), text, sizeof text), 5);
     EXPECT_STREQ(text, "hello");
-    win16::LimitText(parent, 12, 3);
+    win16::LimitText(Control(12), 3);
     EXPECT_EQ(::SendDlgItemMessageA(parent, 12, EM_GETLIMITTEXT, 0, 0), 3);
     // A number no class knows is dropped rather than sent as something else.
     EXPECT_EQ(Send(12, CTLCLASS::Edit, 0x0500, 0, 0), 0);
