@@ -22,20 +22,7 @@
 #include "tests/support/fixedmetrics.h"
 #include "tests/support/memprofile.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace {
-
-bool CodePageIs1252()
-{
-#ifdef _WIN32
-    return ::GetACP() == 1252;
-#else
-    return true;
-#endif
-}
 
 std::string WriteFile(const std::string& name, const std::string& bytes)
 {

@@ -5,6 +5,21 @@
 #include <cstdint>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+// Whether the texts are read in code page 1252: always natively, under
+// Wine when its ANSI code page is that one.
+inline bool CodePageIs1252()
+{
+#ifdef _WIN32
+    return ::GetACP() == 1252;
+#else
+    return true;
+#endif
+}
+
 inline char16_t Cp1252Char(unsigned char byte)
 {
     static const uint16_t high[32] = {

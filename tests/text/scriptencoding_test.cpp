@@ -11,20 +11,7 @@
 
 #include "tests/support/cp1252.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace {
-
-bool CodePageIs1252()
-{
-#ifdef _WIN32
-    return ::GetACP() == 1252;
-#else
-    return true;
-#endif
-}
 
 TEST(ScriptEncodingTest, TellsTheEncodingByTheFirstBytesAndByValidUtf8)
 {
