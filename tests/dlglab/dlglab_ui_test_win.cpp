@@ -21,6 +21,14 @@ const int FILE_ENTRY = 0, STRING_ENTRY = 1, COLOR_ENTRY = 2;
 const char* const INITIAL_LINES[] = {"Input File Name: filename.dat", "String Data: Rectangle",
                                      "Rect Color: RGB(255,0,0)"};
 
+// The File Open dialog's file name field.
+HWND FileNameField(HWND file_open)
+{
+    HWND box = ::FindWindowExA(file_open, nullptr, "ComboBoxEx32", nullptr);
+    return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit",
+                           nullptr);
+}
+
 class DlglabUi : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,6 +52,20 @@ protected:
     }
 
     // Double-clicks an entry of the list dialog and waits for the editor.
+    // Opens File Open from the list's file entry, types `typed` into its
+    // file name field and takes it with Enter.
+    void ChooseInFileOpen(HWND list_dialog, const std::string& typed)
+    {
+        HWND file_open = OpenEditor(list_dialog, FILE_ENTRY, "Input File Name");
+        ASSERT_NE(nullptr, file_open);
+        HWND name = FileNameField(file_open);
+        ASSERT_NE(nullptr, name);
+        ui::ClearEdit(name);
+        ui::TypeText(name, typed);
+        ui::PressKey(file_open, VK_RETURN);
+        EXPECT_TRUE(ui::WaitForWindowGone(file_open));
+    }
+
     HWND OpenEditor(HWND list_dialog, int entry, const char* title)
     {
         ui::DoubleClickListEntry(ui::Control(list_dialog, LIST_ID), entry);
@@ -97,14 +119,6 @@ protected:
     ui::PROGRAM program;
     HWND main = nullptr;
 };
-
-// The File Open dialog's file name field.
-HWND FileNameField(HWND file_open)
-{
-    HWND box = ::FindWindowExA(file_open, nullptr, "ComboBoxEx32", nullptr);
-    return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit",
-                           nullptr);
-}
 
 // Where the main window paints, from the system font that its paint
 // context starts with.
@@ -341,17 +355,10 @@ TEST_F(DlglabUi, FileOpenStoresTheFullPathWithTheDefaultExtension)
     ASSERT_TRUE(ui::WriteTextFile(chosen, "x"));
     HWND dialog = OpenListDialog();
     ASSERT_NE(nullptr, dialog);
-    HWND file_open = OpenEditor(dialog, FILE_ENTRY, "Input File Name");
-    ASSERT_NE(nullptr, file_open);
-    HWND name = FileNameField(file_open);
-    ASSERT_NE(nullptr, name);
-    ui::ClearEdit(name);
     // Typed without its extension: the dialog adds "DAT" and gives the
     // full path.  (Wine takes the extension from the filter first, so this
     // shows the path, not which of filter and default extension gave it.)
-    ui::TypeText(name, "C:\\DLGPICK");
-    ui::PressKey(file_open, VK_RETURN);
-    EXPECT_TRUE(ui::WaitForWindowGone(file_open));
+    ChooseInFileOpen(dialog, "C:\\DLGPICK");
     EXPECT_EQ("Input File Name: " + chosen, Line(dialog, FILE_ENTRY));
     ExpectListBackOn(dialog, FILE_ENTRY);
     ::DeleteFileA(chosen.c_str());
@@ -366,14 +373,7 @@ TEST_F(DlglabUi, FileOpenRefusesAPathLongerThanTheValue)
     ASSERT_TRUE(ui::WriteTextFile(chosen, "x"));
     HWND dialog = OpenListDialog();
     ASSERT_NE(nullptr, dialog);
-    HWND file_open = OpenEditor(dialog, FILE_ENTRY, "Input File Name");
-    ASSERT_NE(nullptr, file_open);
-    HWND name = FileNameField(file_open);
-    ASSERT_NE(nullptr, name);
-    ui::ClearEdit(name);
-    ui::TypeText(name, chosen);
-    ui::PressKey(file_open, VK_RETURN);
-    EXPECT_TRUE(ui::WaitForWindowGone(file_open));
+    ChooseInFileOpen(dialog, chosen);
     HWND message = ui::WaitForWindow(program.Id(), "#32770", "Input File Name");
     ASSERT_NE(nullptr, message) << "no message";
     const std::string text = ui::Text(ui::Control(message, MESSAGE_TEXT_ID));
