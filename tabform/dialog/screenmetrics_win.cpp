@@ -25,20 +25,6 @@ UINT DrawingOf(TEXTDRAWN drawn)
 
 }  // namespace
 
-const SCREENAPI& SCREENMETRICS::SystemApi()
-{
-    // clang-format off
-    static const SCREENAPI system = {
-        ::CreateFontA, ::GetObjectA, ::GetDC, ::SelectObject,
-        ::DrawTextA, ::DeleteObject, ::ReleaseDC, ::GetSystemMetrics,
-        ::GetDeviceCaps, ::GetTextExtentPoint32A,
-    };
-    // clang-format on
-    return system;
-}
-
-SCREENMETRICS::SCREENMETRICS(const SCREENAPI& api) : api(api) {}
-
 SCREENMETRICS::~SCREENMETRICS()
 {
     if (loadingDepth > 0)
@@ -51,7 +37,7 @@ void SCREENMETRICS::BeginLoading()
 {
     if (loadingDepth++ == 0) {
         Open(loading);
-        loadingScreen = {api.getSystemMetrics(SM_CXSCREEN), api.getSystemMetrics(SM_CYSCREEN)};
+        loadingScreen = {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     }
 }
 
@@ -90,13 +76,13 @@ void SCREENMETRICS::Open(MEASURING& means)
     if (!means.bold)
         return;
     LOGFONTA description;
-    if (api.getObject(means.bold, sizeof description, &description) == 0
+    if (::GetObjectA(means.bold, sizeof description, &description) == 0
         || description.lfWidth == 0) {
         Close(means);
         return;
     }
     means.boldWidth = description.lfWidth;
-    means.screen = api.getDC(nullptr);
+    means.screen = ::GetDC(nullptr);
     if (means.screen)
         means.shown = CreateShownFont(means.screen);
 }
@@ -104,11 +90,11 @@ void SCREENMETRICS::Open(MEASURING& means)
 void SCREENMETRICS::Close(MEASURING& means)
 {
     if (means.bold)
-        api.deleteObject(means.bold);
+        ::DeleteObject(means.bold);
     if (means.shown)
-        api.deleteObject(means.shown);
+        ::DeleteObject(means.shown);
     if (means.screen)
-        api.releaseDC(nullptr, means.screen);
+        ::ReleaseDC(nullptr, means.screen);
     means = MEASURING();
 }
 
@@ -126,17 +112,17 @@ int16_t SCREENMETRICS::Measure(MEASURING& means, const char* text, int16_t padde
 HFONT SCREENMETRICS::CreateMeasuringFont()
 {
     // A character height of the font's point size in logical units.
-    return api.createFont(-DIALOG_FONT_POINTS, MEASURING_CHAR_WIDTH, 0, 0, FW_BOLD, FALSE, FALSE,
-                          FALSE, ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS,
-                          PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS, DIALOG_FONT_FACE);
+    return ::CreateFontA(-DIALOG_FONT_POINTS, MEASURING_CHAR_WIDTH, 0, 0, FW_BOLD, FALSE, FALSE,
+                         FALSE, ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS,
+                         PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS, DIALOG_FONT_FACE);
 }
 
 int SCREENMETRICS::MeasurePixels(HDC screen, HFONT font, const char* text, UINT drawing)
 {
-    HGDIOBJ previous = api.selectObject(screen, font);
+    HGDIOBJ previous = ::SelectObject(screen, font);
     RECT bounds = {0, 0, 0, 0};
-    api.drawText(screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_CENTER | drawing);
-    api.selectObject(screen, previous);
+    ::DrawTextA(screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_CENTER | drawing);
+    ::SelectObject(screen, previous);
     return bounds.right - bounds.left;
 }
 
@@ -151,36 +137,34 @@ int16_t SCREENMETRICS::ShownWidth(MEASURING& means, const char* text, UINT drawi
 {
     if (!means.shown)
         return 0;
-    HGDIOBJ previous = api.selectObject(means.screen, means.shown);
+    HGDIOBJ previous = ::SelectObject(means.screen, means.shown);
     if (means.shownBaseUnit == 0) {
         const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
         SIZE alphabet = {0, 0};
-        if (api.getTextExtentPoint(means.screen, letters, 52, &alphabet))
+        if (::GetTextExtentPoint32A(means.screen, letters, 52, &alphabet))
             means.shownBaseUnit = DialogBaseUnitX(alphabet.cx);
     }
     RECT bounds = {0, 0, 0, 0};
     if (means.shownBaseUnit > 0)
-        api.drawText(means.screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | drawing);
-    api.selectObject(means.screen, previous);
+        ::DrawTextA(means.screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | drawing);
+    ::SelectObject(means.screen, previous);
     return ShownTextUnits(bounds.right - bounds.left, means.shownBaseUnit);
 }
 
 HFONT SCREENMETRICS::CreateShownFont(HDC screen)
 {
-    const int height = ::MulDiv(DIALOG_FONT_POINTS, api.getDeviceCaps(screen, LOGPIXELSY), 72);
-    return api.createFont(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_DONTCARE,
-                          DIALOG_FONT_FACE);
+    const int height = ::MulDiv(DIALOG_FONT_POINTS, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
+    return ::CreateFontA(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_DONTCARE,
+                         DIALOG_FONT_FACE);
 }
 
 int16_t SCREENMETRICS::MaxWidth()
 {
-    return ScreenWidthUnits(loadingDepth > 0 ? loadingScreen.cx
-                                             : api.getSystemMetrics(SM_CXSCREEN));
+    return ScreenWidthUnits(loadingDepth > 0 ? loadingScreen.cx : ::GetSystemMetrics(SM_CXSCREEN));
 }
 
 int16_t SCREENMETRICS::MaxHeight()
 {
-    return ScreenHeightUnits(loadingDepth > 0 ? loadingScreen.cy
-                                              : api.getSystemMetrics(SM_CYSCREEN));
+    return ScreenHeightUnits(loadingDepth > 0 ? loadingScreen.cy : ::GetSystemMetrics(SM_CYSCREEN));
 }

@@ -5,22 +5,6 @@
 
 #include "tabform/layout/dlgmetrics.h"
 
-// The GDI and USER calls through which SCREENMETRICS measures; tests put
-// their own in place to watch the calls or make them fail.
-struct SCREENAPI {
-    HFONT(WINAPI* createFont)
-    (int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, LPCSTR);
-    int(WINAPI* getObject)(HANDLE, int, LPVOID);
-    HDC(WINAPI* getDC)(HWND);
-    HGDIOBJ(WINAPI* selectObject)(HDC, HGDIOBJ);
-    int(WINAPI* drawText)(HDC, LPCSTR, int, LPRECT, UINT);
-    BOOL(WINAPI* deleteObject)(HGDIOBJ);
-    int(WINAPI* releaseDC)(HWND, HDC);
-    int(WINAPI* getSystemMetrics)(int);
-    int(WINAPI* getDeviceCaps)(HDC, int);
-    BOOL(WINAPI* getTextExtentPoint)(HDC, LPCSTR, int, LPSIZE);
-};
-
 // The metrics of the screen: texts measured in the bold dialog font on the
 // screen's device context, the limits from the screen's size.  A text is
 // never given less than it takes in the font the dialog really shows it
@@ -32,7 +16,7 @@ struct SCREENAPI {
 // beginning, and freed at its end.
 class SCREENMETRICS final : public STDMETRICS {
 public:
-    explicit SCREENMETRICS(const SCREENAPI& api = SystemApi());
+    SCREENMETRICS() = default;
     ~SCREENMETRICS();
     SCREENMETRICS(const SCREENMETRICS&) = delete;
     SCREENMETRICS& operator=(const SCREENMETRICS&) = delete;
@@ -43,8 +27,6 @@ public:
     int16_t MaxHeight() override;
     void BeginLoading() override;
     void EndLoading() override;
-
-    static const SCREENAPI& SystemApi();
 
 private:
     // What texts are measured with; a null handle is one that could not be
@@ -72,7 +54,6 @@ private:
     // units of the running dialog; 0 when it cannot be measured.
     int16_t ShownWidth(MEASURING& means, const char* text, UINT drawing);
 
-    SCREENAPI api;
     MEASURING loading;
     SIZE loadingScreen = {0, 0};  // in pixels, asked for when the loading began
     int loadingDepth = 0;

@@ -1,14 +1,17 @@
 // SCREENMETRICS: the GDI calls it makes, what it does when they fail, and
-// what it measures on the real screen.
+// what it measures on the real screen.  The calls are watched and made to
+// fail by pointing this program's import table entries at fakes.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tabform/dialog/screenmetrics_win.h"
+#include "tests/support/importpatch.h"
 
 namespace {
 
@@ -155,23 +158,53 @@ int WINAPI FakeGetSystemMetrics(int index)
     return index == SM_CXSCREEN ? gdi.screenWidth : index == SM_CYSCREEN ? gdi.screenHeight : 0;
 }
 
-// clang-format off
-const SCREENAPI FAKE_API = {FakeCreateFont,    FakeGetObject,    FakeGetDC,
-                            FakeSelectObject,  FakeDrawText,     FakeDeleteObject,
-                            FakeReleaseDC,     FakeGetSystemMetrics, FakeGetDeviceCaps,
-                            FakeGetTextExtentPoint};
-// clang-format on
+template <class F>
+const void* Fake(F* function)
+{
+    return reinterpret_cast<const void*>(function);
+}
+
+// Every GDI and USER call that SCREENMETRICS makes, with its fake.
+const struct {
+    const char* dll;
+    const char* function;
+    const void* fake;
+} FAKES[] = {
+    {"GDI32.dll", "CreateFontA", Fake(FakeCreateFont)},
+    {"GDI32.dll", "GetObjectA", Fake(FakeGetObject)},
+    {"USER32.dll", "GetDC", Fake(FakeGetDC)},
+    {"GDI32.dll", "SelectObject", Fake(FakeSelectObject)},
+    {"USER32.dll", "DrawTextA", Fake(FakeDrawText)},
+    {"GDI32.dll", "DeleteObject", Fake(FakeDeleteObject)},
+    {"USER32.dll", "ReleaseDC", Fake(FakeReleaseDC)},
+    {"USER32.dll", "GetSystemMetrics", Fake(FakeGetSystemMetrics)},
+    {"GDI32.dll", "GetDeviceCaps", Fake(FakeGetDeviceCaps)},
+    {"GDI32.dll", "GetTextExtentPoint32A", Fake(FakeGetTextExtentPoint)},
+};
 
 class MeasuringThroughGdi : public testing::Test {
 protected:
-    void SetUp() override { gdi = FAKEGDI(); }
+    MeasuringThroughGdi()
+    {
+        for (const auto& fake : FAKES)
+            patches.push_back(
+                std::make_unique<ui::IMPORTPATCH>(fake.dll, fake.function, fake.fake));
+    }
+    void SetUp() override
+    {
+        gdi = FAKEGDI();
+        for (size_t i = 0; i < patches.size(); ++i)
+            ASSERT_TRUE(patches[i]->Applied()) << FAKES[i].function << " is not imported by name";
+    }
     // Every font made is deleted, every DC taken released.
     void TearDown() override
     {
         EXPECT_EQ(gdi.fontsMade, gdi.fontsDeleted);
         EXPECT_EQ(gdi.dcsTaken, gdi.dcsReleased);
     }
-    SCREENMETRICS metrics{FAKE_API};
+    // Made before the metrics, so they are put back only after it is gone.
+    std::vector<std::unique_ptr<ui::IMPORTPATCH>> patches;
+    SCREENMETRICS metrics;
 };
 
 TEST_F(MeasuringThroughGdi, AsksForTheBoldDialogFont)
