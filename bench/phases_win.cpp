@@ -375,12 +375,18 @@ int main(int argc, char** argv)
                 " rest: the run beyond the floor\n  and init (showing, painting)\n");
     PrintGrowth(cases);
     PrintSwitches(cases);
-    const bool counted =
-        PrintCallTimes(cases.back(), owner, profile, calls, std::max(3, rounds / 3));
-    InstallPrivateProfile(system);
-    if (!counted) {
-        std::fprintf(stderr, "%s: the dialog did not run\n", cases.back().name.c_str());
-        return 1;
+    // The smallest case and the largest: what is paid once a start and
+    // what is paid for each control.
+    std::vector<const PHASECASE*> counted = {&cases.front()};
+    if (cases.size() > 1)
+        counted.push_back(&cases.back());
+    for (const PHASECASE* c : counted) {
+        if (!PrintCallTimes(*c, owner, profile, calls, std::max(3, rounds / 3))) {
+            InstallPrivateProfile(system);
+            std::fprintf(stderr, "%s: the dialog did not run\n", c->name.c_str());
+            return 1;
+        }
     }
+    InstallPrivateProfile(system);
     return 0;
 }

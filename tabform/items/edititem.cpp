@@ -55,7 +55,10 @@ void EDITITEM::Load()
     profile->GetString(Field("VAR", key), value);
     if (!AcceptText(value.Chars()))
         value.Assign("");
-    win16::SetControlText(Window(fieldId), value.Chars());
+    // The template makes every field empty: an empty value is there already,
+    // without the text set and its change notified and read back.
+    if (value.Length() != 0)
+        win16::SetControlText(Window(fieldId), value.Chars());
     // Set after the text, so a longer stored text is shown whole and only
     // typing is limited.
     const int16_t limit = IntField("MAXLEN", 0);
