@@ -14,29 +14,6 @@
 
 namespace {
 
-std::wstring AnsiWide(const char* text)
-{
-    if (!text || !*text)
-        return std::wstring();
-    const int length = static_cast<int>(std::strlen(text));
-    const int wide = ::MultiByteToWideChar(CP_ACP, 0, text, length, nullptr, 0);
-    std::wstring converted(static_cast<std::size_t>(wide > 0 ? wide : 0), L'\0');
-    if (wide > 0)
-        ::MultiByteToWideChar(CP_ACP, 0, text, length, &converted[0], wide);
-    return converted;
-}
-
-std::string WideAnsi(const wchar_t* text, int length)
-{
-    if (length <= 0)
-        return std::string();
-    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string converted(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
-    if (bytes > 0)
-        ::WideCharToMultiByte(CP_ACP, 0, text, length, &converted[0], bytes, nullptr, nullptr);
-    return converted;
-}
-
 // A null text stays null: the functions give it a meaning of its own.
 const wchar_t* OrNull(const char* text, const std::wstring& wide)
 {
@@ -52,14 +29,14 @@ int16_t PRIVATEPROFILE::GetString(const char* section, const char* key, const ch
 {
     if (size <= 0)
         return 0;
-    const std::wstring wideSection = AnsiWide(section), wideKey = AnsiWide(key),
-                       wideDefault = AnsiWide(defaultText), widePath = WidePath(path);
+    const std::wstring wideSection = Widened(section, CP_ACP), wideKey = Widened(key, CP_ACP),
+                       wideDefault = Widened(defaultText, CP_ACP), widePath = WidePath(path);
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
     const DWORD count = ::GetPrivateProfileStringW(
         OrNull(section, wideSection), OrNull(key, wideKey), wideDefault.c_str(), &wide[0],
         static_cast<DWORD>(size), widePath.c_str());
     // Cut to the buffer as the ANSI function cuts; the count fits 16 bits.
-    const std::string text = WideAnsi(wide.c_str(), static_cast<int>(count));
+    const std::string text = Narrowed(wide.c_str(), static_cast<int>(count), CP_ACP);
     const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(size - 1));
     std::memcpy(buffer, text.data(), copied);
     buffer[copied] = '\0';
@@ -69,7 +46,7 @@ int16_t PRIVATEPROFILE::GetString(const char* section, const char* key, const ch
 int16_t PRIVATEPROFILE::GetInt(const char* section, const char* key, int16_t defaultValue,
                                const char* path)
 {
-    const std::wstring wideSection = AnsiWide(section), wideKey = AnsiWide(key);
+    const std::wstring wideSection = Widened(section, CP_ACP), wideKey = Widened(key, CP_ACP);
     UINT value = ::GetPrivateProfileIntW(OrNull(section, wideSection), OrNull(key, wideKey),
                                          defaultValue, WidePath(path).c_str());
     return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFFu));
@@ -78,8 +55,8 @@ int16_t PRIVATEPROFILE::GetInt(const char* section, const char* key, int16_t def
 int16_t PRIVATEPROFILE::WriteString(const char* section, const char* key, const char* text,
                                     const char* path)
 {
-    const std::wstring wideSection = AnsiWide(section), wideKey = AnsiWide(key),
-                       wideText = AnsiWide(text);
+    const std::wstring wideSection = Widened(section, CP_ACP), wideKey = Widened(key, CP_ACP),
+                       wideText = Widened(text, CP_ACP);
     // Wine's writer rewrites the whole file and reports success when the
     // disk filled up half way; only the last error tells.  A BOOL may be
     // any nonzero value, which a 16-bit cut could turn into 0.

@@ -11,7 +11,7 @@ const std::size_t PLAIN_PATH_LIMIT = MAX_PATH;
 
 std::wstring WideText(const char* text, UINT codePage, DWORD flags)
 {
-    const int length = static_cast<int>(std::strlen(text));
+    const int length = text ? static_cast<int>(std::strlen(text)) : 0;
     if (length == 0)
         return std::wstring();
     const int wide = ::MultiByteToWideChar(codePage, flags, text, length, nullptr, 0);
@@ -20,6 +20,19 @@ std::wstring WideText(const char* text, UINT codePage, DWORD flags)
     std::wstring widened(static_cast<std::size_t>(wide), L'\0');
     ::MultiByteToWideChar(codePage, flags, text, length, &widened[0], wide);
     return widened;
+}
+
+std::string NarrowText(const wchar_t* text, int length, UINT codePage, DWORD flags)
+{
+    if (length <= 0)
+        return std::string();
+    const int bytes =
+        ::WideCharToMultiByte(codePage, flags, text, length, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0)
+        return std::string();
+    std::string narrowed(static_cast<std::size_t>(bytes), '\0');
+    ::WideCharToMultiByte(codePage, flags, text, length, &narrowed[0], bytes, nullptr, nullptr);
+    return narrowed;
 }
 
 bool IsDrivePath(const std::wstring& path)
@@ -50,16 +63,12 @@ std::wstring WidePath(const char* utf8Path)
 
 std::string Utf8Text(const wchar_t* text, int length)
 {
-    if (length <= 0)
-        return std::string();
-    const int bytes = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, length, nullptr, 0,
-                                            nullptr, nullptr);
-    if (bytes <= 0)
-        return std::string();
-    std::string utf8(static_cast<std::size_t>(bytes), '\0');
-    ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, length, &utf8[0], bytes, nullptr,
-                          nullptr);
-    return utf8;
+    return NarrowText(text, length, CP_UTF8, WC_ERR_INVALID_CHARS);
+}
+
+std::string Narrowed(const wchar_t* text, int length, unsigned int codePage)
+{
+    return NarrowText(text, length, codePage, 0);
 }
 
 std::wstring Widened(const char* text, unsigned int codePage)

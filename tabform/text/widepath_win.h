@@ -21,7 +21,11 @@ std::string Utf8Text(const wchar_t* text, int length);
 // A text for the wide-character message box: `codePage` is CP_UTF8 for
 // paths and the messages that name them, CP_ACP for the script's own texts
 // (captions, labels, keys).  A byte that is no character of the code page
-// shows as the system's replacement character.
+// shows as the system's replacement character.  A null text is empty.
 std::wstring Widened(const char* text, unsigned int codePage);
+
+// The first `length` characters of a wide text in `codePage`, the reverse
+// of Widened (CP_ACP: as the ANSI functions would convert it).
+std::string Narrowed(const wchar_t* text, int length, unsigned int codePage);
 
 #endif
