@@ -141,8 +141,11 @@ void MODALDLG::CenterDialog()
     RECT frame;
     ::GetWindowRect(dialogWindow, &frame);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    ::MoveWindow(dialogWindow, (screenWidth - width) / 2, (screenHeight - height) / 2, width,
-                 height, FALSE);
+    // Moved only: a move that names the size, even the same, has Wine work
+    // out the window's size limits and its monitor again, some thirty
+    // requests to its server.
+    ::SetWindowPos(dialogWindow, nullptr, (screenWidth - width) / 2, (screenHeight - height) / 2, 0,
+                   0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 void MODALDLG::DrawTab(tagDRAWITEMSTRUCT* drawItem)

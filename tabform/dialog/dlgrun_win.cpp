@@ -34,13 +34,19 @@ int16_t MODALDLG::RunModal()
 intptr_t TABFORM_CALLBACK MODALDLG::_DlgProc(HWND window, unsigned message, uintptr_t wParam,
                                              intptr_t lParam)
 {
-    MODALDLG* dialog = LinkedDialog(window);
+    MODALDLG* dialog = ProcedureDialog(window);
     if (!dialog) {
         if (message != WM_INITDIALOG)
             return 0;
-        LinkDialog(window, reinterpret_cast<MODALDLG*>(lParam));
-        reinterpret_cast<MODALDLG*>(lParam)->dialogWindow = window;
-        dialog = LinkedDialog(window);
+        // Unlinked, the dialog would answer nothing after this message,
+        // Cancel included: it ends before it is shown, as one that had no
+        // window.
+        if (!LinkDialog(window, reinterpret_cast<MODALDLG*>(lParam))) {
+            ::EndDialog(window, -1);
+            return 1;
+        }
+        dialog = reinterpret_cast<MODALDLG*>(lParam);
+        dialog->dialogWindow = window;
     }
     return dialog->HandleMessage(message, wParam, lParam);
 }

@@ -66,6 +66,7 @@ private:
     INICUTS* cuts;  // the values handed out cut, by key
 
     bool TakesKey(const char* key);
+    bool ReadsNoFile() const;
     const char* ReadPath() const;
     void NoteCut(const char* key, const DYNSTR& value);
     bool HandedOutCut(const char* key, const char* text) const;

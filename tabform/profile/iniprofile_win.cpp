@@ -17,6 +17,7 @@
 // gathered for the end.
 struct INIPASS {
     bool saving = false;
+    bool noFile = false;  // a load pass that found no file to read
     INILOCK lock;
     INISCRATCH scratch;
     std::vector<std::string> keys;
@@ -94,10 +95,24 @@ bool INIPROFILE::TakesKey(const char* key)
     return true;
 }
 
+// A load pass that found no file reads the file as it was then: every key
+// is absent, which gives each read its default.  Where that answer is plain
+// (a number, an empty text) it is given here without the system, whose
+// every read looks the path up again (under Wine also the registry's
+// mapping of INI files, a request to its server).  A default text, whose
+// trailing blanks the system strips, is read from an empty copy, so that a
+// file made during the pass is not read either.
+bool INIPROFILE::ReadsNoFile() const
+{
+    return pass && pass->noFile;
+}
+
 const char* INIPROFILE::GetString(const char* key, DYNSTR& value)
 {
-    if (!TakesKey(key))
+    if (!TakesKey(key) || (ReadsNoFile() && value.Length() == 0))
         return value.Chars();
+    if (ReadsNoFile() && pass->scratch.Path().empty())
+        pass->scratch.Create(std::string());
     const bool read = ReadGrowing(value, FIRST_READ_SIZE, [&](char* buffer, int16_t size) {
         return PrivateProfile().GetString(section.Chars(), key, value.Chars(), buffer, size,
                                           ReadPath());
@@ -136,7 +151,7 @@ int16_t INIPROFILE::WriteString(const char* key, const char* text)
 
 int16_t INIPROFILE::GetInt(const char* key, int16_t defaultValue)
 {
-    if (!TakesKey(key))
+    if (!TakesKey(key) || ReadsNoFile())
         return defaultValue;
     return PrivateProfile().GetInt(section.Chars(), key, defaultValue, ReadPath());
 }
@@ -169,8 +184,10 @@ int16_t INIPROFILE::BeginLoad(DYNSTR& problem)
     DWORD error = pass->lock.Acquire(iniPath.Chars(), false);
     if (!error)
         error = PrepareIniForReading(pass->lock, iniPath.Chars(), pass->scratch);
-    if (!error)
+    if (!error) {
+        pass->noFile = pass->lock.File() == INVALID_HANDLE_VALUE;
         return 1;
+    }
     EndPass();
     SetProblem(problem, "The stored values cannot be read from ", iniPath.Chars(),
                IniErrorReason(error));

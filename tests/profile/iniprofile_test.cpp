@@ -23,7 +23,8 @@
 
 namespace {
 
-// Passes every call on to the system; keeps the buffer sizes of the reads.
+// Passes every call on to the system; keeps the buffer sizes of the reads
+// of texts and counts those of numbers.
 class READWATCH : public PRIVATEPROFILE {
 public:
     int16_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
@@ -33,7 +34,15 @@ public:
         return PRIVATEPROFILE::GetString(section, key, defaultText, buffer, size, path);
     }
 
+    int16_t GetInt(const char* section, const char* key, int16_t defaultValue,
+                   const char* path) override
+    {
+        ++numberReads;
+        return PRIVATEPROFILE::GetInt(section, key, defaultValue, path);
+    }
+
     std::vector<int16_t> sizes;
+    int numberReads = 0;
 };
 
 std::string WorkingDirectory()
@@ -98,6 +107,30 @@ TEST_F(IniProfileTest, MissingFileGivesDefaultsAndFirstWriteCreatesIt)
 
     EXPECT_NE(0, profile->WriteInt("OPT", 1));
     EXPECT_EQ((std::vector<std::string>{"[DEFAULT]", "OPT=1"}), IniLines(path));
+}
+
+// A load pass reads the file as it was when the pass began: with no file
+// then, every value is its default, also after a file has appeared, and
+// only a default text goes to the system, which strips its blanks.
+TEST_F(IniProfileTest, LoadPassOverNoFileGivesDefaultsWhateverAppears)
+{
+    auto profile = Profile();
+    DYNSTR problem;
+    ASSERT_NE(profile->BeginLoad(problem), 0) << problem.Chars();
+    ui::WriteTextFile(path, "[DEFAULT]\r\nNAME=stored\r\nOPT=5\r\nTEXT=stored\r\n");
+    DYNSTR empty, preset("abc  ");
+    EXPECT_STREQ("", profile->GetString("NAME", empty));
+    EXPECT_EQ(7, profile->GetInt("OPT", 7));
+    EXPECT_STREQ("abc", profile->GetString("TEXT", preset));
+    profile->EndLoad();
+    EXPECT_EQ((std::vector<int16_t>{80}), watch.sizes);
+    EXPECT_EQ(0, watch.numberReads);
+
+    ASSERT_NE(profile->BeginLoad(problem), 0) << problem.Chars();
+    DYNSTR again;
+    EXPECT_STREQ("stored", profile->GetString("NAME", again));
+    EXPECT_EQ(5, profile->GetInt("OPT", 7));
+    profile->EndLoad();
 }
 
 TEST_F(IniProfileTest, MissingSectionOrKeyGivesDefaults)

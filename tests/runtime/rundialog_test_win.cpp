@@ -172,10 +172,16 @@ INT_PTR WINAPI NoDialogWindow(HINSTANCE, LPCDLGTEMPLATEA, HWND, DLGPROC, LPARAM)
     return -1;
 }
 
+BOOL WINAPI NoProperty(HWND, LPCSTR, HANDLE)
+{
+    return FALSE;
+}
+
 // What RunDialog gives when the platform refuses what running the loaded
 // dialog needs: the template's global block, or the dialog window (the
-// dialog manager's -1).
-TEST_F(RunDialogTest, RefusedMemoryGivesTwoAndNoDialogWindowGivesFive)
+// dialog manager's -1), or the properties that link the window to its
+// object (without which the dialog could not even be cancelled).
+TEST_F(RunDialogTest, RefusedMemoryGivesTwoAndNoDialogWindowOrLinkGivesFive)
 {
     struct REFUSAL {
         const char* dll;
@@ -187,6 +193,7 @@ TEST_F(RunDialogTest, RefusedMemoryGivesTwoAndNoDialogWindowGivesFive)
         {"KERNEL32.dll", "GlobalAlloc", reinterpret_cast<const void*>(&NoGlobalMemory), 2},
         {"USER32.dll", "DialogBoxIndirectParamA", reinterpret_cast<const void*>(&NoDialogWindow),
          5},
+        {"USER32.dll", "SetPropA", reinterpret_cast<const void*>(&NoProperty), 5},
     };
     ui::WriteTextFile(scriptPath, "DIALOG|VAR=TABFORM|LABEL=Run\nCHECK|VAR=C|LABEL=C\nENDDIALOG\n");
     for (const REFUSAL& refusal : refusals) {
