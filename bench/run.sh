@@ -41,3 +41,9 @@ done
 # shellcheck disable=SC2086  # the case names are one word each
 "$WINE" "$BENCH/bench_startup.exe" "$RUNS" "$(windows_path "$WORK/floor/bench_floor.exe")" \
         "$(windows_path "$WORK/cases")" $CASES
+# The count replaces the prefix's server, so only one this run started.
+if [ -n "${WINE_SERVER_OURS:-}" ]; then
+    sh "$ROOT/bench/requests.sh" "$WORK/floor/bench_floor.exe" "$WORK/cases" sample 250-controls
+else
+    echo "requests to the Wine server not counted: the prefix's server is not this run's"
+fi

@@ -1,11 +1,11 @@
 // Start-up time: from the moment a program is started to the moment its
-// dialog is on the screen and its thread answers messages, i.e. the user
-// could type.  For each case directory (made by bench_prepare, with
-// tabform.exe, its script and the converted template beside it) three
-// programs are started in turn, round after round: the empty-dialog floor,
-// the template floor on the case's template, and TABFORM on the case's
-// script.  The ratios are taken within each round, so that both sides of a
-// ratio see the same machine, and printed as min / median / max.
+// dialog is ready (bench/readystart.h).  For each case directory (made by
+// bench_prepare, with tabform.exe, its script and the converted template
+// beside it) three programs are started in turn, round after round: the
+// empty-dialog floor, the template floor on the case's template, and
+// TABFORM on the case's script.  The ratios are taken within each round,
+// so that both sides of a ratio see the same machine, and printed as
+// min / median / max.
 //
 //   bench_startup RUNS FLOOR_EXE WORK_DIRECTORY CASE...
 #include <windows.h>
@@ -17,72 +17,22 @@
 #include <vector>
 
 #include "bench/clock.h"
+#include "bench/readystart.h"
 #include "bench/stats.h"
 
 namespace {
 
-struct DIALOGSEARCH {
-    DWORD processId;
-    HWND dialog;
-};
-
-BOOL CALLBACK FindDialog(HWND window, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<DIALOGSEARCH*>(lParam);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(window, &owner);
-    char className[16] = "";
-    ::GetClassNameA(window, className, sizeof className);
-    if (owner == search->processId && ::IsWindowVisible(window)
-        && std::string(className) == "#32770") {
-        search->dialog = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The visible dialog of the process once its thread answers; null when none
-// came within the time.
-HWND WaitForReadyDialog(DWORD processId, HANDLE process)
-{
-    const DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < 20000) {
-        DIALOGSEARCH search{processId, nullptr};
-        ::EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
-        DWORD_PTR ignored = 0;
-        if (search.dialog
-            && ::SendMessageTimeoutA(search.dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000,
-                                     &ignored))
-            return search.dialog;
-        if (::WaitForSingleObject(process, 1) == WAIT_OBJECT_0)
-            return nullptr;
-    }
-    return nullptr;
-}
-
 // One start of `exe` with `argument` in `directory`: milliseconds to the
-// ready dialog, or a negative number when no dialog came.  The dialog is
-// then cancelled, so TABFORM writes nothing.
+// ready dialog, or a negative number when no dialog came.
 double TimeOneStart(const std::string& exe, const std::string& argument,
                     const std::string& directory)
 {
-    std::string commandLine = "\"" + exe + "\"" + (argument.empty() ? "" : " " + argument);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info = {};
     const double started = NowMs();
-    if (!::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          directory.c_str(), &startup, &info))
-        return -1;
-    HWND dialog = WaitForReadyDialog(info.dwProcessId, info.hProcess);
+    READYSTART start = StartToReadyDialog(exe, argument, directory);
     const double ready = NowMs();
-    if (dialog)
-        ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    if (::WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0)
-        ::TerminateProcess(info.hProcess, 1);
-    ::CloseHandle(info.hThread);
-    ::CloseHandle(info.hProcess);
-    return dialog ? ready - started : -1;
+    const bool opened = start.dialog != nullptr;
+    EndStart(start);
+    return opened ? ready - started : -1;
 }
 
 std::string DirectoryOf(const std::string& path)

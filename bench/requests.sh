@@ -1,0 +1,72 @@
+#!/bin/sh
+# Requests to the Wine server from process start to the dialog ready, of
+# the template floor and of TABFORM, one start of each case, counted in
+# the log of a server that logs every request.  Their time changes with
+# the machine's load; their number hardly does.  Run by bench/run.sh,
+# with its display, after its other figures: the prefix's server is
+# replaced by a logging one for the count and stopped after it.
+#
+#   sh bench/requests.sh FLOOR_EXE CASES_DIRECTORY CASE...   (Unix paths)
+set -eu
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+export ROOT
+. "$ROOT/scripts/env.sh"
+
+FLOOR=$1
+CASES=$2
+shift 2
+LOG="$BUILD_WIN/bench/requests.log"
+
+windows_path() { echo "Z:$1" | sed 's|/|\\|g'; }
+
+# count_requests FIRST_LINE THREAD: the requests of THREAD in the log from
+# line FIRST_LINE up to its ready mark, each as "count kind", and a line
+# "all N".
+count_requests() {
+    awk -v from="$1" -v t="$2" '
+        NR < from { next }
+        index($0, "create_event(") && index($0, "bench-ready-" t) { exit }
+        index($0, t ": ") == 1 && $0 !~ /\) = / && match($0, /^[0-9a-f]+: [a-z_]+\(/) {
+            kind = substr($0, length(t) + 3, RLENGTH - length(t) - 3)
+            counts[kind]++
+            all++
+        }
+        END { for (k in counts) print counts[k], k; print "all", all + 0 }' "$LOG"
+}
+
+# one_start NAME EXE ARGUMENT DIRECTORY: one start, its counts in $LOG.NAME
+one_start() {
+    first=$(($(wc -l <"$LOG") + 1))
+    thread=$("$WINE" "$BUILD_WIN/bench/bench_requests.exe" "$(windows_path "$2")" "$3" \
+             "$(windows_path "$4")" | tr -d '\r')
+    count_requests "$first" "$thread" >"$LOG.$1"
+}
+
+all_of() { sed -n 's/^all //p' "$1"; }
+
+# The kinds whose counts differ most between the two starts.
+differences() {
+    awk 'NR == FNR { if ($1 != "all") floor[$2] = $1; next }
+         $1 != "all" { d = $1 - floor[$2]; delete floor[$2]; if (d) print d, $2 }
+         END { for (k in floor) print -floor[k], k }' "$1" "$2" |
+        sort -k1,1nr | awk '$1 > 0 { printf "%s %s %d", sep, $2, $1; sep = "," }'
+}
+
+"$WINESERVER" -k 2>/dev/null || true
+"$WINESERVER" -w 2>/dev/null || true
+"$WINESERVER" -f -p -d1 2>"$LOG" &
+SERVER=$!
+trap '"$WINESERVER" -k 2>/dev/null || true; wait "$SERVER" 2>/dev/null || true' EXIT
+# Wine's own services start with the first program, outside the count.
+"$WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
+
+echo "requests to the Wine server from process start to the dialog ready, one start each"
+printf '  %-13s %14s %9s %7s\n' case "template floor" tabform beyond
+for name in "$@"; do
+    one_start floor "$FLOOR" TEMPLATE.BIN "$CASES/$name"
+    one_start tabform "$CASES/$name/tabform.exe" "" "$CASES/$name"
+    floor=$(all_of "$LOG.floor")
+    tabform=$(all_of "$LOG.tabform")
+    printf '  %-13s %14d %9d %7d\n' "$name" "$floor" "$tabform" $((tabform - floor))
+    printf '    more in TABFORM:%s\n' "$(differences "$LOG.floor" "$LOG.tabform")"
+done
