@@ -52,14 +52,34 @@ differences() {
         sort -k1,1nr | awk '$1 > 0 { printf "%s %s %d", sep, $2, $1; sep = "," }'
 }
 
-"$WINESERVER" -k 2>/dev/null || true
-"$WINESERVER" -w 2>/dev/null || true
-"$WINESERVER" -f -p -d1 2>"$LOG" &
-SERVER=$!
+# start_logging_server: a server that logs every request to $LOG, once
+# the one before has let go of the prefix (until then it exits with 2).
+start_logging_server() {
+    "$WINESERVER" -k 2>/dev/null || true
+    "$WINESERVER" -w 2>/dev/null || true
+    tries=0
+    while :; do
+        "$WINESERVER" -f -p -d1 2>"$LOG" &
+        SERVER=$!
+        until grep -q '^wineserver: starting' "$LOG" || ! kill -0 "$SERVER" 2>/dev/null; do
+            sleep 0.05
+        done
+        grep -q '^wineserver: starting' "$LOG" && return 0
+        tries=$((tries + 1))
+        if [ "$tries" -ge 100 ]; then
+            echo "no logging Wine server could be started for the prefix $WINEPREFIX" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+start_logging_server
 trap '"$WINESERVER" -k 2>/dev/null || true; wait "$SERVER" 2>/dev/null || true' EXIT
 # Wine's own services start with the first program, outside the count.
 "$WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
 
+GROWTH=""
 echo "requests to the Wine server from process start to the dialog ready, one start each"
 printf '  %-13s %14s %9s %7s\n' case "template floor" tabform beyond
 for name in "$@"; do
@@ -69,4 +89,19 @@ for name in "$@"; do
     tabform=$(all_of "$LOG.tabform")
     printf '  %-13s %14d %9d %7d\n' "$name" "$floor" "$tabform" $((tabform - floor))
     printf '    more in TABFORM:%s\n' "$(differences "$LOG.floor" "$LOG.tabform")"
+    case $name in
+        *[0-9]-controls) GROWTH="$GROWTH ${name%-controls} $((tabform - floor))" ;;
+    esac
 done
+# The growth exponent of TABFORM's requests beyond the floor, fitted over
+# the item controls of the N-controls cases (least squares, log-log).
+# shellcheck disable=SC2086  # pairs of numbers
+[ -z "$GROWTH" ] || echo $GROWTH | awk '{
+    for (i = 1; i < NF; i += 2) {
+        x = log($i); y = log($(i + 1)); n++
+        sx += x; sy += y; sxx += x * x; sxy += x * y
+    }
+    if (n >= 2)
+        printf "  growth exponent of the requests beyond the template floor: %.2f in item controls (%s to %s)\n",
+               (n * sxy - sx * sy) / (n * sxx - sx * sx), $1, $(NF - 1)
+}'

@@ -43,7 +43,8 @@ done
         "$(windows_path "$WORK/cases")" $CASES
 # The count replaces the prefix's server, so only one this run started.
 if [ -n "${WINE_SERVER_OURS:-}" ]; then
-    sh "$ROOT/bench/requests.sh" "$WORK/floor/bench_floor.exe" "$WORK/cases" sample 250-controls
+    sh "$ROOT/bench/requests.sh" "$WORK/floor/bench_floor.exe" "$WORK/cases" \
+       sample 10-controls 50-controls 100-controls 250-controls
 else
     echo "requests to the Wine server not counted: the prefix's server is not this run's"
 fi
