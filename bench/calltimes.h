@@ -17,7 +17,8 @@ struct CALLTIME {
 
 class CALLTIMES {
 public:
-    // Patches the imports; the destructor puts them back.
+    // Patches the imports, with every table empty; the destructor puts
+    // them back.
     CALLTIMES();
     ~CALLTIMES();
     CALLTIMES(const CALLTIMES&) = delete;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "bench/clock.h"
@@ -112,6 +113,10 @@ std::vector<std::unique_ptr<ui::IMPORTPATCH>> patches;
 CALLTIMES::CALLTIMES()
 {
     for (TIMEDFUNCTION& function : functions) {
+        // Each patching begins its tables anew: one case's calls are not
+        // counted to the next.
+        std::fill(std::begin(function.calls), std::end(function.calls), 0);
+        std::fill(std::begin(function.milliseconds), std::end(function.milliseconds), 0.0);
         function.real = reinterpret_cast<void*>(
             ::GetProcAddress(::GetModuleHandleA(function.dll), function.name));
         if (function.real)
