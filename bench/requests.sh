@@ -44,12 +44,11 @@ one_start() {
 
 all_of() { sed -n 's/^all //p' "$1"; }
 
-# The kinds whose counts differ most between the two starts.
+# The kinds TABFORM makes more of than the floor, most first.
 differences() {
-    awk 'NR == FNR { if ($1 != "all") floor[$2] = $1; next }
-         $1 != "all" { d = $1 - floor[$2]; delete floor[$2]; if (d) print d, $2 }
-         END { for (k in floor) print -floor[k], k }' "$1" "$2" |
-        sort -k1,1nr | awk '$1 > 0 { printf "%s %s %d", sep, $2, $1; sep = "," }'
+    awk 'NR == FNR { floor[$2] = $1; next }
+         $1 != "all" && $1 > floor[$2] { print $1 - floor[$2], $2 }' "$1" "$2" |
+        sort -k1,1nr | awk '{ printf "%s %s %d", sep, $2, $1; sep = "," }'
 }
 
 # start_logging_server: a server that logs every request to $LOG, once
