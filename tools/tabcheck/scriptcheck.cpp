@@ -16,6 +16,7 @@
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
 #include "tools/tabcheck/fieldscan.h"
+#include "tools/tabcheck/lineaccount.h"
 #include "tools/tabcheck/readcheck.h"
 #include "tools/tabcheck/report.h"
 #include "tools/tabcheck/showntext.h"
@@ -53,7 +54,8 @@ struct READLINE {
     std::string text;
     int16_t firstId;
     int16_t count;
-    int number;  // in the file; 0 when it could not be told
+    int number;      // in the file; 0 when it could not be told
+    std::size_t at;  // the index of the normalised line
 };
 
 // Keeps what the loading reports, in order.
@@ -81,6 +83,7 @@ public:
             for (std::size_t at = next; at < lines.size(); ++at)
                 if (lines[at].text == read.text) {
                     read.number = lines[at].number;
+                    read.at = at;
                     next = at + 1;
                     return;
                 }
@@ -103,7 +106,7 @@ public:
 private:
     static READLINE Read(const LINESTR& line, int16_t firstId, int16_t count)
     {
-        return {line.Chars(), firstId, count, 0};
+        return {line.Chars(), firstId, count, 0, 0};
     }
 };
 
@@ -197,25 +200,45 @@ struct MNEMONIC {
 
 class CHECKER {
 public:
-    CHECKER(MODALDLG& dialog, const RECORDER& lines, const std::string& dialogName, REPORT& report)
-        : dialog(dialog), lines(lines), dialogName(dialogName), report(report)
+    CHECKER(MODALDLG& dialog, const RECORDER& lines, const READCHECK& reading,
+            const std::string& dialogName, REPORT& report)
+        : dialog(dialog), lines(lines), dialogName(dialogName), report(report),
+          untaken(UntakenLines(
+              reading.Lines(), reading.FileLines(),
+              {lines.definition.at, lines.ended ? lines.end.at : reading.Lines().size()},
+              dialogName))
     {
     }
 
+    // The lines are told in the file's order, each line's warnings after
+    // what it makes; the screen's after the last control line.
     void Run()
     {
+        TellUntakenBefore(lines.definition.at);
         CheckDefinition();
-        for (const READLINE& read : lines.loaded)
+        TellUntakenBefore(lines.definition.at + 1);
+        for (const READLINE& read : lines.loaded) {
+            TellUntakenBefore(read.at);
             CheckLine(read);
+            TellUntakenBefore(read.at + 1);
+        }
         CheckScreenFit();
         if (lines.ended)
             CheckUnreadKeys(lines.end, END_LINE.keyword);
         else
             report.Warn(lines.definition.number) << "no ENDDIALOG after this DIALOG line: the "
                                                     "control lines run to the end of the script\n";
+        TellUntakenBefore(static_cast<std::size_t>(-1));
     }
 
 private:
+    // The lines not taken that belong to normalised lines before `at`.
+    void TellUntakenBefore(std::size_t at)
+    {
+        for (; told < untaken.size() && untaken[told].at < at; ++told)
+            report.Warn(untaken[told].number) << untaken[told].why << '\n';
+    }
+
     void CheckDefinition()
     {
         const READLINE& read = lines.definition;
@@ -243,7 +266,7 @@ private:
         if (!IniKeyHoldsApart(dialogName.c_str()))
             report.Warn(read.number)
                 << "the dialog's name \"" << ShownText(dialogName)
-                << "\" cannot be kept apart as an INI key: the last tab may not be kept\n";
+                << "\" cannot be kept apart as an INI key: the last tab is not saved\n";
         else
             keys.push_back({dialogName, read.number, true});
         CheckUnreadKeys(read, DIALOG_LINE.keyword);
@@ -297,12 +320,33 @@ private:
         else
             note << "ids " << read.firstId << '-' << read.firstId + read.count - 1;
         note << ", page " << page << PageName(page) << '\n';
+        NoteChoices(read, line, keyword, var);
 
         CheckNumbers(read, line, keyword);
         CheckGroup(read, line, page);
         CheckKey(read, var);
         CheckUnreadKeys(read, keyword);
         CheckMnemonic(read, line, page);
+    }
+
+    // A drop-down's entries, as the list shows them.
+    void NoteChoices(const READLINE& read, const LINESTR& line, const std::string& keyword,
+                     const std::string& var)
+    {
+        const LINEKIND* kind = LineKindOf(keyword);
+        if (!kind->listPrefix)
+            return;
+        FIELDLIST list(line, kind->listPrefix);
+        std::ostream& note = report.Note(read.number)
+                             << ShownText(keyword) << ' ' << ShownText(var) << ": ";
+        if (list.Count() == 0)
+            note << "no choices: the list is empty";
+        else
+            note << (list.Count() == 1 ? "1 choice" : std::to_string(list.Count()) + " choices");
+        DYNSTR choice;
+        for (int16_t i = 0; i < list.Count(); ++i)
+            note << (i ? ", \"" : " \"") << ShownText(list.GetItem(i, choice)) << '"';
+        note << '\n';
     }
 
     // Every page is as high as the tallest and the dialog as wide as the
@@ -395,7 +439,7 @@ private:
         if (!IniKeyHoldsApart(var.c_str())) {
             report.Warn(read.number)
                 << "VAR \"" << ShownText(var)
-                << "\" cannot be kept apart as an INI key: its value may not be kept\n";
+                << "\" cannot be kept apart as an INI key: its value is not read and not saved\n";
             return;
         }
         for (const KEYUSE& use : keys)
@@ -404,10 +448,12 @@ private:
                                      << "VAR \"" << ShownText(var) << "\" ";
                 if (use.isDialog)
                     warn << "is the key under which the dialog keeps its last tab (line "
-                         << use.number << ")\n";
+                         << use.number
+                         << "): the control takes the key, so the last tab is not read and not "
+                            "saved\n";
                 else
                     warn << "is also the key of line " << use.number
-                         << ": the INI holds one value for both\n";
+                         << ", which takes it: this control's value is not read and not saved\n";
                 return;
             }
         keys.push_back({var, read.number, false});
@@ -420,6 +466,7 @@ private:
     {
         const LINESTR line(read.text.c_str());
         const std::vector<FIELD> fields = FieldsOf(line);
+        CheckSwallowedFields(read, line, fields);
         const std::vector<std::string> keysRead = KeysRead(line, keyword);
         std::vector<std::string> readAs(fields.size());  // empty: not read
         for (const std::string& key : keysRead) {
@@ -443,6 +490,36 @@ private:
                      << FIELDLIST(line, prefix).Count() << '\n';
             else
                 warn << "is not read by " << keyword << " lines\n";
+        }
+    }
+
+    // A '|' after an escaped backslash ("\\|") does not end the field: the
+    // character before a separator is all that is looked at, so the text
+    // after it up to the next separator becomes part of the value.
+    void CheckSwallowedFields(const READLINE& read, const LINESTR& line,
+                              const std::vector<FIELD>& fields)
+    {
+        const std::string text = line.Chars();
+        std::size_t field = 0;  // the field that holds text[i]
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            while (field + 1 < fields.size() && fields[field + 1].start <= i)
+                ++field;
+            if (text[i] != '|' || IsSeparatorAt(line, '|', static_cast<int16_t>(i))
+                || fields.empty() || fields[0].start > i)
+                continue;
+            std::size_t backslashes = 0;
+            while (backslashes < i && text[i - 1 - backslashes] == '\\')
+                ++backslashes;
+            if (backslashes < 2 || backslashes % 2)
+                continue;
+            std::size_t end = i + 1;
+            while (end < text.size() && !IsSeparatorAt(line, '|', static_cast<int16_t>(end)))
+                ++end;
+            report.Warn(read.number)
+                << '"' << ShownText(text.substr(i + 1, end - i - 1))
+                << "\" is swallowed by the field \"" << ShownText(fields[field].key)
+                << "\" before it: a '|' after a backslash does not end a field, though the "
+                   "backslash is escaped (\"\\\\|\" reads as \"\\|\")\n";
         }
     }
 
@@ -476,6 +553,8 @@ private:
     const RECORDER& lines;
     const std::string& dialogName;
     REPORT& report;
+    const std::vector<UNTAKEN> untaken;
+    std::size_t told = 0;  // of `untaken`
     std::vector<KEYUSE> keys;
     std::map<int16_t, std::vector<MNEMONIC>> mnemonics;
 };
@@ -505,7 +584,7 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
     }
     lines.Number(reading.Lines());
 
-    CHECKER checker(dialog, lines, dialogName, report);
+    CHECKER checker(dialog, lines, reading, dialogName, report);
     checker.Run();
     int loaded = 0;
     for (const READLINE& read : lines.loaded)
