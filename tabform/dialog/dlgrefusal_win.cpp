@@ -41,8 +41,8 @@ void AppendShownLabel(DYNSTR& text, const char* label)
 void TellValueRefusal(HWND window, const char* title, const DLGITEM& item, const char* refusal)
 {
     DYNSTR label, key, named("The value of ");
-    item.Field("VAR", key);
-    if (*item.Field("LABEL", label)) {
+    item.ValueKey(key);
+    if (*item.Label(label)) {
         named.AppendChar('"');
         AppendShownLabel(named, label.Chars());
         named.Append("\" (key ").Append(key).AppendChar(')');
