@@ -90,6 +90,11 @@ TEST(ItemKeys, EveryKindReadsExactlyTheKeysOfItsTable)
             item->Command(id, win16::EN_CHANGE16);
         item->Validate();
         item->Save();
+        // What the base item reads under the kind's value and label keys, as
+        // the dialog's refusal of a value names the item.
+        DYNSTR text;
+        EXPECT_STREQ(item->ValueKey(text), (*kind)->named.value ? VALUE : "");
+        EXPECT_STREQ(item->Label(text), (*kind)->named.label ? LABEL : "");
 
         std::set<std::string> read = asked.texts;
         read.insert(asked.numbers.begin(), asked.numbers.end());
@@ -97,11 +102,6 @@ TEST(ItemKeys, EveryKindReadsExactlyTheKeysOfItsTable)
         EXPECT_EQ(asked.numbers, Listed(line.numericKeys));
         EXPECT_EQ(asked.lists, line.listPrefix ? std::set<std::string>{line.listPrefix}
                                                : std::set<std::string>{});
-
-        // What the base item reads under the kind's value and label keys.
-        DYNSTR text;
-        EXPECT_STREQ(item->ValueKey(text), (*kind)->named.value ? VALUE : "");
-        EXPECT_STREQ(item->Label(text), (*kind)->named.label ? LABEL : "");
     }
 }
 
