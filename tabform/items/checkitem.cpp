@@ -17,15 +17,15 @@ const DLGRECORD CHECK_RECORD = {0, 0, 0, 0, 0, CHECK_STYLE, BUTTON_CLASS};
 }  // namespace
 
 CHECKITEM::CHECKITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
-             KEYWATCH* keys)
+                     KEYWATCH* keys)
     : DLGITEM(line, named, profile, keys), metrics(metrics), controlId(0)
 {
     height = metrics->ChoiceHeight();
     // The row's height stands in for the box drawn left of the text.  The
     // text is drawn as on a button: a TAB is not expanded.
     DYNSTR label;
-    width = static_cast<int16_t>(
-        height + metrics->DrawnTextWidth(Label(label), TEXTDRAWN::AS_BUTTON));
+    width =
+        static_cast<int16_t>(height + metrics->DrawnTextWidth(Label(label), TEXTDRAWN::AS_BUTTON));
 }
 
 int16_t CHECKITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y)

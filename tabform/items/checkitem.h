@@ -12,7 +12,7 @@ class DLGMETRICS;
 class CHECKITEM : public DLGITEM {
 public:
     CHECKITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
-             KEYWATCH* keys = nullptr);
+              KEYWATCH* keys = nullptr);
 
     int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;
     void Save() override;

@@ -33,7 +33,7 @@ DYNSTR FieldSample(int16_t count)
 }  // namespace
 
 EDITITEM::EDITITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
-             KEYWATCH* keys)
+                   KEYWATCH* keys)
     : LABELEDITEM(line, named, profile, metrics, keys)
 {
     fieldWidth = metrics->TextWidth(FieldSample(IntField("WIDTH", DEFAULT_WIDTH)).Chars(), 0);

@@ -20,8 +20,8 @@ const int16_t LABEL_DROP = 1;
 
 }  // namespace
 
-LABELEDITEM::LABELEDITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
-             KEYWATCH* keys)
+LABELEDITEM::LABELEDITEM(const char* line, const ITEMKEYS& named, PROFILE* profile,
+                         DLGMETRICS* metrics, KEYWATCH* keys)
     : DLGITEM(line, named, profile, keys), metrics(metrics), labelId(0), fieldId(0), labelWidth(0),
       fieldWidth(0), sideBySide(0)
 {

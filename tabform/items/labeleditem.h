@@ -15,7 +15,7 @@ class LABELEDITEM : public DLGITEM {
 protected:
     // Measures the label; the kind then sets `fieldWidth` and calls Arrange.
     LABELEDITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
-             KEYWATCH* keys);
+                KEYWATCH* keys);
 
     // Sets `sideBySide`, `width` and `height` for a field row of
     // `rowHeight`.

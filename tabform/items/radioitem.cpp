@@ -23,7 +23,7 @@ const int16_t CHOICE_ROW = 8;
 }  // namespace
 
 RADIOITEM::RADIOITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
-             KEYWATCH* keys)
+                     KEYWATCH* keys)
     : LABELEDITEM(line, named, profile, metrics, keys), choiceCount(0)
 {
     FIELDLIST choices = List("R");

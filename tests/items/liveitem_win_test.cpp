@@ -294,7 +294,8 @@ TEST_P(LiveChoice, StoredIndexSelectsAChoiceOrTheFirst)
     const CHOICECASE& c = GetParam();
     if (c.stored)
         profile.values["MODE"] = c.stored;
-    RADIOITEM item("RADIO|VAR=MODE|LABEL=Mode:|R0=Fast|R1=Safe|R2=Off", RADIO_KIND.named, &profile, &metrics);
+    RADIOITEM item("RADIO|VAR=MODE|LABEL=Mode:|R0=Fast|R1=Safe|R2=Off", RADIO_KIND.named, &profile,
+                   &metrics);
     Open(item);
     EXPECT_EQ("Mode:", Text(LABEL));
     EXPECT_EQ(c.shown, Send(FIELD, CB_GETCURSEL));
@@ -321,7 +322,8 @@ std::vector<std::string> Choices(HWND dialog, int id)
 
 TEST_F(LiveItem, ChoicesAreListedInKeyOrderUnescaped)
 {
-    RADIOITEM item("RADIO|VAR=MODE|R0=Zeta|R1=A\\|B|R2=Beta|R4=Gone", RADIO_KIND.named, &profile, &metrics);
+    RADIOITEM item("RADIO|VAR=MODE|R0=Zeta|R1=A\\|B|R2=Beta|R4=Gone", RADIO_KIND.named, &profile,
+                   &metrics);
     Open(item);
     EXPECT_EQ((std::vector<std::string>{"Zeta", "A|B", "Beta"}), Choices(dialog, FIELD));
     Send(FIELD, CB_SETCURSEL, 2);

@@ -29,9 +29,9 @@ public:
     int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override
     {
         id = firstId;
-        AppendRecord(buffer, {x, y, width, height, id,
-                              win16::WS_CHILD16 | win16::WS_VISIBLE16 | win16::SS_LEFT16,
-                              STATIC_CLASS});
+        AppendRecord(buffer,
+                     {x, y, width, height, id,
+                      win16::WS_CHILD16 | win16::WS_VISIBLE16 | win16::SS_LEFT16, STATIC_CLASS});
         return 1;
     }
     void Load() override

@@ -364,9 +364,8 @@ private:
     void CheckDropped(const READLINE& read, const std::string& keyword)
     {
         if (const ITEMKIND* kind = ItemKindOf(keyword.c_str()))
-            report.Warn(read.number)
-                << ItemName(keyword, *kind, LINESTR(read.text.c_str()))
-                << ": its control ids would pass 255: the line is left out\n";
+            report.Warn(read.number) << ItemName(keyword, *kind, LINESTR(read.text.c_str()))
+                                     << ": its control ids would pass 255: the line is left out\n";
         else if (keyword == DIALOG_LINE.keyword)
             report.Warn(read.number) << "a DIALOG line inside the definition adds nothing"
                                         " (an ENDDIALOG missing before it?)\n";
@@ -511,8 +510,7 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
     if (dialog.Status() == MODALDLG::NOT_FOUND) {
         reading.ReportNearMiss(dialogName, report);
         report.Note(0) << "no " << DIALOG_LINE.keyword << " line with " << DIALOG_NAME_KEY << '='
-                       << ShownText(dialogName)
-                       << ": TABFORM shows no dialog\n";
+                       << ShownText(dialogName) << ": TABFORM shows no dialog\n";
         return CHECK_FAILED;
     }
     if (dialog.Status() != MODALDLG::LOADED) {
