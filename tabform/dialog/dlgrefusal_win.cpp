@@ -39,8 +39,8 @@ void AppendShownLabel(DYNSTR& text, const char* label)
 DYNSTR NamedValue(const DLGITEM& item)
 {
     DYNSTR label, key, named("The value of ");
-    item.Field("VAR", key);
-    if (*item.Field("LABEL", label)) {
+    item.ValueKey(key);
+    if (*item.Label(label)) {
         named.AppendChar('"');
         AppendShownLabel(named, label.Chars());
         named.Append("\" (key ").Append(key).AppendChar(')');
