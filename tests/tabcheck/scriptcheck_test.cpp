@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "tests/support/cp1252.h"
+#include "tests/support/notekind.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -347,11 +348,8 @@ std::vector<CHECKCASE> Cases()
         };
 }
 
-class CheckScriptTest : public ::testing::TestWithParam<CHECKCASE> {};
-
-TEST_P(CheckScriptTest, ReportsWhatTheLoadingMakesOfEachLine)
+void ExpectReport(const CHECKCASE& check)
 {
-    const CHECKCASE& check = GetParam();
     const std::string path = std::string(check.name) + ".dlg";
     std::ofstream(path, std::ios::binary) << check.script;
     std::ostringstream out;
@@ -361,6 +359,32 @@ TEST_P(CheckScriptTest, ReportsWhatTheLoadingMakesOfEachLine)
                   std::string::npos)
             << "missing: " << line << "\nin:\n"
             << out.str();
+}
+
+class CheckScriptTest : public ::testing::TestWithParam<CHECKCASE> {};
+
+TEST_P(CheckScriptTest, ReportsWhatTheLoadingMakesOfEachLine)
+{
+    ExpectReport(GetParam());
+}
+
+// A kind that keeps no value and shows the text of another key than the
+// shipped kinds: what the checker reads of its line is its table's.
+TEST(CheckScript, TakesEveryKeyOfAKindFromItsTable)
+{
+    NOTEKINDS withNote;
+    const std::string note = "NOTE|TEXT=&Notes follow|GROUP=1\n";
+    ExpectReport({"note_kind_without_value",
+                  HEAD + note + "EDIT|VAR=NAME|LABEL=&Name:\nENDDIALOG\n",
+                  CHECK_CLEAN,
+                  {"2: NOTE: id 5, page 1 \"Options\"", "3: EDIT NAME: ids 6-7, page 0",
+                   " 2 control lines loaded, 8 controls in the template, 0 warnings"}});
+    ExpectReport({"note_kind_label_mnemonic",
+                  HEAD + note + "CHECK|VAR=N|LABEL=&No|GROUP=1\nNOTE|TEXT=x|VAR=Y\nENDDIALOG\n",
+                  CHECK_WARNINGS,
+                  {"3: warning: mnemonic N of \"&No\" is also used on page 1 by line 2",
+                   "4: warning: key \"VAR\" is not read by NOTE lines",
+                   " 3 control lines loaded, 8 controls in the template, 2 warnings"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Script, CheckScriptTest, ::testing::ValuesIn(Cases()),

@@ -76,8 +76,8 @@ private:
     // `at`: those it was continued onto, blank lines left out.
     std::vector<int> Continuations(std::size_t at) const
     {
-        const int next = at + 1 < lines.size() ? lines[at + 1].number
-                                               : static_cast<int>(fileLines.size()) + 1;
+        const int next =
+            at + 1 < lines.size() ? lines[at + 1].number : static_cast<int>(fileLines.size()) + 1;
         std::vector<int> numbers;
         for (int number = lines[at].number + 1; number < next; ++number)
             if (!Trimmed(FileLine(number)).empty())

@@ -110,11 +110,22 @@ private:
     }
 };
 
+// The value of field `key`; empty when the line has none, or there is no
+// such key (a kind that names no value or label key).
 std::string Field(const LINESTR& line, const char* key)
 {
     DYNSTR value;
-    GetField(line, key, value);
+    if (key)
+        GetField(line, key, value);
     return value.Chars();
+}
+
+// `keyword` and the profile key of a control line, as the report names it.
+std::string ItemName(const std::string& keyword, const ITEMKIND& kind, const LINESTR& line)
+{
+    if (!kind.named.value)
+        return ShownText(keyword);
+    return ShownText(keyword) + ' ' + ShownText(Field(line, kind.named.value));
 }
 
 std::string Keyword(const LINESTR& line)
@@ -152,8 +163,12 @@ std::vector<std::string> KeysRead(const LINESTR& line, const std::string& keywor
     if (!kind)
         return keys;
     AddKeys(keys, kind->keys);
-    if (ItemKindOf(keyword.c_str()))
+    if (const ITEMKIND* item = ItemKindOf(keyword.c_str())) {
+        for (const char* key : {item->named.value, item->named.label})
+            if (key)
+                keys.push_back(key);
         keys.push_back(PAGE_KEY);
+    }
     if (kind->listPrefix) {
         FIELDLIST list(line, kind->listPrefix);
         for (int16_t i = 0; i < list.Count(); ++i)
@@ -312,33 +327,32 @@ private:
             return;
         }
         const int16_t page = dialog.Slot(read.firstId).page;
-        const std::string var = Field(line, "VAR");
-        std::ostream& note = report.Note(read.number)
-                             << ShownText(keyword) << ' ' << ShownText(var) << ": ";
+        const ITEMKIND& kind = *ItemKindOf(keyword.c_str());
+        const std::string name = ItemName(keyword, kind, line);
+        std::ostream& note = report.Note(read.number) << name << ": ";
         if (read.count == 1)
             note << "id " << read.firstId;
         else
             note << "ids " << read.firstId << '-' << read.firstId + read.count - 1;
         note << ", page " << page << PageName(page) << '\n';
-        NoteChoices(read, line, keyword, var);
+        NoteChoices(read, line, kind, name);
 
         CheckNumbers(read, line, keyword);
         CheckGroup(read, line, page);
-        CheckKey(read, var);
+        if (kind.named.value)
+            CheckKey(read, kind.named.value, Field(line, kind.named.value));
         CheckUnreadKeys(read, keyword);
-        CheckMnemonic(read, line, page);
+        CheckMnemonic(read, Field(line, kind.named.label), page);
     }
 
     // A drop-down's entries, as the list shows them.
-    void NoteChoices(const READLINE& read, const LINESTR& line, const std::string& keyword,
-                     const std::string& var)
+    void NoteChoices(const READLINE& read, const LINESTR& line, const ITEMKIND& kind,
+                     const std::string& name)
     {
-        const LINEKIND* kind = LineKindOf(keyword);
-        if (!kind->listPrefix)
+        if (!kind.line.listPrefix)
             return;
-        FIELDLIST list(line, kind->listPrefix);
-        std::ostream& note = report.Note(read.number)
-                             << ShownText(keyword) << ' ' << ShownText(var) << ": ";
+        FIELDLIST list(line, kind.line.listPrefix);
+        std::ostream& note = report.Note(read.number) << name << ": ";
         if (list.Count() == 0)
             note << "no choices: the list is empty";
         else
@@ -392,10 +406,9 @@ private:
 
     void CheckDropped(const READLINE& read, const std::string& keyword)
     {
-        if (ItemKindOf(keyword.c_str()))
-            report.Warn(read.number)
-                << keyword << ' ' << ShownText(Field(LINESTR(read.text.c_str()), "VAR"))
-                << ": its control ids would pass 255: the line is left out\n";
+        if (const ITEMKIND* kind = ItemKindOf(keyword.c_str()))
+            report.Warn(read.number) << ItemName(keyword, *kind, LINESTR(read.text.c_str()))
+                                     << ": its control ids would pass 255: the line is left out\n";
         else if (keyword == DIALOG_LINE.keyword)
             report.Warn(read.number) << "a DIALOG line inside the definition adds nothing"
                                         " (an ENDDIALOG missing before it?)\n";
@@ -434,18 +447,19 @@ private:
                  << PageName(page) << '\n';
     }
 
-    void CheckKey(const READLINE& read, const std::string& var)
+    // The profile key `var`, the value of the line's `valueKey`.
+    void CheckKey(const READLINE& read, const char* valueKey, const std::string& var)
     {
         if (!IniKeyHoldsApart(var.c_str())) {
             report.Warn(read.number)
-                << "VAR \"" << ShownText(var)
+                << valueKey << " \"" << ShownText(var)
                 << "\" cannot be kept apart as an INI key: its value is not read and not saved\n";
             return;
         }
         for (const KEYUSE& use : keys)
             if (IniKeysCollide(use.key.c_str(), var.c_str())) {
                 std::ostream& warn = report.Warn(read.number)
-                                     << "VAR \"" << ShownText(var) << "\" ";
+                                     << valueKey << " \"" << ShownText(var) << "\" ";
                 if (use.isDialog)
                     warn << "is the key under which the dialog keeps its last tab (line "
                          << use.number
@@ -534,9 +548,8 @@ private:
                  << "\" before it, as keys match by their first letters\n";
     }
 
-    void CheckMnemonic(const READLINE& read, const LINESTR& line, int16_t page)
+    void CheckMnemonic(const READLINE& read, const std::string& label, int16_t page)
     {
-        const std::string label = Field(line, "LABEL");
         const char letter = MnemonicOf(label);
         if (!letter)
             return;
@@ -574,8 +587,8 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
                     BLOCKBUF::DefaultAllocator(), &lines);
     if (dialog.Status() == MODALDLG::NOT_FOUND) {
         reading.ReportNearMiss(dialogName, report);
-        report.Note(0) << "no DIALOG line with VAR=" << ShownText(dialogName)
-                       << ": TABFORM shows no dialog\n";
+        report.Note(0) << "no " << DIALOG_LINE.keyword << " line with " << DIALOG_NAME_KEY << '='
+                       << ShownText(dialogName) << ": TABFORM shows no dialog\n";
         return CHECK_FAILED;
     }
     if (dialog.Status() != MODALDLG::LOADED) {
