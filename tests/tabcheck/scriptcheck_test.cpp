@@ -293,7 +293,7 @@ std::vector<CHECKCASE> Cases()
         {"garbage_is_shown_escaped",
          HEAD + "\x01\x7F\xE9|VAR=" + std::string(100, 'v') + "\nENDDIALOG\n",
          CHECK_WARNINGS,
-         {"2: warning: unknown keyword \"\\x01\\x7F\xE9\": the line adds no control"}},
+         {"2: warning: unknown keyword \"\\x01\\x7F\xC3\xA9\": the line adds no control"}},
         {"no_such_dialog",
          "DIALOG|VAR=tabform\ndialog|VAR=TABFORM\nENDDIALOG\n",
          CHECK_FAILED,
@@ -471,7 +471,7 @@ TEST_P(EncodedScriptTest, NamesTheEncodingAndEveryCharacterTheCodePageLacks)
                   + ":3: warning: U+65E5 U+672C are not in the ANSI code page: TABFORM reads '?' "
                     "for each\n"
                   + path + ":2: DIALOG TABFORM: 2 tabs, controls from id 5\n" + path
-                  + ":2: tab 0 \"Fran\xE7"
+                  + ":2: tab 0 \"Fran\xC3\xA7"
                     "ais\": id 3\n"
                   + path + ":2: tab 1 \"?????\": id 4\n" + path
                   + ":3: CHECK A: id 5, page 1 \"?????\"\n" + path
