@@ -21,8 +21,10 @@ const char FOLDER_UTF8[] = "Mes Formulaires \xC3\xA9t\xC3\xA9";
 const char SCRIPT[] = "DIALOG|VAR=TABFORM|G0=\xDC"
                       "bersicht\r\nCHECK|VAR=A|LABEL=Gr\xF6\xDF"
                       "e\r\nENDDIALOG\r\n";
-const char TITLE_LINE[] = ":1: tab 0 \"\xC3\x9C" "bersicht\": id 3";
-const char LABEL_LINE[] = ":2: CHECK A: id 4, page 0 \"\xC3\x9C" "bersicht\"";
+const char TITLE_LINE[] = ":1: tab 0 \"\xC3\x9C"
+                          "bersicht\": id 3";
+const char LABEL_LINE[] = ":2: CHECK A: id 4, page 0 \"\xC3\x9C"
+                          "bersicht\"";
 const char USAGE_LINE[] = "usage: tabcheck SCRIPT [NAME]";
 
 std::wstring Wide(const std::string& utf8)
@@ -36,8 +38,8 @@ std::wstring Wide(const std::string& utf8)
 
 std::string Utf8(const std::wstring& wide)
 {
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr,
-                                             nullptr);
+    const int length =
+        ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(length), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, &utf8[0], length, nullptr, nullptr);
     utf8.resize(static_cast<std::size_t>(length - 1));
@@ -127,17 +129,16 @@ std::string ThroughPipe(const std::wstring& arguments, DWORD& exitCode)
 // the rows one after the other, in UTF-8.
 std::string ScreenText()
 {
-    const HANDLE screen = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                        OPEN_EXISTING, 0, nullptr);
+    const HANDLE screen =
+        ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (screen == INVALID_HANDLE_VALUE || !::GetConsoleScreenBufferInfo(screen, &info))
         return "";
     std::wstring text(static_cast<std::size_t>(info.dwSize.X) * (info.dwCursorPosition.Y + 1),
                       L' ');
     DWORD read = 0;
-    ::ReadConsoleOutputCharacterW(screen, &text[0], static_cast<DWORD>(text.size()), {0, 0},
-                                  &read);
+    ::ReadConsoleOutputCharacterW(screen, &text[0], static_cast<DWORD>(text.size()), {0, 0}, &read);
     ::CloseHandle(screen);
     text.resize(read);
     return Utf8(text);
@@ -212,9 +213,9 @@ TEST(OwnConsole, WaitsForAKeyBeforeItsWindowCloses)
     EXPECT_NE(shown.find(std::string(FOLDER_UTF8) + "\\TABFORM.DLG" + TITLE_LINE),
               std::string::npos)
         << shown;
-    const HANDLE keys = ::CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      0, nullptr);
+    const HANDLE keys =
+        ::CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
     INPUT_RECORD press[2] = {};
     for (int i = 0; i < 2; ++i) {
         press[i].EventType = KEY_EVENT;

@@ -11,8 +11,7 @@ std::wstring Wide(const std::string& utf8)
     const int length =
         ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0],
-                          length);
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], length);
     return wide;
 }
 
@@ -27,7 +26,8 @@ void WriteConsoleText(HANDLE console, const std::wstring& text)
 {
     const std::size_t PIECE = 4096;
     for (std::size_t at = 0; at < text.size(); at += PIECE) {
-        const DWORD length = static_cast<DWORD>(text.size() - at < PIECE ? text.size() - at : PIECE);
+        const DWORD length =
+            static_cast<DWORD>(text.size() - at < PIECE ? text.size() - at : PIECE);
         DWORD written;
         if (!::WriteConsoleW(console, text.data() + at, length, &written, nullptr))
             return;
