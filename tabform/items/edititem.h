@@ -8,8 +8,8 @@
 
 // An "EDIT" line: a label and a one-line edit field whose text the profile
 // stores as a string.  The field's text is carried in UTF-8, read and set
-// through the wide-character functions, so that it keeps every letter.  Keys LABEL, VAR, WIDTH (in capital X, default 8),
-// MAXLEN (0: no limit) and NOEMPTY (nonzero: OK refused while empty).
+// through the wide-character functions, so that it keeps every letter.  Keys LABEL, VAR, WIDTH (in
+// capital X, default 8), MAXLEN (0: no limit) and NOEMPTY (nonzero: OK refused while empty).
 class EDITITEM : public LABELEDITEM {
 public:
     EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys = nullptr);

@@ -106,8 +106,7 @@ const char* INIPROFILE::ReadPath() const
     return pass && !pass->scratch.Path().empty() ? pass->scratch.Path().c_str() : iniPath.Chars();
 }
 
-void INIPROFILE::NoteHandedOut(const char* key, const std::string& defaultText,
-                               const DYNSTR& value)
+void INIPROFILE::NoteHandedOut(const char* key, const std::string& defaultText, const DYNSTR& value)
 {
     if (defaultText == value.Chars())
         return;

@@ -64,8 +64,8 @@ std::string IniLettersNotHeld(const char* text)
             codePoint = 0xFFFD;
         }
         if (codePoint >= 0x80 && AnsiBytesOf(codePoint, bytes) == 0) {
-            const std::string letter = length == 1 && codePoint == 0xFFFD ? "\xEF\xBF\xBD"
-                                                                           : std::string(text + i, length);
+            const std::string letter =
+                length == 1 && codePoint == 0xFFFD ? "\xEF\xBF\xBD" : std::string(text + i, length);
             if (letters.find(letter) == std::string::npos)
                 letters += letter;
         }
