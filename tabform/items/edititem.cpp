@@ -33,8 +33,9 @@ DYNSTR FieldSample(int16_t count)
 
 }  // namespace
 
-EDITITEM::EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
-    : LABELEDITEM(line, profile, metrics, keys)
+EDITITEM::EDITITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
+                   KEYWATCH* keys)
+    : LABELEDITEM(line, named, profile, metrics, keys)
 {
     fieldWidth = metrics->TextWidth(FieldSample(IntField("WIDTH", DEFAULT_WIDTH)).Chars(), 0);
     Arrange(metrics->EditHeight());
@@ -53,7 +54,7 @@ void EDITITEM::Load()
 {
     ShowLabel();
     DYNSTR key;
-    profile->GetString(Field("VAR", key), value);
+    profile->GetString(ValueKey(key), value);
     if (!AcceptText(value.Chars()))
         value.Assign("");
     // The template makes every field empty: an empty value is there already,
@@ -106,7 +107,7 @@ const char* EDITITEM::ValueRefusal(DYNSTR& reason)
 void EDITITEM::Save()
 {
     DYNSTR key;
-    profile->WriteString(Field("VAR", key), value.Chars());
+    profile->WriteString(ValueKey(key), value.Chars());
 }
 
 int16_t EDITITEM::AcceptText(const char*)

@@ -7,12 +7,14 @@
 #include "tabform/text/dynstr.h"
 
 // An "EDIT" line: a label and a one-line edit field whose text the profile
-// stores as a string.  The field's text is carried in UTF-8, read and set
-// through the wide-character functions, so that it keeps every letter.  Keys LABEL, VAR, WIDTH (in
-// capital X, default 8), MAXLEN (0: no limit) and NOEMPTY (nonzero: OK refused while empty).
+// stores as a string.  Besides its label and value keys it reads WIDTH
+// (in capital X, default 8), MAXLEN (0: no limit) and NOEMPTY (nonzero:
+// OK refused while empty).  The field's text is carried in UTF-8, read and
+// set through the wide-character functions, so that it keeps every letter.
 class EDITITEM : public LABELEDITEM {
 public:
-    EDITITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys = nullptr);
+    EDITITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
+             KEYWATCH* keys = nullptr);
     ~EDITITEM() override;
 
     int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;
