@@ -21,14 +21,15 @@ const char SCRIPT[] = "DIALOG|VAR=TABFORM|LABEL=Letters|OK=OK|CANCEL=Cancel|G0=P
                       "ENDDIALOG\n";
 const int MAIL_TAB = 4, NAME_FIELD = 6, EMAIL_FIELD = 8;
 
-const std::string TYPED = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xC5\xBD\x69\xC5\xBE\x65\x6B";  // Иван Žižek
+const std::string TYPED =
+    "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xC5\xBD\x69\xC5\xBE\x65\x6B";  // Иван Žižek
 
 std::wstring Wide(const std::string& utf8)
 {
     std::wstring wide(utf8.size(), L'\0');
-    wide.resize(static_cast<size_t>(::MultiByteToWideChar(
-        CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0],
-        static_cast<int>(wide.size()))));
+    wide.resize(static_cast<size_t>(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
+                                                          static_cast<int>(utf8.size()), &wide[0],
+                                                          static_cast<int>(wide.size()))));
     return wide;
 }
 
@@ -45,9 +46,9 @@ std::string Ansi(const std::string& utf8)
 {
     const std::wstring wide = Wide(utf8);
     std::string ansi(wide.size() * 2, '\0');
-    ansi.resize(static_cast<size_t>(::WideCharToMultiByte(
-        CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &ansi[0],
-        static_cast<int>(ansi.size()), nullptr, nullptr)));
+    ansi.resize(static_cast<size_t>(
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &ansi[0],
+                              static_cast<int>(ansi.size()), nullptr, nullptr)));
     return ansi;
 }
 
@@ -90,16 +91,17 @@ protected:
 // program would quote it, stays as it was, byte for byte.
 TEST_F(Letters, Utf16IniKeepsAnUntouchedNameByteForByte)
 {
-    const std::string name = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE"
-                             "\xD0\xB2";  // Иван Петров
+    const std::string name =
+        "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE"
+        "\xD0\xB2";  // Иван Петров
     const std::string before = "[DEFAULT]\r\nNAME=\"" + name + "\"\r\nEMAIL=old@example.org\r\n";
     ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), Utf16File(before)));
     Open();
     EXPECT_EQ(ui::TextUtf8(ui::Control(dialog, NAME_FIELD)), name);
     ChangeEmailAndSave("new@example.org");
-    EXPECT_EQ(ui::ReadTextFile(dir.Ini()),
-              Utf16File("[DEFAULT]\r\nNAME=\"" + name + "\"\r\nEMAIL=new@example.org\r\n"
-                        "TABFORM=1\r\n"));
+    EXPECT_EQ(ui::ReadTextFile(dir.Ini()), Utf16File("[DEFAULT]\r\nNAME=\"" + name
+                                                     + "\"\r\nEMAIL=new@example.org\r\n"
+                                                       "TABFORM=1\r\n"));
 }
 
 // Typed where the dialog puts the focus, letters of two alphabets are
@@ -134,7 +136,7 @@ TEST_F(Letters, AnsiIniRefusesLettersItsCodePageLacks)
     HWND box = hostile::WaitForMessageBox(program, dialog);
     ASSERT_TRUE(box) << "no message";
     const std::string message = hostile::MessageText(box);
-    const std::string lacking = ::GetACP() == 1251 ? "\xC5\xBD\xC5\xBE"  // Žž
+    const std::string lacking = ::GetACP() == 1251 ? "\xC5\xBD\xC5\xBE"                   // Žž
                                                    : "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";  // Иван
     EXPECT_NE(message.find("\"Name:\" (key NAME)"), std::string::npos) << message;
     EXPECT_NE(message.find(": " + lacking + "."), std::string::npos) << message;
@@ -167,8 +169,7 @@ TEST_F(Letters, AnsiIniKeepsUntouchedBytesOfAnotherCodePage)
     ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), "[DEFAULT]\r\n" + values + "EMAIL=old\r\n"));
     Open();
     ChangeEmailAndSave("new");
-    EXPECT_EQ(ui::ReadTextFile(dir.Ini()),
-              "[DEFAULT]\r\n" + values + "EMAIL=new\r\nTABFORM=1\r\n");
+    EXPECT_EQ(ui::ReadTextFile(dir.Ini()), "[DEFAULT]\r\n" + values + "EMAIL=new\r\nTABFORM=1\r\n");
 }
 
 // A UTF-8 INI, with its mark or without, would show garbled letters (and
