@@ -25,7 +25,7 @@ const char TITLE_LINE[] = ":1: tab 0 \"\xC3\x9C"
                           "bersicht\": id 3";
 const char LABEL_LINE[] = ":2: CHECK A: id 4, page 0 \"\xC3\x9C"
                           "bersicht\"";
-const char USAGE_LINE[] = "usage: tabcheck SCRIPT [NAME]";
+const char USAGE_LINE[] = "usage: tabcheck [--dpi N] SCRIPT [NAME]";
 
 std::wstring Wide(const std::string& utf8)
 {

@@ -39,18 +39,17 @@ bool FontBaseUnits(int dpi, int& baseX, int& baseY)
     const HDC context = ::CreateCompatibleDC(nullptr);
     if (!context)
         return false;
-    const HFONT font = ::CreateFontA(-::MulDiv(DIALOG_FONT_POINTS, dpi, 72), 0, 0, 0, FW_NORMAL,
-                                     FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                     CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_DONTCARE,
-                                     DIALOG_FONT_FACE);
+    const HFONT font =
+        ::CreateFontA(-::MulDiv(DIALOG_FONT_POINTS, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                      FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                      PROOF_QUALITY, FF_DONTCARE, DIALOG_FONT_FACE);
     bool measured = false;
     if (font) {
         const HGDIOBJ previous = ::SelectObject(context, font);
         SIZE alphabet = {0, 0};
         TEXTMETRICA metrics;
-        if (::GetTextExtentPoint32A(context,
-                                    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52,
-                                    &alphabet)
+        if (::GetTextExtentPoint32A(context, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
+                                    52, &alphabet)
             && ::GetTextMetricsA(context, &metrics)) {
             baseX = DialogBaseUnitX(alphabet.cx);
             baseY = metrics.tmHeight;
