@@ -103,8 +103,8 @@ int get_file_name_dlg(HWND owner, const char* pattern, const char* title, char* 
     if (chosen.size() > static_cast<size_t>(size - 1)) {
         refuse_path(owner, caption, path,
                     L"is " + std::to_wstring(chosen.size())
-                   + L" characters long; this value holds a path of at most "
-                   + std::to_wstring(size - 1) + L" characters.");
+                        + L" characters long; this value holds a path of at most "
+                        + std::to_wstring(size - 1) + L" characters.");
         return 0;
     }
     std::memcpy(destination, chosen.c_str(), chosen.size() + 1);

@@ -146,8 +146,7 @@ LRESULT CALLBACK tdata_list_dialog::edit_key_filter(int code, WPARAM wParam, LPA
     const MSG* message = reinterpret_cast<const MSG*>(lParam);
     const tdata_list_dialog* running = this_data_list_dialog;
     if (code == MSGF_DIALOGBOX && message->message == WM_KEYDOWN && message->wParam == VK_F2
-        && running && running->hwnd
-        && message->hwnd == ::GetDlgItem(running->hwnd, list_box_id)) {
+        && running && running->hwnd && message->hwnd == ::GetDlgItem(running->hwnd, list_box_id)) {
         // Posted, as the list box's own notification reaches the dialog
         // from its message loop: the editor opens from there, not from
         // inside this filter.

@@ -630,6 +630,83 @@ TEST_F(LibraryDialogs, FileEditorStoresWhatFitsAndRefusesTheRestWithAMessage)
     }
 }
 
+// The prompt's text is one of the ANSI code page, 1252 here: an entry
+// with a letter that it cannot hold, typed or pasted, is refused with a
+// message naming it, and the prompt stays open on it with the focus in the
+// field, the buffer unchanged; letters of the code page beyond ASCII are
+// stored in it.
+TEST_F(LibraryDialogs, StringDialogRefusesLettersOutsideTheCodePage)
+{
+    ASSERT_EQ(1252u, ::GetACP());
+    struct Case {
+        const char* name;
+        bool paste;  // else typed
+        std::wstring entry;
+        const char* stored;  // null: refused
+    };
+    const Case cases[] = {
+        {"Cyrillic, typed", false, L"\x0418\x0432\x0430\x043D", nullptr},  // Иван
+        {"Cyrillic and 1252, pasted", true, L"\x0418\x0432\x0430\x043D \x0160mit", nullptr},
+        // Ł and ź have look-alikes in 1252 (L, z), which are not the letters.
+        {"look-alikes", true,
+         L"\x0141\x00F3"
+         L"d\x017A",
+         nullptr},  // Łódź
+        {"1252 beyond ASCII", true,
+         L"M\x00FCller \x017Di\x017E"
+         L"ek",
+         "M\xFCller \x8Ei\x9E"
+         "ek"},  // Müller Žižek
+    };
+    for (const Case& c : cases) {
+        char buffer[41] = "start";
+        const int result = RunDriven(
+            [&] { return string_dialog(nullptr, "Caption", "name", sizeof buffer, buffer); },
+            [&] {
+            HWND prompt = WaitForDialog("Caption");
+            if (!prompt)
+                return;
+            HWND edit = ui::Control(prompt, EDIT_ID);
+            ui::ClearEdit(edit);
+            if (c.paste)
+                ui::PasteText(prompt, c.entry);
+            else
+                ui::TypeUnicode(prompt, c.entry);
+            EXPECT_TRUE(WideText(edit) == c.entry) << "not in the field: " << ui::Text(edit);
+            ui::PressKey(prompt, VK_RETURN);
+            if (c.stored) {
+                EXPECT_TRUE(ui::WaitForWindowGone(prompt));
+                return;
+            }
+            HWND box = WaitForDialog("Caption");
+            if (!box || box == prompt) {
+                ADD_FAILURE() << "no message for " << c.name;
+                EndWith(prompt, IDCANCEL);
+                return;
+            }
+            const std::wstring text = WideText(ui::Control(box, MESSAGE_TEXT_ID));
+            EXPECT_NE(std::wstring::npos, text.find(L"The text\n\n" + c.entry + L"\n\n"))
+                << ui::Text(ui::Control(box, MESSAGE_TEXT_ID));
+            EXPECT_NE(std::wstring::npos,
+                      text.find(L"has letters that this value cannot hold: they are outside its "
+                                L"character set, code page 1252."));
+            EXPECT_NE(std::wstring::npos,
+                      text.find(L"Change them, or cancel to leave the value as it was."));
+            EndWith(box, IDOK);
+            // Still open on the entry, the field focused; the user changes it.
+            EXPECT_TRUE(ui::IsShown(prompt));
+            EXPECT_EQ(edit, ui::FocusOf(prompt));
+            EXPECT_TRUE(WideText(edit) == c.entry);
+            EXPECT_STREQ("start", buffer);
+            ui::ClearEdit(edit);
+            ui::TypeText(edit, "Ivan");
+            EndWith(prompt, IDOK);
+            });
+        EXPECT_EQ(1, result) << c.name;
+        EXPECT_STREQ(c.stored ? c.stored : "Ivan", buffer) << c.name;
+    }
+}
+
 TEST_F(LibraryDialogs, StringDialogOkUnchangedWritesTheSameText)
 {
     char buffer[12] = "same";

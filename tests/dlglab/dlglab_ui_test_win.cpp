@@ -321,8 +321,8 @@ TEST_F(DlglabUi, DownAndF2EditTheSecondValueAndEnterClosesTheList)
         int entry;
         const char* editor;
     };
-    for (const Case& c : {Case{VK_DOWN, COLOR_ENTRY, "Color"},
-                          Case{VK_HOME, FILE_ENTRY, "Input File Name"}}) {
+    for (const Case& c :
+         {Case{VK_DOWN, COLOR_ENTRY, "Color"}, Case{VK_HOME, FILE_ENTRY, "Input File Name"}}) {
         ui::PressKey(dialog, c.key);
         ui::PressKey(dialog, VK_F2);
         HWND editor = ui::WaitForWindow(program.Id(), "#32770", c.editor);
