@@ -176,6 +176,58 @@ TEST_F(LibraryDialogs, PlainDialogKeepsItsCaptionAndIsCentred)
     this_dialog = nullptr;
 }
 
+// A plain dialog that gives itself a size of its own before the base
+// centres it.
+class SIZED_DIALOG : public tdialog {
+public:
+    SIZED_DIALOG(int width, int height)
+        : tdialog(nullptr, "LIST_DIALOG", nullptr), width(width), height(height)
+    {
+    }
+    BOOL respond_wm_initdialog() override
+    {
+        ::SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+        return tdialog::respond_wm_initdialog();
+    }
+
+private:
+    int width, height;
+};
+
+// The centring divides the screen's size less the dialog's in signed
+// arithmetic, truncating toward zero: a dialog larger than the screen gets
+// a negative position, not 0 and not a wrapped-around one.
+TEST_F(LibraryDialogs, DialogLargerThanTheScreenIsCentredAtANegativePosition)
+{
+    const int screen_width = ::GetSystemMetrics(SM_CXSCREEN);
+    const int screen_height = ::GetSystemMetrics(SM_CYSCREEN);
+    struct Case {
+        int width, height, x, y;
+    };
+    const Case cases[] = {
+        {screen_width + 201, screen_height + 101, -100, -50},
+        // Half a pixel over: truncated to 0, not rounded down to -1.
+        {screen_width + 1, screen_height + 3, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SIZED_DIALOG dialog(c.width, c.height);
+        RunDriven([&] { return dialog.exec_dialog(); },
+                  [&] {
+            HWND window = WaitForDialog("SETUP PARAMETERS");
+            if (!window)
+                return;
+            RECT outer;
+            ::GetWindowRect(window, &outer);
+            EXPECT_EQ(c.width, outer.right - outer.left);
+            EXPECT_EQ(c.height, outer.bottom - outer.top);
+            EXPECT_EQ(c.x, outer.left) << c.width << " by " << c.height;
+            EXPECT_EQ(c.y, outer.top) << c.width << " by " << c.height;
+            ui::PressKey(window, VK_ESCAPE);
+            EXPECT_TRUE(ui::WaitForWindowGone(window));
+        });
+    }
+}
+
 // A plain dialog whose resource can be changed between runs.
 class RENAMED_DIALOG : public tdialog {
 public:
