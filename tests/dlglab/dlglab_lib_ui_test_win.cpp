@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "dlglab/dxcomdlg.h"
@@ -20,6 +21,31 @@
 #include "tests/support/ui.h"
 
 namespace {
+
+// What the reference says a caller may use compiles outside a subclass;
+// what it says is for subclasses does not.
+#define CALLER_SEES(member)                                                                        \
+    template <class T, class = void>                                                               \
+    struct caller_sees_##member : std::false_type {                                                \
+    };                                                                                             \
+    template <class T>                                                                             \
+    struct caller_sees_##member<T, std::void_t<decltype(&T::member)>> : std::true_type {           \
+    };
+CALLER_SEES(exec_dialog)
+CALLER_SEES(text)
+CALLER_SEES(get_data)
+CALLER_SEES(hwnd)
+CALLER_SEES(result)
+CALLER_SEES(caption)
+CALLER_SEES(parent)
+CALLER_SEES(selected)
+#undef CALLER_SEES
+static_assert(caller_sees_exec_dialog<tdialog>::value && caller_sees_text<tinput_dialog>::value
+              && caller_sees_get_data<tdata_list_dialog>::value);
+static_assert(!caller_sees_hwnd<tdialog>::value && !caller_sees_result<tinput_dialog>::value
+              && !caller_sees_caption<tlist_dialog>::value
+              && !caller_sees_parent<tdata_list_dialog>::value
+              && !caller_sees_selected<tlist_dialog>::value);
 
 const int LIST_ID = 451, LIST_PROMPT_ID = 452, EDIT_ID = 200;
 const int MESSAGE_TEXT_ID = 0xFFFF;  // the static of a message box
