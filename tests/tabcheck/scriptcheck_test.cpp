@@ -303,6 +303,13 @@ std::vector<CHECKCASE> Cases()
          {"1: \"DIALOG|VAR=tabform\" comes close, but the keyword and the name must match "
           "exactly, letter case and blanks included",
           " no DIALOG line with VAR=TABFORM: TABFORM shows no dialog"}},
+        {"definition_swallowed_by_a_comment",
+         "; the settings \\\n" + HEAD + "CHECK|VAR=A\nENDDIALOG\n",
+         CHECK_FAILED,
+         {"2: warning: \"DIALOG|VAR=TABFORM|OK=&OK|CANCEL=&Cancel|G0=General|G1=Op... (62 "
+          "characters)\" is swallowed by the comment of line 1, which ends in a backslash: not "
+          "read",
+          " no DIALOG line with VAR=TABFORM: TABFORM shows no dialog"}},
         {"near_miss_with_blanks",
          "; the settings\n\nDIALOG |VAR= TABFORM\nENDDIALOG\n",
          CHECK_FAILED,
