@@ -3,15 +3,14 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "tabform/profile/inireading.h"
 #include "tabform/text/widepath_win.h"
 
 // The wide-character functions take the path whole, whatever its letters
-// and length (WidePath); sections, keys and values are texts of the ANSI
-// code page, as the ANSI functions would convert them.
+// and length (WidePath); sections and keys are texts of the ANSI code page,
+// as the ANSI functions would convert them, values UTF-8.
 
 namespace {
 
@@ -31,11 +30,12 @@ int16_t PRIVATEPROFILE::GetString(const char* section, const char* key, const ch
     if (size <= 0)
         return 0;
     const std::wstring wideSection = Widened(section, CP_ACP), wideKey = Widened(key, CP_ACP),
-                       wideDefault = Widened(defaultText, CP_ACP), widePath = WidePath(path);
-    // One character to spare: Wine drops a quoted value's last character
-    // when the value and its closing quote just fill the buffer, which then
-    // looks like a whole value one character shorter.  With the spare one
-    // a value that fills the buffer always comes out cut to size - 1.
+                       wideDefault = Widened(defaultText, CP_UTF8), widePath = WidePath(path);
+    // As many characters as the buffer has bytes (each takes one at least),
+    // and one to spare: Wine drops a quoted value's last character when the
+    // value and its closing quote just fill the buffer, which then looks
+    // like a whole value one character shorter.  With the spare one a value
+    // that fills the buffer always comes out as cut.
     const DWORD room = static_cast<DWORD>(size) + 1;
     std::wstring wide(room, L'\0');
     const DWORD count =
@@ -49,14 +49,9 @@ int16_t CopyProfileText(const char16_t* text, std::size_t count, char* buffer, i
     static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 wide characters");
     if (size <= 0)
         return 0;
-    // Cut to the buffer as the ANSI function cuts; the count fits 16 bits.
-    count = std::min(count, static_cast<std::size_t>(size - 1));
-    const std::string narrow =
-        Narrowed(reinterpret_cast<const wchar_t*>(text), static_cast<int>(count), CP_ACP);
-    const std::size_t copied = std::min(narrow.size(), static_cast<std::size_t>(size - 1));
-    std::memcpy(buffer, narrow.data(), copied);
-    buffer[copied] = '\0';
-    return static_cast<int16_t>(copied);
+    const std::size_t length = std::min(count, static_cast<std::size_t>(size));
+    return static_cast<int16_t>(CopyUtf8(reinterpret_cast<const wchar_t*>(text),
+                                         static_cast<int>(length), buffer, size));
 }
 
 INIREADING ProfileReadingOf(const std::string& bytes)
@@ -95,7 +90,7 @@ int16_t PRIVATEPROFILE::WriteString(const char* section, const char* key, const 
                                     const char* path)
 {
     const std::wstring wideSection = Widened(section, CP_ACP), wideKey = Widened(key, CP_ACP),
-                       wideText = Widened(text, CP_ACP);
+                       wideText = Widened(text, CP_UTF8);
     // Wine's writer rewrites the whole file and reports success when the
     // disk filled up half way; only the last error tells.  A BOOL may be
     // any nonzero value, which a 16-bit cut could turn into 0.
