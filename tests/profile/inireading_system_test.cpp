@@ -166,7 +166,7 @@ protected:
             EXPECT_EQ(Utf8(buffer), Utf8(Wide(value.substr(0, size - 1))))
                 << where << ", size " << size;
         }
-        // Through the ANSI conversion, as INIPROFILE reads.
+        // Through PRIVATEPROFILE, as INIPROFILE reads: the value in UTF-8.
         const std::string narrowSection = Ansi(Wide(section)), narrowKey = Ansi(Wide(key));
         for (int16_t size : {int16_t(80), int16_t(INT16_MAX)}) {
             std::string system(static_cast<std::size_t>(size), '\0'), here = system;
@@ -216,9 +216,9 @@ TEST_F(IniReadingSystemTest, TheTreesFilesAndTheProgramsOwnAreReadWholeAlike)
     {
         INIPROFILE profile(written.c_str(), nullptr);
         profile.BeginSave();
-        const char* values[] = {"plain",    " padded ", "\"quoted\"", "'single'",
-                                "",         "x=y",      "caf\xe9",    "in \"the\" middle",
-                                "\x1Aedge", "0",        "12"};
+        const char* values[] = {"plain",    " padded ", "\"quoted\"",  "'single'",
+                                "",         "x=y",      "caf\xc3\xa9", "in \"the\" middle",
+                                "\x1A" "edge", "0",        "12"};
         for (std::size_t k = 0; k < sizeof values / sizeof values[0]; ++k)
             profile.WriteString(("KEY" + std::to_string(k)).c_str(), values[k]);
         profile.WriteInt("TABFORM", 2);
