@@ -50,8 +50,8 @@ int16_t CopyProfileText(const char16_t* text, std::size_t count, char* buffer, i
     if (size <= 0)
         return 0;
     const std::size_t length = std::min(count, static_cast<std::size_t>(size));
-    return static_cast<int16_t>(CopyUtf8(reinterpret_cast<const wchar_t*>(text),
-                                         static_cast<int>(length), buffer, size));
+    return static_cast<int16_t>(
+        CopyUtf8(reinterpret_cast<const wchar_t*>(text), static_cast<int>(length), buffer, size));
 }
 
 INIREADING ProfileReadingOf(const std::string& bytes)

@@ -216,9 +216,18 @@ TEST_F(IniReadingSystemTest, TheTreesFilesAndTheProgramsOwnAreReadWholeAlike)
     {
         INIPROFILE profile(written.c_str(), nullptr);
         profile.BeginSave();
-        const char* values[] = {"plain",    " padded ", "\"quoted\"",  "'single'",
-                                "",         "x=y",      "caf\xc3\xa9", "in \"the\" middle",
-                                "\x1A" "edge", "0",        "12"};
+        const char* values[] = {"plain",
+                                " padded ",
+                                "\"quoted\"",
+                                "'single'",
+                                "",
+                                "x=y",
+                                "caf\xc3\xa9",
+                                "in \"the\" middle",
+                                "\x1A"
+                                "edge",
+                                "0",
+                                "12"};
         for (std::size_t k = 0; k < sizeof values / sizeof values[0]; ++k)
             profile.WriteString(("KEY" + std::to_string(k)).c_str(), values[k]);
         profile.WriteInt("TABFORM", 2);
