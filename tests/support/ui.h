@@ -38,7 +38,7 @@ public:
 
 private:
     friend PROGRAM StartProgram(const std::string&, const std::string&, const std::string&);
-    friend PROGRAM StartProgramWide(const std::wstring&);
+    friend PROGRAM StartProgramWide(const std::wstring&, const std::wstring&, const std::wstring&);
     HANDLE process = nullptr;
     HANDLE thread = nullptr;
     DWORD processId = 0;
@@ -51,8 +51,10 @@ PROGRAM StartProgram(const std::string& exe, const std::string& workDir = "",
                      const std::string& arguments = "");
 
 // Starts `exe`, a path of any letters and length that the system can
-// start a program from, in the test's own directory.
-PROGRAM StartProgramWide(const std::wstring& exe);
+// start a program from, with `arguments` (as the command line holds them,
+// quotes included) in `workDir` (empty: the test's own directory).
+PROGRAM StartProgramWide(const std::wstring& exe, const std::wstring& arguments = L"",
+                         const std::wstring& workDir = L"");
 
 // The File Open dialog remembers, per program, the folder it last chose a
 // file in and opens there next time instead of in the working directory.

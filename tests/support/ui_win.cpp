@@ -80,16 +80,19 @@ PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
     return program;
 }
 
-PROGRAM StartProgramWide(const std::wstring& exe)
+PROGRAM StartProgramWide(const std::wstring& exe, const std::wstring& arguments,
+                         const std::wstring& workDir)
 {
     ForgetFileDialogFolders();
     PROGRAM program;
     std::wstring commandLine = L"\"" + exe + L"\"";
+    if (!arguments.empty())
+        commandLine += L" " + arguments;
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                         &startup, &info)) {
+    if (::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                         workDir.empty() ? nullptr : workDir.c_str(), &startup, &info)) {
         program.process = info.hProcess;
         program.thread = info.hThread;
         program.processId = info.dwProcessId;
