@@ -7,7 +7,9 @@ release_doc=$1/docs/dlglab.md doc=$2 consumer=$3
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-cmp -s "$doc" "$release_doc" || fail "the release's docs/dlglab.md is missing or not the source's"
+# The release's copy has CR LF line ends, for Notepad.
+tr -d '\r' <"$release_doc" 2>/dev/null | cmp -s "$doc" - ||
+    fail "the release's docs/dlglab.md is missing or not the source's"
 
 # The fenced block after "<!-- example: NAME -->".
 example() {
