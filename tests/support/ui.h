@@ -115,6 +115,10 @@ void DoubleClickListEntry(HWND listBox, int index);
 void TypeText(HWND control, const std::string& text);
 // Types into whatever has the focus.
 void TypeKeys(const std::string& text);
+// Types `utf8`, letters of any language, into whatever has the focus: each
+// character as a key stroke that carries it (KEYEVENTF_UNICODE), which the
+// receiving thread turns into WM_CHAR, as an input method does.
+void TypeLetters(const std::string& utf8);
 // One key stroke (down and up) of a virtual key, e.g. VK_RETURN, VK_ESCAPE,
 // VK_TAB, to the foreground window `window`.
 void PressKey(HWND window, WORD virtualKey);

@@ -366,6 +366,28 @@ void TypeKeys(const std::string& text)
         Settle(focus);
 }
 
+void TypeLetters(const std::string& utf8)
+{
+    const int length =
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
+    if (length > 0)
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0],
+                              length);
+    for (wchar_t unit : wide) {
+        INPUT strokes[2] = {};
+        for (int up = 0; up < 2; ++up) {
+            strokes[up].type = INPUT_KEYBOARD;
+            strokes[up].ki.wScan = static_cast<WORD>(unit);
+            strokes[up].ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+        }
+        ::SendInput(2, strokes, sizeof strokes[0]);
+    }
+    HWND focus = ::GetForegroundWindow();
+    if (focus)
+        Settle(focus);
+}
+
 void TypeText(HWND control, const std::string& text)
 {
     Click(control);
