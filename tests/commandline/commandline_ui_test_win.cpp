@@ -23,50 +23,13 @@ const char BESIDE_SCRIPT[] = "DIALOG|VAR=TABFORM|LABEL=Beside|OK=OK|CANCEL=Cance
 // The edit field of a script without tabs: label 3, field 4.
 const int ITEM_FIELD = 4;
 
-std::wstring Wide(const std::string& utf8)
-{
-    const int length =
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &text[0], length);
-    return text;
-}
-
-std::string Utf8(const std::wstring& text)
-{
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &bytes[0], size,
-                          nullptr, nullptr);
-    return bytes;
-}
-
-bool WriteFileWide(const std::wstring& path, const std::string& bytes)
-{
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    const BOOL done =
-        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    ::CloseHandle(file);
-    return done && written == bytes.size();
-}
-
-bool ExistsWide(const std::wstring& path)
-{
-    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 // The value of `key` in section DEFAULT of the INI `path`, as the profile
 // functions read it.
 std::string StoredValue(const std::wstring& path, const wchar_t* key)
 {
     wchar_t value[256] = L"";
     ::GetPrivateProfileStringW(L"DEFAULT", key, L"<absent>", value, 256, path.c_str());
-    return Utf8(value);
+    return ui::Utf8(value);
 }
 
 class CommandLine : public ::testing::Test {
@@ -74,12 +37,13 @@ protected:
     void SetUp() override
     {
         const std::string scratch = ui::ScratchDirectory("commandline");
-        root = Wide(scratch);
+        root = ui::FromUtf8(scratch);
         program = root + L"\\program";
         exe = program + L"\\tabform.exe";
         ASSERT_TRUE(::CreateDirectoryW(program.c_str(), nullptr));
-        ASSERT_TRUE(::CopyFileW(Wide(ui::WindowsPath(TABFORM_EXE)).c_str(), exe.c_str(), FALSE));
-        ASSERT_TRUE(WriteFileWide(program + L"\\TABFORM.DLG", BESIDE_SCRIPT));
+        ASSERT_TRUE(
+            ::CopyFileW(ui::FromUtf8(ui::WindowsPath(TABFORM_EXE)).c_str(), exe.c_str(), FALSE));
+        ASSERT_TRUE(ui::WriteFileWide(program + L"\\TABFORM.DLG", BESIDE_SCRIPT));
         // Blanks, letters of the code page beyond ASCII and letters outside it.
         forms = root + L"\\Mes Formulaires \u00E9t\u00E9 \u0424\u043E\u0440\u043C\u044B";
         ASSERT_TRUE(::CreateDirectoryW(forms.c_str(), nullptr)
@@ -95,7 +59,8 @@ protected:
     // The program's folder holds what it held: nothing was written there.
     void TearDown() override
     {
-        EXPECT_FALSE(ExistsWide(program + L"\\TABFORM.INI")) << "the program's folder was written";
+        EXPECT_FALSE(ui::ExistsWide(program + L"\\TABFORM.INI"))
+            << "the program's folder was written";
     }
 
     // Starts the program with `arguments` in `workDir` and waits for its
@@ -143,7 +108,7 @@ std::string MessageText(HWND box)
 TEST_F(CommandLine, ScriptFromAnotherFolderKeepsItsValuesInTheIniBesideIt)
 {
     const std::wstring script = forms + L"\\Commande.dlg";
-    ASSERT_TRUE(WriteFileWide(script, SCRIPT));
+    ASSERT_TRUE(ui::WriteFileWide(script, SCRIPT));
     // Named from the folder above, relative to it.
     const std::wstring relative = forms.substr(root.size() + 1) + L"\\Commande.dlg";
     HWND dialog = Start(Quoted(relative), root);
@@ -161,14 +126,14 @@ TEST_F(CommandLine, ScriptFromAnotherFolderKeepsItsValuesInTheIniBesideIt)
     EXPECT_EQ(ui::Text(ui::Control(dialog, ITEM_FIELD)), "Widget");
     ui::PressKey(dialog, VK_ESCAPE);
     EXPECT_EQ(ExitCode(), 1u) << "Cancel";
-    EXPECT_FALSE(ExistsWide(elsewhere + L"\\Commande.INI"));
+    EXPECT_FALSE(ui::ExistsWide(elsewhere + L"\\Commande.INI"));
 }
 
 TEST_F(CommandLine, TheSecondArgumentNamesTheIni)
 {
     const std::wstring script = forms + L"\\Commande.dlg";
-    ASSERT_TRUE(WriteFileWide(script, SCRIPT));
-    ASSERT_TRUE(WriteFileWide(elsewhere + L"\\values.ini", "[DEFAULT]\r\nITEM=stored\r\n"));
+    ASSERT_TRUE(ui::WriteFileWide(script, SCRIPT));
+    ASSERT_TRUE(ui::WriteFileWide(elsewhere + L"\\values.ini", "[DEFAULT]\r\nITEM=stored\r\n"));
     HWND dialog = Start(Quoted(script) + L" values.ini", elsewhere);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ui::Text(ui::Control(dialog, ITEM_FIELD)), "stored");
@@ -177,7 +142,8 @@ TEST_F(CommandLine, TheSecondArgumentNamesTheIni)
     ui::PressKey(dialog, VK_RETURN);
     EXPECT_EQ(ExitCode(), 0u);
     EXPECT_EQ(StoredValue(elsewhere + L"\\values.ini", L"ITEM"), "stored too");
-    EXPECT_FALSE(ExistsWide(forms + L"\\Commande.INI")) << "the INI beside the script was written";
+    EXPECT_FALSE(ui::ExistsWide(forms + L"\\Commande.INI"))
+        << "the INI beside the script was written";
 }
 
 struct CANCELLING {
@@ -189,13 +155,13 @@ class CancelWithScript : public CommandLine, public ::testing::WithParamInterfac
 
 TEST_P(CancelWithScript, GivesOneAndWritesNothing)
 {
-    ASSERT_TRUE(WriteFileWide(elsewhere + L"\\form.dlg", SCRIPT));
+    ASSERT_TRUE(ui::WriteFileWide(elsewhere + L"\\form.dlg", SCRIPT));
     HWND dialog = Start(L"form.dlg", elsewhere);
     ASSERT_NE(dialog, nullptr);
     ui::TypeKeys("typed");
     GetParam().cancel(dialog);
     EXPECT_EQ(ExitCode(), 1u);
-    EXPECT_FALSE(ExistsWide(elsewhere + L"\\form.INI"));
+    EXPECT_FALSE(ui::ExistsWide(elsewhere + L"\\form.INI"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,13 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
 // nor Cancel's.
 TEST_F(CommandLine, MissingScriptIsNamedAsGivenWithTheFileOfANearName)
 {
-    ASSERT_TRUE(WriteFileWide(forms + L"\\Commande.dlg.txt", SCRIPT));
+    ASSERT_TRUE(ui::WriteFileWide(forms + L"\\Commande.dlg.txt", SCRIPT));
     const std::wstring relative = forms.substr(root.size() + 1) + L"\\Commande.dlg";
     HWND box = Start(Quoted(relative), root);
     ASSERT_NE(box, nullptr);
     const std::string text = MessageText(box);
-    EXPECT_NE(text.find("Script: " + Utf8(relative) + "\n"), std::string::npos) << text;
-    EXPECT_NE(text.find(Utf8(forms) + "\\Commande.dlg"), std::string::npos) << text;
+    EXPECT_NE(text.find("Script: " + ui::Utf8(relative) + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(ui::Utf8(forms) + "\\Commande.dlg"), std::string::npos) << text;
     EXPECT_NE(text.find("The script file was not found."), std::string::npos) << text;
     EXPECT_NE(text.find("\"Commande.dlg.txt\""), std::string::npos) << text;
     EXPECT_NE(text.find("rename it to Commande.dlg"), std::string::npos) << text;
@@ -238,7 +204,7 @@ class Usage : public CommandLine, public ::testing::WithParamInterface<USAGECASE
 // never a dialog.
 TEST_P(Usage, IsShownInAMessageAndNoDialog)
 {
-    ASSERT_TRUE(WriteFileWide(elsewhere + L"\\form.dlg", SCRIPT));
+    ASSERT_TRUE(ui::WriteFileWide(elsewhere + L"\\form.dlg", SCRIPT));
     HWND box = Start(GetParam().arguments, elsewhere);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(ui::Text(box), "TABFORM");
@@ -248,7 +214,7 @@ TEST_P(Usage, IsShownInAMessageAndNoDialog)
     EXPECT_NE(text.find(GetParam().says), std::string::npos) << text;
     ui::PressKey(box, VK_RETURN);
     EXPECT_EQ(ExitCode(), GetParam().exitCode);
-    EXPECT_FALSE(ExistsWide(elsewhere + L"\\form.INI"));
+    EXPECT_FALSE(ui::ExistsWide(elsewhere + L"\\form.INI"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,21 +6,12 @@
 # apart.  The batch file of release/README.txt is the same as the docs'.
 #   examples_test.sh TABFORM_EXE
 set -u
-ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-. "$ROOT/scripts/env.sh"
-use_test_lane
+. "$(dirname "$0")/../support/lanetest.sh"
 export DISPLAY WINEPREFIX
 # Wine turns the Unix folder's name into Windows letters by the locale.
 export LC_ALL=C.UTF-8
 exe=$1
 docs=$ROOT/docs/scripts.md
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-}
 
 # example FIRST: the indented block of the docs that begins with the line
 # FIRST, without its indent.

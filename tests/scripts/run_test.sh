@@ -8,21 +8,11 @@
 # by the next.  Runs in the test's lane's prefix, each run on a virtual
 # display of its own.
 set -u
-ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-. "$ROOT/scripts/env.sh"
-use_test_lane
+. "$(dirname "$0")/../support/lanetest.sh"
 unset DISPLAY
 export WINEPREFIX
 RUN="$ROOT/scripts/run.sh"
 SAMPLE="$ROOT/tabform/main/sample/TABFORM.DLG"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-}
 
 # expect NAME RC PATTERN DIR|SCRIPT [INI]: the run ends with RC (or, for
 # "nonzero", any other than 0), says PATTERN and puts no tabform.exe in the

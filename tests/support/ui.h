@@ -157,6 +157,14 @@ bool WriteTextFile(const std::string& path, const std::string& text);
 std::string ReadTextFile(const std::string& path);  // empty when missing
 bool FileExists(const std::string& path);
 bool CopyOneFile(const std::string& from, const std::string& to);
+// A file by a wide path, of any letters (and, in its "\\?\" form, length):
+// written with `bytes` as they are, or looked up.
+bool WriteFileWide(const std::wstring& path, const std::string& bytes);
+bool ExistsWide(const std::wstring& path);
+
+// Texts between UTF-16 and UTF-8.
+std::string Utf8(const std::wstring& text);
+std::wstring FromUtf8(const std::string& text);
 
 // The value stored under `key` in `section` of an INI file, as the
 // private-profile functions read it; `missing` when the key is absent.
