@@ -112,7 +112,8 @@ fi
 # A run killed outright (kill -9) leaves its claim filled in.  Its
 # program, when still there, is stopped with its virtual display if it
 # ran on one (nobody can see it), and is the user's to close if it is open
-# on theirs.
+# on theirs.  Wine ends only the thread that a SIGTERM lands on, so the
+# program is killed outright; nobody can have been typing into it.
 clear_leftover() {
     { read -r was; read -r xvfb; } <"$claim" || true
     if [ -n "${was:-}" ] && tr '\0' ' ' <"/proc/$was/cmdline" 2>/dev/null | grep -qF "$(basename "$exe")"; then
@@ -120,7 +121,7 @@ clear_leftover() {
             echo "${ini:-$rundir}: the program of a run that was killed is still open on it (process $was); close it first" >&2
             exit 2
         fi
-        kill "$was" 2>/dev/null || true
+        kill -KILL "$was" 2>/dev/null || true
     fi
     if [ -n "${xvfb:-}" ] && grep -q '^Xvfb' "/proc/$xvfb/cmdline" 2>/dev/null; then
         kill "$xvfb" 2>/dev/null || true
