@@ -103,8 +103,12 @@ left=$(running)
 kill -KILL "$killed"
 wait "$killed" 2>/dev/null
 expect "run after a killed one" 0 "screenshot of tabform" "$work/lower"
+# A program that ended may wait a while as a zombie for its new parent.
 for was in $left; do
-    ! kill -0 "$was" 2>/dev/null || fail "killed run: its program $was is still running"
+    case $(ps -o stat= -p "$was") in
+        "" | Z*) ;;
+        *) fail "killed run: its program is still running: $(ps -o pid=,stat=,args= -p "$was")" ;;
+    esac
 done
 
 echo "$failures failed"
