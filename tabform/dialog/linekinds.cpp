@@ -14,32 +14,56 @@ const char* const NONE[] = {nullptr};
 const char* const DIALOG_KEYS[] = {DIALOG_NAME_KEY, DIALOG_CAPTION_KEY, DIALOG_OK_KEY,
                                    DIALOG_CANCEL_KEY, nullptr};
 
-const char* const EDIT_KEYS[] = {"VAR", "LABEL", "WIDTH", "MAXLEN", "NOEMPTY", nullptr};
+// Every kind keeps its value under the profile key that VAR names and
+// shows the text of LABEL.
+const ITEMKEYS VALUE_AND_LABEL = {"VAR", "LABEL"};
+
+const char* const EDIT_KEYS[] = {"WIDTH", "MAXLEN", "NOEMPTY", nullptr};
 const char* const EDIT_NUMBERS[] = {"WIDTH", "MAXLEN", "NOEMPTY", nullptr};
-const char* const CHECK_KEYS[] = {"VAR", "LABEL", nullptr};
-const char* const RADIO_KEYS[] = {"VAR", "LABEL", nullptr};
 
 template <class ITEM>
-DLGITEM* Make(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
+DLGITEM* Make(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
+              KEYWATCH* keys)
 {
-    return new (std::nothrow) ITEM(line, profile, metrics, keys);
+    return new (std::nothrow) ITEM(line, named, profile, metrics, keys);
 }
+
+const ITEMKIND* const* installedKinds = nullptr;
 
 }  // namespace
 
 const LINEKIND DIALOG_LINE = {"DIALOG", DIALOG_KEYS, NONE, DIALOG_TAB_PREFIX};
 const LINEKIND END_LINE = {"ENDDIALOG", NONE, NONE, nullptr};
 
-const ITEMKIND EDIT_KIND = {{"EDIT", EDIT_KEYS, EDIT_NUMBERS, nullptr}, Make<EDITITEM>};
-const ITEMKIND CHECK_KIND = {{"CHECK", CHECK_KEYS, NONE, nullptr}, Make<CHECKITEM>};
-const ITEMKIND RADIO_KIND = {{"RADIO", RADIO_KEYS, NONE, "R"}, Make<RADIOITEM>};
+const ITEMKIND EDIT_KIND = {
+    {"EDIT", EDIT_KEYS, EDIT_NUMBERS, nullptr}, VALUE_AND_LABEL, Make<EDITITEM>};
+const ITEMKIND CHECK_KIND = {{"CHECK", NONE, NONE, nullptr}, VALUE_AND_LABEL, Make<CHECKITEM>};
+const ITEMKIND RADIO_KIND = {{"RADIO", NONE, NONE, "R"}, VALUE_AND_LABEL, Make<RADIOITEM>};
 
 const ITEMKIND* const ITEM_KINDS[] = {&EDIT_KIND, &CHECK_KIND, &RADIO_KIND, nullptr};
 
+const ITEMKIND* const* ItemKinds()
+{
+    return installedKinds ? installedKinds : ITEM_KINDS;
+}
+
+const ITEMKIND* const* InstallItemKinds(const ITEMKIND* const* kinds)
+{
+    const ITEMKIND* const* replaced = ItemKinds();
+    installedKinds = kinds;
+    return replaced;
+}
+
 const ITEMKIND* ItemKindOf(const char* keyword)
 {
-    for (const ITEMKIND* const* kind = ITEM_KINDS; *kind; ++kind)
+    for (const ITEMKIND* const* kind = ItemKinds(); *kind; ++kind)
         if (std::strcmp((*kind)->line.keyword, keyword) == 0)
             return *kind;
     return nullptr;
+}
+
+DLGITEM* MakeItem(const ITEMKIND& kind, const char* line, PROFILE* profile, DLGMETRICS* metrics,
+                  KEYWATCH* keys)
+{
+    return kind.make(line, kind.named, profile, metrics, keys);
 }

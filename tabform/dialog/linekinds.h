@@ -1,6 +1,8 @@
 #ifndef TABFORM_DIALOG_LINEKINDS_H
 #define TABFORM_DIALOG_LINEKINDS_H
 
+#include "tabform/items/itemkeys.h"
+
 class DLGITEM;
 class DLGMETRICS;
 class KEYWATCH;
@@ -37,11 +39,15 @@ extern const LINEKIND END_LINE;
 const char PAGE_KEY[] = "GROUP";
 
 // A control line: its kind, read by its item, and how the item is made
-// (null when it cannot be allocated).
-using MAKEITEM = DLGITEM* (*)(const char* line, PROFILE* profile, DLGMETRICS* metrics,
-                              KEYWATCH* keys);
+// (null when it cannot be allocated).  The keys of `line` are those that
+// the item reads besides the two named in `named`, which the base item
+// reads (a kind that keeps no value, or shows no label, names none), and
+// the page key, which the dialog reads.
+using MAKEITEM = DLGITEM* (*)(const char* line, const ITEMKEYS& named, PROFILE* profile,
+                              DLGMETRICS* metrics, KEYWATCH* keys);
 struct ITEMKIND {
     LINEKIND line;
+    ITEMKEYS named;
     MAKEITEM make;
 };
 
@@ -52,8 +58,19 @@ extern const ITEMKIND RADIO_KIND;
 // Every item kind, ended by null.
 extern const ITEMKIND* const ITEM_KINDS[];
 
+// The item kinds that the loading and the checker know: ITEM_KINDS, or
+// the table (ended by null) that a test installed in their place, for a
+// kind that the program does not ship.  Installing null restores
+// ITEM_KINDS; returns the table it replaces.
+const ITEMKIND* const* ItemKinds();
+const ITEMKIND* const* InstallItemKinds(const ITEMKIND* const* kinds);
+
 // The kind of item made of a line with exactly this keyword; null when
 // such a line makes none.
 const ITEMKIND* ItemKindOf(const char* keyword);
+
+// The item of `kind` made of `line` (null when it cannot be allocated).
+DLGITEM* MakeItem(const ITEMKIND& kind, const char* line, PROFILE* profile, DLGMETRICS* metrics,
+                  KEYWATCH* keys);
 
 #endif

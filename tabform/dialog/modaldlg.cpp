@@ -172,7 +172,7 @@ DLGITEM* MODALDLG::CreateItem(const LINESTR& line)
     DYNSTR keyword;
     GetKeyword(line, keyword);
     const ITEMKIND* kind = ItemKindOf(keyword.Chars());
-    return kind ? kind->make(line.Chars(), profile, this, nullptr) : nullptr;
+    return kind ? MakeItem(*kind, line.Chars(), profile, this, nullptr) : nullptr;
 }
 
 int16_t MODALDLG::PageOf(const LINESTR& line) const

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "tabform/dialog/linekinds.h"
 #include "tabform/text/fields.h"
 
 namespace {
@@ -21,7 +22,8 @@ bool NearlyNames(const LINESTR& line, const DYNSTR& name)
     DYNSTR keyword, value;
     GetKeyword(upper, keyword);
     Loosen(keyword);
-    if (std::strcmp(keyword.Chars(), "DIALOG") != 0 || !GetField(upper, "VAR", value))
+    if (std::strcmp(keyword.Chars(), DIALOG_LINE.keyword) != 0
+        || !GetField(upper, DIALOG_NAME_KEY, value))
         return false;
     Loosen(value);
     return std::strcmp(value.Chars(), name.Chars()) == 0;

@@ -16,15 +16,16 @@ const DLGRECORD CHECK_RECORD = {0, 0, 0, 0, 0, CHECK_STYLE, BUTTON_CLASS};
 
 }  // namespace
 
-CHECKITEM::CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
-    : DLGITEM(line, profile, keys), metrics(metrics), controlId(0)
+CHECKITEM::CHECKITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
+                     KEYWATCH* keys)
+    : DLGITEM(line, named, profile, keys), metrics(metrics), controlId(0)
 {
     height = metrics->ChoiceHeight();
     // The row's height stands in for the box drawn left of the text.  The
     // text is drawn as on a button: a TAB is not expanded.
     DYNSTR label;
-    width = static_cast<int16_t>(
-        height + metrics->DrawnTextWidth(Field("LABEL", label), TEXTDRAWN::AS_BUTTON));
+    width =
+        static_cast<int16_t>(height + metrics->DrawnTextWidth(Label(label), TEXTDRAWN::AS_BUTTON));
 }
 
 int16_t CHECKITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y)
@@ -43,13 +44,13 @@ int16_t CHECKITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_
 void CHECKITEM::Load()
 {
     DYNSTR text;
-    win16::SetControlText(Window(controlId), Field("LABEL", text));
-    const int16_t stored = profile->GetInt(Field("VAR", text), 0);
+    win16::SetControlText(Window(controlId), Label(text));
+    const int16_t stored = profile->GetInt(ValueKey(text), 0);
     win16::SetCheck(Window(controlId), stored != 0);
 }
 
 void CHECKITEM::Save()
 {
     DYNSTR key;
-    profile->WriteInt(Field("VAR", key), win16::GetCheck(Window(controlId)));
+    profile->WriteInt(ValueKey(key), win16::GetCheck(Window(controlId)));
 }

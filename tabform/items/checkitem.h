@@ -8,10 +8,11 @@
 class DLGMETRICS;
 
 // A "CHECK" line: one automatic check box whose text is the label.  The
-// profile stores 1 when it is checked, 0 when not.  Keys LABEL and VAR.
+// profile stores 1 when it is checked, 0 when not.  It reads its label and value keys.
 class CHECKITEM : public DLGITEM {
 public:
-    CHECKITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys = nullptr);
+    CHECKITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
+              KEYWATCH* keys = nullptr);
 
     int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;
     void Save() override;

@@ -2,8 +2,9 @@
 
 #include "tabform/text/fields.h"
 
-DLGITEM::DLGITEM(const char* line, PROFILE* profile, KEYWATCH* keys)
-    : profile(profile), itemLine(line), height(0), width(0), keys(keys), controlWindows(nullptr)
+DLGITEM::DLGITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, KEYWATCH* keys)
+    : profile(profile), height(0), width(0), itemLine(line), named(named), keys(keys),
+      controlWindows(nullptr)
 {
 }
 
@@ -34,6 +35,24 @@ const char* DLGITEM::Field(const char* key, DYNSTR& out) const
 {
     Asked(key, KEYWATCH::TEXT);
     GetField(itemLine, key, out);
+    return out.Chars();
+}
+
+const char* DLGITEM::ValueKey(DYNSTR& out) const
+{
+    return NamedField(named.value, out);
+}
+
+const char* DLGITEM::Label(DYNSTR& out) const
+{
+    return NamedField(named.label, out);
+}
+
+const char* DLGITEM::NamedField(const char* key, DYNSTR& out) const
+{
+    if (key)
+        return Field(key, out);
+    out.Assign("");
     return out.Chars();
 }
 

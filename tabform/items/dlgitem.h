@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "tabform/items/itemkeys.h"
 #include "tabform/items/keywatch.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/linestr.h"
@@ -18,8 +19,9 @@ class PROFILE;
 // their state back.
 class DLGITEM {
 public:
-    // `keys`, when given, is told about every key the item looks up.
-    DLGITEM(const char* line, PROFILE* profile, KEYWATCH* keys);
+    // `named` is the value and label keys of the item's kind; `keys`, when
+    // given, is told about every key the item looks up.
+    DLGITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, KEYWATCH* keys);
     virtual ~DLGITEM();
     DLGITEM(const DLGITEM&) = delete;
     DLGITEM& operator=(const DLGITEM&) = delete;
@@ -48,12 +50,18 @@ public:
     int16_t Width() const { return width; }
     int16_t Height() const { return height; }
 
+    // The profile key of the item's value, in `out`: the field of its
+    // kind's value key, empty when the line or the kind has none; returns
+    // its text.
+    const char* ValueKey(DYNSTR& out) const;
+    // The item's label, likewise from its kind's label key.
+    const char* Label(DYNSTR& out) const;
+
+protected:
     // The fields of the item's line, every one read through these.
     // The value of field `key` in `out`, empty when the line has none;
     // returns its text.
     const char* Field(const char* key, DYNSTR& out) const;
-
-protected:
     // The window of control `id` of the item, kept since Attach.
     HWND Window(int16_t id) const { return controlWindows[id]; }
     // The value of field `key` as a number, `absent` when there is none.
@@ -62,12 +70,15 @@ protected:
     FIELDLIST List(const char* prefix) const;
 
     PROFILE* profile;
-    LINESTR itemLine;
     int16_t height;
     int16_t width;
 
 private:
     void Asked(const char* key, KEYWATCH::USE use) const;
+    const char* NamedField(const char* key, DYNSTR& out) const;
+
+    LINESTR itemLine;
+    ITEMKEYS named;
 
     KEYWATCH* keys;
     const HWND* controlWindows;

@@ -20,12 +20,13 @@ const int16_t LABEL_DROP = 1;
 
 }  // namespace
 
-LABELEDITEM::LABELEDITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
-    : DLGITEM(line, profile, keys), metrics(metrics), labelId(0), fieldId(0), labelWidth(0),
+LABELEDITEM::LABELEDITEM(const char* line, const ITEMKEYS& named, PROFILE* profile,
+                         DLGMETRICS* metrics, KEYWATCH* keys)
+    : DLGITEM(line, named, profile, keys), metrics(metrics), labelId(0), fieldId(0), labelWidth(0),
       fieldWidth(0), sideBySide(0)
 {
     DYNSTR label;
-    labelWidth = metrics->DrawnTextWidth(Field("LABEL", label), TEXTDRAWN::AS_LABEL);
+    labelWidth = metrics->DrawnTextWidth(Label(label), TEXTDRAWN::AS_LABEL);
 }
 
 void LABELEDITEM::Arrange(int16_t rowHeight)
@@ -69,5 +70,5 @@ int16_t LABELEDITEM::AppendLabelAndField(int16_t firstId, BLOCKBUF& buffer, int1
 void LABELEDITEM::ShowLabel()
 {
     DYNSTR label;
-    win16::SetControlText(Window(labelId), Field("LABEL", label));
+    win16::SetControlText(Window(labelId), Label(label));
 }

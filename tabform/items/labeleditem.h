@@ -14,7 +14,8 @@ struct DLGRECORD;
 class LABELEDITEM : public DLGITEM {
 protected:
     // Measures the label; the kind then sets `fieldWidth` and calls Arrange.
-    LABELEDITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys);
+    LABELEDITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
+                KEYWATCH* keys);
 
     // Sets `sideBySide`, `width` and `height` for a field row of
     // `rowHeight`.

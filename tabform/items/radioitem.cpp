@@ -22,8 +22,9 @@ const int16_t CHOICE_ROW = 8;
 
 }  // namespace
 
-RADIOITEM::RADIOITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys)
-    : LABELEDITEM(line, profile, metrics, keys), choiceCount(0)
+RADIOITEM::RADIOITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
+                     KEYWATCH* keys)
+    : LABELEDITEM(line, named, profile, metrics, keys), choiceCount(0)
 {
     FIELDLIST choices = List("R");
     choiceCount = choices.Count();
@@ -57,7 +58,7 @@ void RADIOITEM::Load()
         win16::InsertChoice(Window(fieldId), i, choice.Chars());
     }
     DYNSTR key;
-    int16_t selected = profile->GetInt(Field("VAR", key), 0);
+    int16_t selected = profile->GetInt(ValueKey(key), 0);
     if (selected < 0 || selected >= choiceCount)
         selected = 0;
     win16::SelectChoice(Window(fieldId), selected);
@@ -67,5 +68,5 @@ void RADIOITEM::Save()
 {
     // -1 when the list has no selection (it has no choices).
     DYNSTR key;
-    profile->WriteInt(Field("VAR", key), win16::SelectedChoice(Window(fieldId)));
+    profile->WriteInt(ValueKey(key), win16::SelectedChoice(Window(fieldId)));
 }

@@ -7,10 +7,11 @@
 
 // A "RADIO" line: a label and a drop-down list of fixed choices, the values
 // of the keys R0, R1, ... up to the first missing index.  The profile
-// stores the index of the chosen entry.  Keys LABEL and VAR.
+// stores the index of the chosen entry.  It reads its label and value keys.
 class RADIOITEM : public LABELEDITEM {
 public:
-    RADIOITEM(const char* line, PROFILE* profile, DLGMETRICS* metrics, KEYWATCH* keys = nullptr);
+    RADIOITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
+              KEYWATCH* keys = nullptr);
 
     int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;
     void Save() override;

@@ -19,7 +19,7 @@ std::unique_ptr<DLGITEM> MakeItem(const std::string& line, FIXEDMETRICS& metrics
                                   MEMPROFILE& profile)
 {
     const ITEMKIND* kind = ItemKindOf(line.substr(0, line.find('|')).c_str());
-    return std::unique_ptr<DLGITEM>(kind->make(line.c_str(), &profile, &metrics, nullptr));
+    return std::unique_ptr<DLGITEM>(MakeItem(*kind, line.c_str(), &profile, &metrics, nullptr));
 }
 
 struct LAYOUTCASE {
@@ -139,8 +139,8 @@ TEST(ItemMeasure, MeasuresLabelFieldSampleAndEveryChoice)
 {
     FIXEDMETRICS metrics;
     MEMPROFILE profile;
-    EDITITEM edit("EDIT|LABEL=Name|WIDTH=3", &profile, &metrics);
-    RADIOITEM radio("RADIO|LABEL=Mode|R0=A\\|B|R1=C", &profile, &metrics);
+    EDITITEM edit("EDIT|LABEL=Name|WIDTH=3", EDIT_KIND.named, &profile, &metrics);
+    RADIOITEM radio("RADIO|LABEL=Mode|R0=A\\|B|R1=C", RADIO_KIND.named, &profile, &metrics);
     std::vector<std::string> texts;
     for (const MEASURED& m : metrics.measured)
         texts.push_back(m.text);
@@ -152,8 +152,8 @@ TEST(ItemDefaults, CheckAndChoiceAcceptEveryNotificationUnhandled)
 {
     FIXEDMETRICS metrics;
     MEMPROFILE profile;
-    CHECKITEM check("CHECK|VAR=A", &profile, &metrics);
-    RADIOITEM radio("RADIO|VAR=B|R0=x", &profile, &metrics);
+    CHECKITEM check("CHECK|VAR=A", CHECK_KIND.named, &profile, &metrics);
+    RADIOITEM radio("RADIO|VAR=B|R0=x", RADIO_KIND.named, &profile, &metrics);
     for (uint16_t code : {0x0000, 0x0001, 0x0300, 0xFFFF}) {
         EXPECT_EQ(0, check.Command(7, code));
         EXPECT_EQ(0, radio.Command(8, code));
@@ -166,9 +166,9 @@ TEST(ItemDefaults, EditWithoutNoEmptyAcceptsAnEmptyField)
 {
     FIXEDMETRICS metrics;
     MEMPROFILE profile;
-    EXPECT_EQ(1, EDITITEM("EDIT|VAR=A", &profile, &metrics).Validate());
-    EXPECT_EQ(1, EDITITEM("EDIT|VAR=A|NOEMPTY=0", &profile, &metrics).Validate());
-    EXPECT_EQ(0, EDITITEM("EDIT|VAR=A|NOEMPTY=1", &profile, &metrics).Validate());
+    EXPECT_EQ(1, EDITITEM("EDIT|VAR=A", EDIT_KIND.named, &profile, &metrics).Validate());
+    EXPECT_EQ(1, EDITITEM("EDIT|VAR=A|NOEMPTY=0", EDIT_KIND.named, &profile, &metrics).Validate());
+    EXPECT_EQ(0, EDITITEM("EDIT|VAR=A|NOEMPTY=1", EDIT_KIND.named, &profile, &metrics).Validate());
 }
 
 }  // namespace

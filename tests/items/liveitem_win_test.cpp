@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tabform/dialog/linekinds.h"
 #include "tabform/items/checkitem.h"
 #include "tabform/items/edititem.h"
 #include "tabform/items/radioitem.h"
@@ -152,7 +153,7 @@ const int FIELD = FIRST_ID + 1;
 TEST_F(LiveItem, EditShowsALongerStoredTextWholeAndLimitsOnlyTyping)
 {
     profile.values["NAME"] = "12345678";
-    EDITITEM item("EDIT|VAR=NAME|LABEL=Name:|MAXLEN=5", &profile, &metrics);
+    EDITITEM item("EDIT|VAR=NAME|LABEL=Name:|MAXLEN=5", EDIT_KIND.named, &profile, &metrics);
     Open(item);
     EXPECT_EQ("Name:", Text(LABEL));
     EXPECT_EQ("12345678", Text(FIELD));
@@ -167,7 +168,7 @@ TEST_F(LiveItem, EditShowsALongerStoredTextWholeAndLimitsOnlyTyping)
 
 TEST_F(LiveItem, EditWithoutMaxLenKeepsTheControlsLimit)
 {
-    EDITITEM item("EDIT|VAR=NAME", &profile, &metrics);
+    EDITITEM item("EDIT|VAR=NAME", EDIT_KIND.named, &profile, &metrics);
     Open(item);
     EXPECT_GT(Send(FIELD, EM_GETLIMITTEXT), 5);
     EXPECT_EQ("", Text(FIELD));
@@ -175,7 +176,7 @@ TEST_F(LiveItem, EditWithoutMaxLenKeepsTheControlsLimit)
 
 TEST_F(LiveItem, EditFollowsEveryChangeAndReadsLongTextsWhole)
 {
-    EDITITEM item("EDIT|VAR=NAME", &profile, &metrics);
+    EDITITEM item("EDIT|VAR=NAME", EDIT_KIND.named, &profile, &metrics);
     Open(item);
     // Around the first room of 100 characters and its doublings.
     for (size_t length : {0u, 98u, 99u, 100u, 150u, 199u, 200u, 1000u}) {
@@ -188,7 +189,7 @@ TEST_F(LiveItem, EditFollowsEveryChangeAndReadsLongTextsWhole)
 
 TEST_F(LiveItem, EditAnswersOnlyChangeNotifications)
 {
-    EDITITEM item("EDIT|VAR=NAME", &profile, &metrics);
+    EDITITEM item("EDIT|VAR=NAME", EDIT_KIND.named, &profile, &metrics);
     Open(item);
     EXPECT_EQ(1, item.Command(FIELD, EN_CHANGE));
     EXPECT_EQ(0, item.Command(FIELD, EN_SETFOCUS));
@@ -198,7 +199,7 @@ TEST_F(LiveItem, EditAnswersOnlyChangeNotifications)
 TEST_F(LiveItem, RefusedTextIsReplacedByTheLastAcceptedOne)
 {
     profile.values["CODE"] = "a1";
-    NODIGITITEM item("EDIT|VAR=CODE", &profile, &metrics);
+    NODIGITITEM item("EDIT|VAR=CODE", EDIT_KIND.named, &profile, &metrics);
     Open(item);
     // The stored text is refused: the field starts empty.
     EXPECT_EQ("", Text(FIELD));
@@ -213,7 +214,7 @@ TEST_F(LiveItem, RefusedTextIsReplacedByTheLastAcceptedOne)
 
 TEST_F(LiveItem, NoEmptyRefusesOkWhileTheFieldIsEmpty)
 {
-    EDITITEM item("EDIT|VAR=NAME|NOEMPTY=1", &profile, &metrics);
+    EDITITEM item("EDIT|VAR=NAME|NOEMPTY=1", EDIT_KIND.named, &profile, &metrics);
     Open(item);
     EXPECT_EQ(0, item.Validate());
     Type(FIELD, "x");
@@ -225,7 +226,7 @@ TEST_F(LiveItem, NoEmptyRefusesOkWhileTheFieldIsEmpty)
 TEST_F(LiveItem, EmptyFieldIsSavedAsEmptyText)
 {
     profile.values["NAME"] = "old";
-    EDITITEM item("EDIT|VAR=NAME", &profile, &metrics);
+    EDITITEM item("EDIT|VAR=NAME", EDIT_KIND.named, &profile, &metrics);
     Open(item);
     Type(FIELD, "");
     EXPECT_NE(0, item.Validate());
@@ -236,7 +237,7 @@ TEST_F(LiveItem, EmptyFieldIsSavedAsEmptyText)
 TEST_F(LiveItem, ItemWithoutVarUsesTheEmptyKey)
 {
     profile.values[""] = "kept";
-    EDITITEM item("EDIT|LABEL=x", &profile, &metrics);
+    EDITITEM item("EDIT|LABEL=x", EDIT_KIND.named, &profile, &metrics);
     Open(item);
     EXPECT_EQ("kept", Text(FIELD));
 }
@@ -254,7 +255,7 @@ TEST_P(LiveCheck, StoredValueSetsTheBoxAndSaveWritesItsState)
     const CHECKCASE& c = GetParam();
     if (c.stored)
         profile.values["OPT"] = c.stored;
-    CHECKITEM item("CHECK|VAR=OPT|LABEL=Enable option", &profile, &metrics);
+    CHECKITEM item("CHECK|VAR=OPT|LABEL=Enable option", CHECK_KIND.named, &profile, &metrics);
     Open(item);
     EXPECT_EQ("Enable option", Text(FIRST_ID));
     EXPECT_EQ(c.shown, Send(FIRST_ID, BM_GETCHECK));
@@ -271,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Values, LiveCheck,
 
 TEST_F(LiveItem, CheckBoxSavesTheStateTheUserLeftItIn)
 {
-    CHECKITEM item("CHECK|VAR=OPT|LABEL=Enable", &profile, &metrics);
+    CHECKITEM item("CHECK|VAR=OPT|LABEL=Enable", CHECK_KIND.named, &profile, &metrics);
     Open(item);
     Send(FIRST_ID, BM_CLICK);
     item.Save();
@@ -293,7 +294,8 @@ TEST_P(LiveChoice, StoredIndexSelectsAChoiceOrTheFirst)
     const CHOICECASE& c = GetParam();
     if (c.stored)
         profile.values["MODE"] = c.stored;
-    RADIOITEM item("RADIO|VAR=MODE|LABEL=Mode:|R0=Fast|R1=Safe|R2=Off", &profile, &metrics);
+    RADIOITEM item("RADIO|VAR=MODE|LABEL=Mode:|R0=Fast|R1=Safe|R2=Off", RADIO_KIND.named, &profile,
+                   &metrics);
     Open(item);
     EXPECT_EQ("Mode:", Text(LABEL));
     EXPECT_EQ(c.shown, Send(FIELD, CB_GETCURSEL));
@@ -320,7 +322,8 @@ std::vector<std::string> Choices(HWND dialog, int id)
 
 TEST_F(LiveItem, ChoicesAreListedInKeyOrderUnescaped)
 {
-    RADIOITEM item("RADIO|VAR=MODE|R0=Zeta|R1=A\\|B|R2=Beta|R4=Gone", &profile, &metrics);
+    RADIOITEM item("RADIO|VAR=MODE|R0=Zeta|R1=A\\|B|R2=Beta|R4=Gone", RADIO_KIND.named, &profile,
+                   &metrics);
     Open(item);
     EXPECT_EQ((std::vector<std::string>{"Zeta", "A|B", "Beta"}), Choices(dialog, FIELD));
     Send(FIELD, CB_SETCURSEL, 2);
@@ -331,7 +334,7 @@ TEST_F(LiveItem, ChoicesAreListedInKeyOrderUnescaped)
 TEST_F(LiveItem, ListWithoutChoicesHasNoSelectionAndSavesMinusOne)
 {
     profile.values["MODE"] = "1";
-    RADIOITEM item("RADIO|VAR=MODE|LABEL=Mode:", &profile, &metrics);
+    RADIOITEM item("RADIO|VAR=MODE|LABEL=Mode:", RADIO_KIND.named, &profile, &metrics);
     Open(item);
     EXPECT_TRUE(Choices(dialog, FIELD).empty());
     EXPECT_EQ(CB_ERR, Send(FIELD, CB_GETCURSEL));

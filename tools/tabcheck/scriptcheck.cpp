@@ -16,6 +16,7 @@
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
 #include "tools/tabcheck/fieldscan.h"
+#include "tools/tabcheck/lineaccount.h"
 #include "tools/tabcheck/readcheck.h"
 #include "tools/tabcheck/report.h"
 #include "tools/tabcheck/showntext.h"
@@ -53,7 +54,8 @@ struct READLINE {
     std::string text;
     int16_t firstId;
     int16_t count;
-    int number;  // in the file; 0 when it could not be told
+    int number;      // in the file; 0 when it could not be told
+    std::size_t at;  // the index of the normalised line
 };
 
 // Keeps what the loading reports, in order.
@@ -81,6 +83,7 @@ public:
             for (std::size_t at = next; at < lines.size(); ++at)
                 if (lines[at].text == read.text) {
                     read.number = lines[at].number;
+                    read.at = at;
                     next = at + 1;
                     return;
                 }
@@ -103,15 +106,26 @@ public:
 private:
     static READLINE Read(const LINESTR& line, int16_t firstId, int16_t count)
     {
-        return {line.Chars(), firstId, count, 0};
+        return {line.Chars(), firstId, count, 0, 0};
     }
 };
 
+// The value of field `key`; empty when the line has none, or there is no
+// such key (a kind that names no value or label key).
 std::string Field(const LINESTR& line, const char* key)
 {
     DYNSTR value;
-    GetField(line, key, value);
+    if (key)
+        GetField(line, key, value);
     return value.Chars();
+}
+
+// `keyword` and the profile key of a control line, as the report names it.
+std::string ItemName(const std::string& keyword, const ITEMKIND& kind, const LINESTR& line)
+{
+    if (!kind.named.value)
+        return ShownText(keyword);
+    return ShownText(keyword) + ' ' + ShownText(Field(line, kind.named.value));
 }
 
 std::string Keyword(const LINESTR& line)
@@ -149,8 +163,12 @@ std::vector<std::string> KeysRead(const LINESTR& line, const std::string& keywor
     if (!kind)
         return keys;
     AddKeys(keys, kind->keys);
-    if (ItemKindOf(keyword.c_str()))
+    if (const ITEMKIND* item = ItemKindOf(keyword.c_str())) {
+        for (const char* key : {item->named.value, item->named.label})
+            if (key)
+                keys.push_back(key);
         keys.push_back(PAGE_KEY);
+    }
     if (kind->listPrefix) {
         FIELDLIST list(line, kind->listPrefix);
         for (int16_t i = 0; i < list.Count(); ++i)
@@ -197,25 +215,45 @@ struct MNEMONIC {
 
 class CHECKER {
 public:
-    CHECKER(MODALDLG& dialog, const RECORDER& lines, const std::string& dialogName, REPORT& report)
-        : dialog(dialog), lines(lines), dialogName(dialogName), report(report)
+    CHECKER(MODALDLG& dialog, const RECORDER& lines, const READCHECK& reading,
+            const std::string& dialogName, REPORT& report)
+        : dialog(dialog), lines(lines), dialogName(dialogName), report(report),
+          untaken(UntakenLines(
+              reading.Lines(), reading.FileLines(),
+              {lines.definition.at, lines.ended ? lines.end.at : reading.Lines().size()},
+              dialogName))
     {
     }
 
+    // The lines are told in the file's order, each line's warnings after
+    // what it makes; the screen's after the last control line.
     void Run()
     {
+        TellUntakenBefore(lines.definition.at);
         CheckDefinition();
-        for (const READLINE& read : lines.loaded)
+        TellUntakenBefore(lines.definition.at + 1);
+        for (const READLINE& read : lines.loaded) {
+            TellUntakenBefore(read.at);
             CheckLine(read);
+            TellUntakenBefore(read.at + 1);
+        }
         CheckScreenFit();
         if (lines.ended)
             CheckUnreadKeys(lines.end, END_LINE.keyword);
         else
             report.Warn(lines.definition.number) << "no ENDDIALOG after this DIALOG line: the "
                                                     "control lines run to the end of the script\n";
+        TellUntakenBefore(static_cast<std::size_t>(-1));
     }
 
 private:
+    // The lines not taken that belong to normalised lines before `at`.
+    void TellUntakenBefore(std::size_t at)
+    {
+        for (; told < untaken.size() && untaken[told].at < at; ++told)
+            report.Warn(untaken[told].number) << untaken[told].why << '\n';
+    }
+
     void CheckDefinition()
     {
         const READLINE& read = lines.definition;
@@ -243,7 +281,7 @@ private:
         if (!IniKeyHoldsApart(dialogName.c_str()))
             report.Warn(read.number)
                 << "the dialog's name \"" << ShownText(dialogName)
-                << "\" cannot be kept apart as an INI key: the last tab may not be kept\n";
+                << "\" cannot be kept apart as an INI key: the last tab is not saved\n";
         else
             keys.push_back({dialogName, read.number, true});
         CheckUnreadKeys(read, DIALOG_LINE.keyword);
@@ -289,20 +327,40 @@ private:
             return;
         }
         const int16_t page = dialog.Slot(read.firstId).page;
-        const std::string var = Field(line, "VAR");
-        std::ostream& note = report.Note(read.number)
-                             << ShownText(keyword) << ' ' << ShownText(var) << ": ";
+        const ITEMKIND& kind = *ItemKindOf(keyword.c_str());
+        const std::string name = ItemName(keyword, kind, line);
+        std::ostream& note = report.Note(read.number) << name << ": ";
         if (read.count == 1)
             note << "id " << read.firstId;
         else
             note << "ids " << read.firstId << '-' << read.firstId + read.count - 1;
         note << ", page " << page << PageName(page) << '\n';
+        NoteChoices(read, line, kind, name);
 
         CheckNumbers(read, line, keyword);
         CheckGroup(read, line, page);
-        CheckKey(read, var);
+        if (kind.named.value)
+            CheckKey(read, kind.named.value, Field(line, kind.named.value));
         CheckUnreadKeys(read, keyword);
-        CheckMnemonic(read, line, page);
+        CheckMnemonic(read, Field(line, kind.named.label), page);
+    }
+
+    // A drop-down's entries, as the list shows them.
+    void NoteChoices(const READLINE& read, const LINESTR& line, const ITEMKIND& kind,
+                     const std::string& name)
+    {
+        if (!kind.line.listPrefix)
+            return;
+        FIELDLIST list(line, kind.line.listPrefix);
+        std::ostream& note = report.Note(read.number) << name << ": ";
+        if (list.Count() == 0)
+            note << "no choices: the list is empty";
+        else
+            note << (list.Count() == 1 ? "1 choice" : std::to_string(list.Count()) + " choices");
+        DYNSTR choice;
+        for (int16_t i = 0; i < list.Count(); ++i)
+            note << (i ? ", \"" : " \"") << ShownText(list.GetItem(i, choice)) << '"';
+        note << '\n';
     }
 
     // Every page is as high as the tallest and the dialog as wide as the
@@ -348,10 +406,9 @@ private:
 
     void CheckDropped(const READLINE& read, const std::string& keyword)
     {
-        if (ItemKindOf(keyword.c_str()))
-            report.Warn(read.number)
-                << keyword << ' ' << ShownText(Field(LINESTR(read.text.c_str()), "VAR"))
-                << ": its control ids would pass 255: the line is left out\n";
+        if (const ITEMKIND* kind = ItemKindOf(keyword.c_str()))
+            report.Warn(read.number) << ItemName(keyword, *kind, LINESTR(read.text.c_str()))
+                                     << ": its control ids would pass 255: the line is left out\n";
         else if (keyword == DIALOG_LINE.keyword)
             report.Warn(read.number) << "a DIALOG line inside the definition adds nothing"
                                         " (an ENDDIALOG missing before it?)\n";
@@ -390,24 +447,27 @@ private:
                  << PageName(page) << '\n';
     }
 
-    void CheckKey(const READLINE& read, const std::string& var)
+    // The profile key `var`, the value of the line's `valueKey`.
+    void CheckKey(const READLINE& read, const char* valueKey, const std::string& var)
     {
         if (!IniKeyHoldsApart(var.c_str())) {
             report.Warn(read.number)
-                << "VAR \"" << ShownText(var)
-                << "\" cannot be kept apart as an INI key: its value may not be kept\n";
+                << valueKey << " \"" << ShownText(var)
+                << "\" cannot be kept apart as an INI key: its value is not read and not saved\n";
             return;
         }
         for (const KEYUSE& use : keys)
             if (IniKeysCollide(use.key.c_str(), var.c_str())) {
                 std::ostream& warn = report.Warn(read.number)
-                                     << "VAR \"" << ShownText(var) << "\" ";
+                                     << valueKey << " \"" << ShownText(var) << "\" ";
                 if (use.isDialog)
                     warn << "is the key under which the dialog keeps its last tab (line "
-                         << use.number << ")\n";
+                         << use.number
+                         << "): the control takes the key, so the last tab is not read and not "
+                            "saved\n";
                 else
                     warn << "is also the key of line " << use.number
-                         << ": the INI holds one value for both\n";
+                         << ", which takes it: this control's value is not read and not saved\n";
                 return;
             }
         keys.push_back({var, read.number, false});
@@ -420,6 +480,7 @@ private:
     {
         const LINESTR line(read.text.c_str());
         const std::vector<FIELD> fields = FieldsOf(line);
+        CheckSwallowedFields(read, line, fields);
         const std::vector<std::string> keysRead = KeysRead(line, keyword);
         std::vector<std::string> readAs(fields.size());  // empty: not read
         for (const std::string& key : keysRead) {
@@ -446,6 +507,36 @@ private:
         }
     }
 
+    // A '|' after an escaped backslash ("\\|") does not end the field: the
+    // character before a separator is all that is looked at, so the text
+    // after it up to the next separator becomes part of the value.
+    void CheckSwallowedFields(const READLINE& read, const LINESTR& line,
+                              const std::vector<FIELD>& fields)
+    {
+        const std::string text = line.Chars();
+        std::size_t field = 0;  // the field that holds text[i]
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            while (field + 1 < fields.size() && fields[field + 1].start <= i)
+                ++field;
+            if (text[i] != '|' || IsSeparatorAt(line, '|', static_cast<int16_t>(i))
+                || fields.empty() || fields[0].start > i)
+                continue;
+            std::size_t backslashes = 0;
+            while (backslashes < i && text[i - 1 - backslashes] == '\\')
+                ++backslashes;
+            if (backslashes < 2 || backslashes % 2)
+                continue;
+            std::size_t end = i + 1;
+            while (end < text.size() && !IsSeparatorAt(line, '|', static_cast<int16_t>(end)))
+                ++end;
+            report.Warn(read.number)
+                << '"' << ShownText(text.substr(i + 1, end - i - 1))
+                << "\" is swallowed by the field \"" << ShownText(fields[field].key)
+                << "\" before it: a '|' after a backslash does not end a field, though the "
+                   "backslash is escaped (\"\\\\|\" reads as \"\\|\")\n";
+        }
+    }
+
     // Why a field of a key that is read is not: an earlier field took the
     // look-up, of the same key or of a longer one.
     static void TellShadowed(std::ostream& warn, const std::string& key, const FIELD& first)
@@ -457,9 +548,8 @@ private:
                  << "\" before it, as keys match by their first letters\n";
     }
 
-    void CheckMnemonic(const READLINE& read, const LINESTR& line, int16_t page)
+    void CheckMnemonic(const READLINE& read, const std::string& label, int16_t page)
     {
-        const std::string label = Field(line, "LABEL");
         const char letter = MnemonicOf(label);
         if (!letter)
             return;
@@ -476,6 +566,8 @@ private:
     const RECORDER& lines;
     const std::string& dialogName;
     REPORT& report;
+    const std::vector<UNTAKEN> untaken;
+    std::size_t told = 0;  // of `untaken`
     std::vector<KEYUSE> keys;
     std::map<int16_t, std::vector<MNEMONIC>> mnemonics;
 };
@@ -495,8 +587,8 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
                     BLOCKBUF::DefaultAllocator(), &lines);
     if (dialog.Status() == MODALDLG::NOT_FOUND) {
         reading.ReportNearMiss(dialogName, report);
-        report.Note(0) << "no DIALOG line with VAR=" << ShownText(dialogName)
-                       << ": TABFORM shows no dialog\n";
+        report.Note(0) << "no " << DIALOG_LINE.keyword << " line with " << DIALOG_NAME_KEY << '='
+                       << ShownText(dialogName) << ": TABFORM shows no dialog\n";
         return CHECK_FAILED;
     }
     if (dialog.Status() != MODALDLG::LOADED) {
@@ -505,7 +597,7 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
     }
     lines.Number(reading.Lines());
 
-    CHECKER checker(dialog, lines, dialogName, report);
+    CHECKER checker(dialog, lines, reading, dialogName, report);
     checker.Run();
     int loaded = 0;
     for (const READLINE& read : lines.loaded)
