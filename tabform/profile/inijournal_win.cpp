@@ -49,30 +49,27 @@ bool SameFile(const JOURNALHEAD& a, const JOURNALHEAD& b)
     return a.volume == b.volume && a.indexHigh == b.indexHigh && a.indexLow == b.indexLow;
 }
 
-template <typename T>
-void Put(std::string& bytes, const T& value)
+// Calls `visit` with each field of the header after its magic, in the
+// order they are written.
+template <typename HEAD, typename VISIT>
+void EachField(HEAD& head, VISIT visit)
 {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-template <typename T>
-void Take(const char*& at, T& value)
-{
-    std::memcpy(&value, at, sizeof value);
-    at += sizeof value;
+    visit(head.volume);
+    visit(head.indexHigh);
+    visit(head.indexLow);
+    visit(head.flags);
+    visit(head.beforeLength);
+    visit(head.afterLength);
+    visit(head.beforeDigest);
+    visit(head.afterDigest);
 }
 
 std::string HeadBytes(const JOURNALHEAD& head)
 {
     std::string bytes(MAGIC, sizeof MAGIC);
-    Put(bytes, head.volume);
-    Put(bytes, head.indexHigh);
-    Put(bytes, head.indexLow);
-    Put(bytes, head.flags);
-    Put(bytes, head.beforeLength);
-    Put(bytes, head.afterLength);
-    Put(bytes, head.beforeDigest);
-    Put(bytes, head.afterDigest);
+    EachField(head, [&](const auto& field) {
+        bytes.append(reinterpret_cast<const char*>(&field), sizeof field);
+    });
     return bytes;
 }
 
@@ -82,14 +79,10 @@ bool ParseHead(const std::string& bytes, JOURNALHEAD& head)
     if (bytes.size() != HEAD_SIZE || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0)
         return false;
     const char* at = bytes.data() + sizeof MAGIC;
-    Take(at, head.volume);
-    Take(at, head.indexHigh);
-    Take(at, head.indexLow);
-    Take(at, head.flags);
-    Take(at, head.beforeLength);
-    Take(at, head.afterLength);
-    Take(at, head.beforeDigest);
-    Take(at, head.afterDigest);
+    EachField(head, [&](auto& field) {
+        std::memcpy(&field, at, sizeof field);
+        at += sizeof field;
+    });
     return true;
 }
 
