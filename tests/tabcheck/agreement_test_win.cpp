@@ -427,9 +427,10 @@ TEST(Agreement, EveryLineTheCheckerTakesAsWrittenIsTheDialogsAsWritten)
             }
             if (!named) {
                 EXPECT_EQ(shown->text, label) << "changed without a word";
-                if (isList)
+                if (isList) {
                     EXPECT_EQ(list->entries, script.choicesWritten.at(number))
                         << "changed without a word";
+                }
             }
         }
     }
