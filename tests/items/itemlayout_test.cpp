@@ -154,10 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
         LAYOUTCASE{"choice list with a tip and a default",
                    "RADIO|LABEL=Mode:|R0=Fast|TIP=t|DEFAULT=0",
                    320,
-                   53,
+                   57,
                    12,
                    {{4, 19, 20, 10, 7, LABEL_STYLE | 0x0100, 0x82},
-                    {25, 18, 32, 20, 8, CHOICE_STYLE, 0x85}}},
+                    {25, 18, 36, 20, 8, CHOICE_STYLE, 0x85}}},
         LAYOUTCASE{
             "choice list without choices",
             "RADIO|LABEL=Mode:",
