@@ -102,8 +102,8 @@ bool ChoosePath(HWND owner, const PATHCHOICE& choice)
     if (choice.kind == PATHCHOICE::NONE || !choice.field)
         return false;
     std::wstring path = FieldText(choice.field);
-    const bool chosen = choice.kind == PATHCHOICE::FILE ? ChooseFile(owner, path)
-                                                          : ChooseFolder(owner, path);
+    const bool chosen =
+        choice.kind == PATHCHOICE::FILE ? ChooseFile(owner, path) : ChooseFolder(owner, path);
     // The new text is followed by the item as typed text is.
     if (chosen)
         ::SetWindowTextW(choice.field, path.c_str());

@@ -103,6 +103,9 @@ void Activate(HWND window);
 void Click(HWND control);
 void ClickAt(HWND window, int x, int y);
 void DoubleClickAt(HWND window, int x, int y);
+// Moves the pointer onto the middle of a control, no button pressed: a
+// hand resting on it.
+void Hover(HWND control);
 // Clicks or double-clicks entry `index` of a list box, scrolled into view.
 void ClickListEntry(HWND listBox, int index);
 void DoubleClickListEntry(HWND listBox, int index);

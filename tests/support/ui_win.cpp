@@ -287,11 +287,29 @@ void DoubleClickAt(HWND window, int x, int y)
     Settle(window);
 }
 
-void Click(HWND control)
+namespace {
+
+// The middle of a control's client area, in its client coordinates.
+POINT Middle(HWND control)
 {
     RECT client;
     ::GetClientRect(control, &client);
-    ClickAt(control, (client.left + client.right) / 2, (client.top + client.bottom) / 2);
+    return {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+}
+
+}  // namespace
+
+void Click(HWND control)
+{
+    const POINT middle = Middle(control);
+    ClickAt(control, middle.x, middle.y);
+}
+
+void Hover(HWND control)
+{
+    const POINT middle = Middle(control);
+    SendMouse(0, OnScreen(control, middle.x, middle.y));
+    Settle(control);
 }
 
 namespace {
