@@ -175,10 +175,10 @@ protected:
         HWND found = nullptr;
         ui::WaitUntil(
             [&] {
-                for (HWND window : ui::TopLevelWindows(program.Id()))
-                    if (window != dialog && ClassOf(window) == "#32770")
-                        found = window;
-                return found != nullptr;
+            for (HWND window : ui::TopLevelWindows(program.Id()))
+                if (window != dialog && ClassOf(window) == "#32770")
+                    found = window;
+            return found != nullptr;
             },
             10000);
         if (found)
@@ -263,8 +263,9 @@ void SaveScreenshot(HWND window, const std::string& path)
     std::vector<char> pixels(rowSize * height);
     ::GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header),
                 DIB_RGB_COLORS);
-    BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(sizeof file + sizeof header + pixels.size()),
-                             0, 0, sizeof file + sizeof header};
+    BITMAPFILEHEADER file = {0x4D42,
+                             static_cast<DWORD>(sizeof file + sizeof header + pixels.size()), 0, 0,
+                             sizeof file + sizeof header};
     std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
     bytes.append(reinterpret_cast<const char*>(&header), sizeof header);
     bytes.append(pixels.data(), pixels.size());
