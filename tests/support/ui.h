@@ -159,5 +159,8 @@ bool CopyOneFile(const std::string& from, const std::string& to);
 // private-profile functions read it; `missing` when the key is absent.
 std::string IniValue(const std::string& path, const std::string& section, const std::string& key,
                      const std::string& missing = "<absent>");
+// The text after "key=" on the line of `key` in the text of an INI file,
+// as written there, quotes and blanks included; "<absent>" without one.
+std::string RawIniValue(const std::string& fileText, const std::string& key);
 
 }  // namespace ui

@@ -602,4 +602,14 @@ std::string IniValue(const std::string& path, const std::string& section, const 
     return value;
 }
 
+std::string RawIniValue(const std::string& fileText, const std::string& key)
+{
+    const std::string start = "\n" + key + "=";
+    const std::size_t at = ("\n" + fileText).find(start);
+    if (at == std::string::npos)
+        return "<absent>";
+    const std::size_t from = at + start.size() - 1;
+    return fileText.substr(from, fileText.find_first_of("\r\n", from) - from);
+}
+
 }  // namespace ui

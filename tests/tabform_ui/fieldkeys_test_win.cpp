@@ -19,7 +19,7 @@ namespace {
 //   page 1: FILE label 16, field 17, button 18; DIR 19, 20, 21
 const char SCRIPT[] =
     "DIALOG|VAR=TABFORM|LABEL=Keys Form|OK=OK|CANCEL=Cancel|G0=Fields|G1=Paths\n"
-    "EDIT|VAR=NAME|LABEL=Name:|WIDTH=20|DEFAULT=Ann Smith|TIP=Your full name|GROUP=0\n"
+    "EDIT|VAR=NAME|LABEL=&Name:|WIDTH=20|DEFAULT=Ann Smith|TIP=Your full name|GROUP=0\n"
     "EDIT|VAR=PIN|LABEL=PIN:|PASSWORD=1|GROUP=0\n"
     "EDIT|VAR=AGE|LABEL=Age:|NUMBER=1|DEFAULT=42|GROUP=0\n"
     "EDIT|VAR=ID|LABEL=Id:|READONLY=1|DEFAULT=none|GROUP=0\n"
@@ -40,17 +40,6 @@ HWND FileNameField(HWND fileOpen)
     HWND box = ::FindWindowExA(fileOpen, nullptr, "ComboBoxEx32", nullptr);
     return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit",
                            nullptr);
-}
-
-// The text after "key=" on the line of `key` in the file, as written.
-std::string RawValue(const std::string& file, const std::string& key)
-{
-    const std::string start = "\n" + key + "=";
-    const std::size_t at = ("\n" + file).find(start);
-    if (at == std::string::npos)
-        return "<absent>";
-    const std::size_t from = at + start.size() - 1;
-    return file.substr(from, file.find_first_of("\r\n", from) - from);
 }
 
 bool PutOnClipboard(const std::string& text)
@@ -320,7 +309,7 @@ TEST_F(FieldKeys, TheReadOnlyValueSurvivesOkByteForByte)
     ui::PressKey(dialog, VK_DELETE);
     EXPECT_EQ(ui::Text(Item(ID_FIELD)), "quoted");
     PressOkAndExpectEnded();
-    EXPECT_EQ(RawValue(Profile(), "ID"), "\"quoted\"");
+    EXPECT_EQ(ui::RawIniValue(Profile(), "ID"), "\"quoted\"");
     EXPECT_EQ(Value("NAME"), "Bob");
 }
 
@@ -393,9 +382,14 @@ TEST_F(FieldKeys, TheFolderButtonOpensTheFolderPickerAndAChosenFolderLandsInTheF
 }
 
 // Resting on the field, then on its label, shows the line's tip for each.
+// The label, which now tells the mouse, still hands its mnemonic on to the
+// field.
 TEST_F(FieldKeys, ATipAppearsWhenTheMouseRestsOnAFieldOrItsLabel)
 {
     Open();
+    ASSERT_EQ(TabOn(1), Item(PIN_FIELD));
+    ui::PressAltKey(dialog, 'N');
+    EXPECT_EQ(ui::FocusOf(dialog), Item(NAME_FIELD));
     for (int id : {NAME_FIELD, NAME_LABEL}) {
         SCOPED_TRACE(id);
         HWND control = Item(id);
