@@ -13,7 +13,9 @@
 // none), PASSWORD (nonzero: the text is hidden), NUMBER (nonzero: only
 // digits may be typed or pasted), READONLY (nonzero: the text cannot be
 // changed and is never written back) and BROWSE (FILE or DIR: a button
-// beside the field chooses a file's or a folder's path for it).
+// beside the field chooses a file's or a folder's path for it).  The
+// field's text is carried in UTF-8, read and set through the
+// wide-character functions, so that it keeps every letter.
 class EDITITEM : public LABELEDITEM {
 public:
     EDITITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
@@ -28,7 +30,7 @@ public:
     void Save() override;
     void Load() override;
     PATHCHOICE PathChoice(int16_t id) const override;
-    // Nonzero when `text` may stand in the field; every text may.  The hook
+    // Nonzero when `text` (UTF-8) may stand in the field; every text may.  The hook
     // through which a derived item filters what is typed and what is read
     // from the profile.
     virtual int16_t AcceptText(const char* text);
@@ -42,7 +44,7 @@ private:
     bool ReadOnly() const;
 
     PATHCHOICE::KIND browse;  // what the button beside the field chooses
-    DYNSTR value;             // the last text accepted for the field
+    DYNSTR value;             // the last text accepted for the field, UTF-8
 };
 
 #endif
