@@ -15,6 +15,7 @@
 
 #include "tests/support/cp1252.h"
 #include "tests/support/notekind.h"
+#include "tools/tabcheck/reporttext.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -317,6 +318,13 @@ std::vector<CHECKCASE> Cases()
          {"1: \"DIALOG|VAR=tabform\" comes close, but the keyword and the name must match "
           "exactly, letter case and blanks included",
           " no DIALOG line with VAR=TABFORM: TABFORM shows no dialog"}},
+        {"definition_swallowed_by_a_comment",
+         "; the settings \\\n" + HEAD + "CHECK|VAR=A\nENDDIALOG\n",
+         CHECK_FAILED,
+         {"2: warning: \"DIALOG|VAR=TABFORM|OK=&OK|CANCEL=&Cancel|G0=General|G1=Op... (62 "
+          "characters)\" is swallowed by the comment of line 1, which ends in a backslash: not "
+          "read",
+          " no DIALOG line with VAR=TABFORM: TABFORM shows no dialog"}},
         {"near_miss_with_blanks",
          "; the settings\n\nDIALOG |VAR= TABFORM\nENDDIALOG\n",
          CHECK_FAILED,
@@ -408,6 +416,43 @@ INSTANTIATE_TEST_SUITE_P(Script, CheckScriptTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<CHECKCASE>& info) {
     return std::string(info.param.name);
 });
+
+// The report is UTF-8 throughout, the script's texts converted from the
+// ANSI code page; a dialog's name given in UTF-8 is looked for in it.
+TEST(CheckScript, ShowsTheScriptsLettersInUtf8AndFindsANameGivenInIt)
+{
+#ifdef _WIN32
+    if (::GetACP() != 1252)
+        GTEST_SKIP() << "the ANSI code page is not 1252";
+#endif
+    EXPECT_EQ(AnsiText("Gr\xC3\xB6\xC3\x9F"
+                       "e \xE2\x82\xAC \xD0\xA4 \xFF"),
+              "Gr\xF6\xDF"
+              "e \x80 ? ?");
+    EXPECT_EQ(ReportText("Gr\xF6\xDF"
+                         "e \x80"),
+              "Gr\xC3\xB6\xC3\x9F"
+              "e \xE2\x82\xAC");
+    std::ofstream("letters.dlg", std::ios::binary)
+        << "DIALOG|VAR=Gr\xF6\xDF"
+           "e|G0=\xDC"
+           "bersicht\nCHECK|VAR=A|LABEL=\xC4rger\nENDDIALOG\n";
+    std::ostringstream out;
+    EXPECT_EQ(CheckScript("letters.dlg",
+                          AnsiText("Gr\xC3\xB6\xC3\x9F"
+                                   "e"),
+                          out),
+              CHECK_CLEAN)
+        << out.str();
+    EXPECT_NE(out.str().find("letters.dlg:1: DIALOG Gr\xC3\xB6\xC3\x9F"
+                             "e: 1 tab"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("letters.dlg:1: tab 0 \"\xC3\x9C"
+                             "bersicht\": id 3"),
+              std::string::npos)
+        << out.str();
+}
 
 // Whether the dialog fits is checked on the screen asked about: its DPI
 // gives the dialog font's base units, and so the room, and where the

@@ -572,6 +572,8 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
     MODALDLG dialog(nullptr, nullptr, nullptr, path.c_str(), dialogName.c_str(), nullptr, &metrics,
                     BLOCKBUF::DefaultAllocator(), &lines);
     if (dialog.Status() == MODALDLG::NOT_FOUND) {
+        for (const UNTAKEN& line : SwallowedLines(reading.Lines(), reading.FileLines()))
+            report.Warn(line.number) << line.why << '\n';
         reading.ReportNearMiss(dialogName, report);
         report.Note(0) << "no " << DIALOG_LINE.keyword << " line with " << DIALOG_NAME_KEY << '='
                        << ShownText(dialogName) << ": TABFORM shows no dialog\n";
