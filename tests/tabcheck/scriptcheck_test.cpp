@@ -621,8 +621,12 @@ TEST(CheckScript, TellsAtOnceWhyAPlaceHoldsNoScript)
     std::filesystem::create_directories("a folder.dlg");
     std::ofstream("huge.dlg", std::ios::binary) << "DIALOG|VAR=TABFORM\n";
     std::filesystem::resize_file("huge.dlg", 200'000'000);
+    std::ofstream("saved by notepad.dlg.txt") << "DIALOG|VAR=TABFORM\n";
     std::vector<PLACE> places = {
         {"no such file.dlg", "not found"},
+        {"saved by notepad.dlg",
+         "not found; beside it stands \"saved by notepad.dlg.txt\", which is not the script's "
+         "name (an extension that Windows hides, or blanks or dots at its end): rename it"},
         {"a folder.dlg", "a folder, not a file"},
         {"huge.dlg", "32767 bytes or more: TABFORM reads no script that large"},
 #ifdef _WIN32
