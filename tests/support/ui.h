@@ -105,6 +105,9 @@ void Activate(HWND window);
 void Click(HWND control);
 void ClickAt(HWND window, int x, int y);
 void DoubleClickAt(HWND window, int x, int y);
+// Moves the pointer onto the middle of a control, no button pressed: a
+// hand resting on it.
+void Hover(HWND control);
 // Clicks or double-clicks entry `index` of a list box, scrolled into view.
 void ClickListEntry(HWND listBox, int index);
 void DoubleClickListEntry(HWND listBox, int index);
@@ -176,5 +179,8 @@ std::wstring FromUtf8(const std::string& text);
 // private-profile functions read it; `missing` when the key is absent.
 std::string IniValue(const std::string& path, const std::string& section, const std::string& key,
                      const std::string& missing = "<absent>");
+// The text after "key=" on the line of `key` in the text of an INI file,
+// as written there, quotes and blanks included; "<absent>" without one.
+std::string RawIniValue(const std::string& fileText, const std::string& key);
 
 }  // namespace ui

@@ -291,11 +291,29 @@ void DoubleClickAt(HWND window, int x, int y)
     Settle(window);
 }
 
-void Click(HWND control)
+namespace {
+
+// The middle of a control's client area, in its client coordinates.
+POINT Middle(HWND control)
 {
     RECT client;
     ::GetClientRect(control, &client);
-    ClickAt(control, (client.left + client.right) / 2, (client.top + client.bottom) / 2);
+    return {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+}
+
+}  // namespace
+
+void Click(HWND control)
+{
+    const POINT middle = Middle(control);
+    ClickAt(control, middle.x, middle.y);
+}
+
+void Hover(HWND control)
+{
+    const POINT middle = Middle(control);
+    SendMouse(0, OnScreen(control, middle.x, middle.y));
+    Settle(control);
 }
 
 namespace {
@@ -683,6 +701,16 @@ std::string IniValue(const std::string& path, const std::string& section, const 
                                    static_cast<DWORD>(value.size()), path.c_str());
     value.resize(length);
     return value;
+}
+
+std::string RawIniValue(const std::string& fileText, const std::string& key)
+{
+    const std::string start = "\n" + key + "=";
+    const std::size_t at = ("\n" + fileText).find(start);
+    if (at == std::string::npos)
+        return "<absent>";
+    const std::size_t from = at + start.size() - 1;
+    return fileText.substr(from, fileText.find_first_of("\r\n", from) - from);
 }
 
 }  // namespace ui
