@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(command.script == arguments[0]);
         Check(!command.ini.empty());
         if (arguments.size() == 1)
-            Check(command.ini.size() >= 4 && command.ini.compare(command.ini.size() - 4, 4, ".INI") == 0);
+            Check(command.ini.size() >= 4
+                  && command.ini.compare(command.ini.size() - 4, 4, ".INI") == 0);
     }
     return 0;
 }
