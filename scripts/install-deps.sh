@@ -12,18 +12,25 @@ set -eu
 PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
  wine wine64 wine64-tools xvfb xauth x11-utils xdotool imagemagick googletest
  clang libclang-rt-14-dev clang-format
- fonts-wine fonts-liberation"
+ fonts-wine fonts-liberation locales"
 
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" \
         || missing="$missing $p"
 done
-[ -z "$missing" ] && exit 0
-
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO=sudo
-echo "installing:$missing"
-$SUDO apt-get update -qq
-# shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null
+if [ -n "$missing" ]; then
+    echo "installing:$missing"
+    $SUDO apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null
+fi
+
+# The letters tests also run TABFORM under code page 1251, which Wine takes
+# from a Russian locale: generated here when the system lacks it.
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\{0,1\}8'; then
+    echo "generating the locale ru_RU.UTF-8"
+    $SUDO localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi

@@ -1,16 +1,20 @@
 // Any bytes as a script for tabcheck, which reads them once more than the
 // loading does: for the encoding, the characters read as '?', line
 // numbers, keys and values, mnemonics and numbers.  Whatever the bytes,
-// the report must hold together: it starts with the encoding read, every
+// the report must hold together: it starts with the encoding read (or,
+// for a file too large to read, its size), every
 // line names the script, every line number is a line of the file, the
 // warnings counted in the summary are the warning lines, a report without
 // a definition ends with why, and the exit code says what the report
-// says.
+// says.  Inputs are also checked padded to a size at the reader's limit
+// (a byte under it to two past it), by a comment line before it or after
+// it, so that the limit is crossed whatever the input's own size.
 #include <cstdint>
 #include <sstream>
 #include <string>
 
 #include "fuzz/scratchscript.h"
+#include "tabform/text/normalise.h"
 #include "tools/tabcheck/scriptcheck.h"
 
 namespace {
@@ -32,11 +36,9 @@ int LineNumber(const std::string& line, std::size_t& at)
     return number;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// Checks the report on the script `data`.
+void CheckReport(const SCRATCHSCRIPT& scratch, const uint8_t* data, size_t size)
 {
-    static const SCRATCHSCRIPT scratch("tabcheck_fuzz");
     const std::string path = scratch.Write(data, size);
     int fileLines = 1;
     for (size_t i = 0; i < size; ++i)
@@ -55,7 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::size_t text = path.size() + 1;
         const int number = LineNumber(line, text);
         Require(number <= fileLines);
-        Require(lines > 0 || (number == 0 && line.compare(text, 8, "read as ") == 0));
+        // A file too large to read is told by its size alone, nothing read.
+        Require(lines > 0 || number == 0);
+        Require(lines > 0 || line.compare(text, 8, "read as ") == 0
+                || (size >= SCRIPT_FILE_LIMIT && line.compare(text, 6, "32767 ") == 0));
         const bool warning = line.compare(text, 9, "warning: ") == 0;
         if (warning) {
             Require(number > 0);
@@ -65,13 +70,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         lastIsWhole = number == 0 && !warning;
     }
     if (code == CHECK_FAILED) {
-        Require(lines >= 2 && lastIsWhole);
-        return 0;
+        Require(lines >= (size >= SCRIPT_FILE_LIMIT ? 1 : 2) && lastIsWhole);
+        return;
     }
     Require((code == CHECK_WARNINGS) == (warnings > 0));
     const std::string summary =
         ", " + std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
     Require(last.size() >= summary.size()
             && last.compare(last.size() - summary.size(), summary.size(), summary) == 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const SCRATCHSCRIPT scratch("tabcheck_fuzz");
+    CheckReport(scratch, data, size);
+    // A check at the limit costs what a hundred small ones do: a quarter of
+    // the inputs, picked by their first byte, which also picks the padded
+    // size and where the padding goes.
+    if (size == 0 || size + 4 > SCRIPT_FILE_LIMIT || (data[0] & 0x18) != 0x18)
+        return 0;
+    const size_t target = SCRIPT_FILE_LIMIT - 1 + data[0] % 4;
+    const size_t room = target - size;
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::string padded = data[0] & 4 ? input + "\n;" + std::string(room - 3, '-') + "\n"
+                                           : ";" + std::string(room - 2, '-') + "\n" + input;
+    Require(padded.size() == target);
+    CheckReport(scratch, reinterpret_cast<const uint8_t*>(padded.data()), padded.size());
     return 0;
 }

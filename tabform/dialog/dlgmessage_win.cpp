@@ -88,8 +88,12 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             CloseDialog(0);
         else if (id == IDCANCEL)
             CloseDialog(1);
-        else if (id >= TAB_ID_BASE && id < TAB_ID_BASE + tabCount)
+        else if (id >= TAB_ID_BASE && id < TAB_ID_BASE + tabCount) {
+            // Chosen by a click or its mnemonic, the tab button has taken
+            // the focus; the page's first control takes it, as on Ctrl+Tab.
             SelectTab(static_cast<int16_t>(id - TAB_ID_BASE));
+            FocusPage();
+        }
         return 1;
     }
     default:

@@ -34,11 +34,9 @@ void AppendShownLabel(DYNSTR& text, const char* label)
     }
 }
 
-// Names the item by its label, as the user knows it, and by its key, as
-// the file does, then says why its value cannot be kept.  The label and
-// key are the script's (ANSI) texts, the refusal names the file's (UTF-8)
-// path.
-void TellValueRefusal(HWND window, const char* title, const DLGITEM& item, const char* refusal)
+// The item as the user knows it, by its label, and as the file does, by
+// its key: "The value of "Name:" (key NAME)" or "The value of key NAME".
+DYNSTR NamedValue(const DLGITEM& item)
 {
     DYNSTR label, key, named("The value of ");
     item.ValueKey(key);
@@ -49,9 +47,16 @@ void TellValueRefusal(HWND window, const char* title, const DLGITEM& item, const
     } else {
         named.Append("key ").Append(key);
     }
+    return named;
+}
+
+// Names the item and says why OK was refused and what to do next; the
+// label, key and `title` are the script's (ANSI) texts.
+void TellRefusal(HWND window, const char* title, const DLGITEM& item, const std::wstring& why,
+                 const wchar_t* next)
+{
     const std::wstring message =
-        Widened(named.Chars(), CP_ACP) + L" cannot be saved. " + Widened(refusal, CP_UTF8)
-        + L"\n\nNothing was saved. Change the field and press OK again, or Cancel.";
+        Widened(NamedValue(item).Chars(), CP_ACP) + why + L"\n\nNothing was saved. " + next;
     ::MessageBoxW(window, message.c_str(), Widened(title, CP_ACP).c_str(),
                   MB_OK | MB_ICONEXCLAMATION);
 }
@@ -60,9 +65,10 @@ void TellValueRefusal(HWND window, const char* title, const DLGITEM& item, const
 
 // The refusing item's page is shown and the focus moved into its field
 // the way the dialog manager moves it, which selects an edit field's whole
-// text.  An empty field that must be filled in is signalled by a beep
-// alone; a value that the profile cannot keep is told in a message, after
-// which the focus comes back to the field.
+// text; the message then says why, and when it is closed the focus comes
+// back to the field.  An item refuses by itself only when it must not be
+// empty; `valueRefusal`, when not null, is why the profile cannot keep its
+// value.
 void MODALDLG::ShowRefusedItem(const ITEMENTRY& refused, const char* valueRefusal)
 {
     ShowTab(slots[refused.firstId].page);
@@ -70,7 +76,10 @@ void MODALDLG::ShowRefusedItem(const ITEMENTRY& refused, const char* valueRefusa
     if (field)
         ::SendMessageA(dialogWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
     if (valueRefusal)
-        TellValueRefusal(dialogWindow, dialogName.Chars(), *refused.item, valueRefusal);
+        TellRefusal(dialogWindow, dialogName.Chars(), *refused.item,
+                    L" cannot be saved. " + Widened(valueRefusal, CP_UTF8),
+                    L"Change the field and press OK again, or Cancel.");
     else
-        ::MessageBeep(0);
+        TellRefusal(dialogWindow, dialogName.Chars(), *refused.item, L" must not be empty.",
+                    L"Fill in the field and press OK again, or Cancel.");
 }

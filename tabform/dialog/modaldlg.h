@@ -76,7 +76,7 @@ struct TABINFO {
 //   profilepass_win.cpp   the values loaded at the start and saved on OK
 //   dlgrefusal_win.cpp    the item that refuses OK shown to the user
 //   droplist_win.cpp      a drop-down list sized to its choices as it opens
-//   pagekeys_win.cpp      pages turned from the keyboard
+//   pagekeys_win.cpp      pages turned from the keyboard, the focus on a page
 //   dlglink_win.cpp       the link from the dialog window to its object
 //   modaldlg_headless.cpp the native build's stand-ins: no message, no font
 class MODALDLG : public DLGMETRICS {
@@ -177,6 +177,7 @@ private:
     void HookPageKeys();
     void UnhookPageKeys();
     bool TurnPage(HWND control, int step);
+    void FocusPage();
     void DrawTab(tagDRAWITEMSTRUCT* drawItem);
 
     PROFILE* profile;

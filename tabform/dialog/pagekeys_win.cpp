@@ -69,13 +69,21 @@ intptr_t TABFORM_CALLBACK MODALDLG::PageKeyFilter(int code, uintptr_t wParam, in
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// The focus goes to the first control of the new page that takes it, or
-// to OK when the page has none, never staying on a control now hidden.
 bool MODALDLG::TurnPage(HWND control, int step)
 {
     if (step == 0 || tabCount == 0 || IsOpenList(control))
         return false;
     SelectTab(static_cast<int16_t>((currentTab + step + tabCount) % tabCount));
+    FocusPage();
+    return true;
+}
+
+// The focus goes to the first control of the current page that takes it,
+// or to OK when the page has none, never staying on a control now hidden
+// nor on a tab button, which shows no focus and reads the letters typed
+// next as mnemonics.
+void MODALDLG::FocusPage()
+{
     HWND first = controlWindows[IDOK];
     for (int id : ItemIds()) {
         HWND candidate = controlWindows[id];
@@ -86,5 +94,4 @@ bool MODALDLG::TurnPage(HWND control, int step)
         }
     }
     ::SendMessageA(dialogWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
-    return true;
 }

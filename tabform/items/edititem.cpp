@@ -3,6 +3,7 @@
 #include "tabform/layout/dlgmetrics.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/profile.h"
+#include "tabform/text/controltext.h"
 #include "tabform/text/readgrowing.h"
 #include "win16/dlgapi.h"
 #include "win16/styles.h"
@@ -59,7 +60,7 @@ void EDITITEM::Load()
     // The template makes every field empty: an empty value is there already,
     // without the text set and its change notified and read back.
     if (value.Length() != 0)
-        win16::SetControlText(Window(fieldId), value.Chars());
+        SetControlTextUtf8(Window(fieldId), value.Chars());
     // Set after the text, so a longer stored text is shown whole and only
     // typing is limited.
     const int16_t limit = IntField("MAXLEN", 0);
@@ -78,7 +79,7 @@ int16_t EDITITEM::Command(int16_t, uint16_t code)
         value.Assign(text);
     } else {
         // Raises a further EN_CHANGE at once, which reads the restored text.
-        win16::SetControlText(Window(fieldId), value.Chars());
+        SetControlTextUtf8(Window(fieldId), value.Chars());
         win16::AlertBeep(0);
     }
     return 1;
@@ -87,7 +88,7 @@ int16_t EDITITEM::Command(int16_t, uint16_t code)
 bool EDITITEM::ReadField(DYNSTR& text)
 {
     return ReadGrowing(text, FIRST_ROOM, [this](char* buffer, int16_t room) {
-        return win16::GetControlText(Window(fieldId), buffer, room);
+        return GetControlTextUtf8(Window(fieldId), buffer, room);
     });
 }
 

@@ -9,7 +9,8 @@
 // An "EDIT" line: a label and a one-line edit field whose text the profile
 // stores as a string.  Besides its label and value keys it reads WIDTH
 // (in capital X, default 8), MAXLEN (0: no limit) and NOEMPTY (nonzero:
-// OK refused while empty).
+// OK refused while empty).  The field's text is carried in UTF-8, read and
+// set through the wide-character functions, so that it keeps every letter.
 class EDITITEM : public LABELEDITEM {
 public:
     EDITITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
@@ -23,7 +24,7 @@ public:
     const char* ValueRefusal(DYNSTR& reason) override;
     void Save() override;
     void Load() override;
-    // Nonzero when `text` may stand in the field; every text may.  The hook
+    // Nonzero when `text` (UTF-8) may stand in the field; every text may.  The hook
     // through which a derived item filters what is typed and what is read
     // from the profile.
     virtual int16_t AcceptText(const char* text);
@@ -33,7 +34,7 @@ private:
     // memory to read it.
     bool ReadField(DYNSTR& text);
 
-    DYNSTR value;  // the last text accepted for the field
+    DYNSTR value;  // the last text accepted for the field, UTF-8
 };
 
 #endif

@@ -1,13 +1,15 @@
 #ifndef TABFORM_PROFILE_INIPROFILE_H
 #define TABFORM_PROFILE_INIPROFILE_H
 
+#include <string>
+
 #include "tabform/profile/profile.h"
 #include "tabform/text/dynstr.h"
 #include "win16/handles.h"
 
 class MODALDLG;
 struct INIPASS;
-struct INICUTS;
+struct INIHANDEDOUT;
 
 // PROFILE over one section of a private INI file.  Holds no values: a
 // load pass reads the file as it was when the pass began (a copy taken
@@ -19,9 +21,14 @@ struct INICUTS;
 // or written; inside a pass, a key that names the same key of the file as
 // one used before in that pass (letter case ignored) is neither, so the
 // first use keeps it.  Values: stored so that they read back exactly
-// (IniValueWritten); a value with a line break is not stored at all.  A
-// stored value longer than a 16-bit read can take is handed out cut; a
-// save that gives the same cut text back leaves the stored value as it is.
+// (IniValueWritten); a value with a line break is not stored at all, nor
+// one with letters that a file in the ANSI code page cannot hold, unless
+// the file is in UTF-16 (its mark FF FE), which keeps every letter.  A
+// save that gives back the text a read handed out for a key leaves the
+// stored value as it is, byte for byte: a value in another code page's
+// bytes, or longer than a 16-bit read can take (handed out cut), stays.
+// A file in UTF-8 or UTF-16 big-endian is not read (the system's functions
+// would garble or miss its values): the load pass says so.
 //
 // Where the members live: the store in iniprofile_win.cpp beside this
 // header; RunDialog in tabform/main/rundialog_win.cpp and the release of a
@@ -63,13 +70,17 @@ private:
     DYNSTR section;
     MODALDLG* heldDialog;
     INIPASS* pass;
-    INICUTS* cuts;  // the values handed out cut, by key
+    INIHANDEDOUT* handedOut;  // the texts reads gave other than their defaults, by key
+    bool wide;                // the file was in UTF-16 when last loaded
 
     bool TakesKey(const char* key);
     bool ReadsNoFile() const;
     const char* ReadPath() const;
-    void NoteCut(const char* key, const DYNSTR& value);
-    bool HandedOutCut(const char* key, const char* text) const;
+    void NoteHandedOut(const char* key, const std::string& defaultText, const DYNSTR& value);
+    bool HandedOut(const char* key, const char* text) const;
+    // Why the file, named `file` in the text, cannot keep `text`; empty
+    // when it can.
+    std::string Refusal(const char* text, const std::string& file) const;
     void EndPass();
     void ReleaseHeldDialog();
 };

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "tabform/profile/inifile_win.h"
+#include "tabform/profile/inijournal_win.h"
 #include "tabform/profile/inikey.h"
 #include "tabform/profile/inilock_win.h"
 #include "tabform/profile/inivalue.h"
 #include "tabform/profile/privateprofile.h"
 #include "tabform/text/readgrowing.h"
+#include "tabform/text/scriptencoding.h"
 
 // One load or save pass: the file's lock (which keeps the file open), the
 // scratch copy a load pass reads, the keys used so far, and the writes
@@ -22,31 +24,73 @@ struct INIPASS {
     INISCRATCH scratch;
     std::vector<std::string> keys;
     std::vector<INIWRITE> writes;
-    std::string refusedKey;  // the first key whose value holds a line break
+    std::string refusal;  // why the first value the file cannot keep was refused
 };
 
-struct INICUTS {
-    std::vector<std::pair<std::string, std::string>> handedOut;  // key, text
+struct INIHANDEDOUT {
+    std::vector<std::pair<std::string, std::string>> values;  // key, text
 };
 
 namespace {
 
-// GetString reads with a buffer of 80 characters, doubled while the text
-// may have been cut; after 20,480 the last read takes the largest 16-bit
-// size, so a longer value comes back cut to its 32,766 characters.
+// GetString reads with a buffer of 80 bytes, doubled while the text may
+// have been cut; after 20,480 the last read takes the largest 16-bit size,
+// so a longer value comes back cut to its first 32,766 bytes.
 const int16_t FIRST_READ_SIZE = 80;
-const uint16_t LONGEST_READ = INT16_MAX - 1;
 
 void SetProblem(DYNSTR& problem, const char* what, const char* path, const std::string& reason)
 {
     problem.Assign(what).Append(path).Append(":\n").Append(reason.c_str());
 }
 
+// How to keep letters the code page lacks, for every message that refuses them.
+const char KEEP_LETTERS[] =
+    "To keep such letters, the file must be in UTF-16: in Notepad, save it (or a new, empty"
+    " file of its name) with the encoding \"Unicode\" or \"UTF-16 LE\", as scripts.md"
+    " explains.";
+
+// Why `file`, in the ANSI code page, cannot keep `letters`.
+std::string LettersNotHeld(const std::string& file, const std::string& letters)
+{
+    return "It holds letters that " + file + " cannot hold in the system's code page ("
+           + std::to_string(::GetACP()) + "): " + letters + ". " + KEEP_LETTERS;
+}
+
+// Why a file in `encoding` is not read: the system's functions read it
+// in the ANSI code page (showing its letters garbled), or on Windows miss
+// the section behind a UTF-8 mark, and a save would garble or hide values.
+std::string EncodingUnread(SCRIPTENCODING encoding)
+{
+    const char* name = encoding == ENCODING_UTF16BE ? "UTF-16 big-endian" : "UTF-8";
+    return std::string("It is saved in ") + name
+           + ", which the system's profile functions do not read as it is. Save it in"
+             " Notepad with the encoding \"Unicode\" (UTF-16 LE), which keeps every letter,"
+             " or \"ANSI\", as scripts.md explains.";
+}
+
+// The encoding of the locked file's bytes, told as a script's is.
+DWORD EncodingOf(HANDLE file, SCRIPTENCODING& encoding)
+{
+    std::string bytes;
+    const DWORD error = ReadWhole(file, bytes);
+    encoding = DetectEncoding(bytes.data(), bytes.size());
+    return error;
+}
+
+// Whether the system's profile functions read and keep a file in `encoding`:
+// the ANSI code page and UTF-16 LE with its mark.  Valid UTF-8 without a
+// mark is ANSI where the code page is UTF-8.
+bool EncodingRead(SCRIPTENCODING encoding)
+{
+    return encoding == ENCODING_ANSI || encoding == ENCODING_UTF16LE
+           || (encoding == ENCODING_UTF8 && ::GetACP() == CP_UTF8);
+}
+
 }  // namespace
 
 INIPROFILE::INIPROFILE(const char* path, const char* section)
     : iniPath(path), section(section ? section : "DEFAULT"), heldDialog(nullptr), pass(nullptr),
-      cuts(nullptr)
+      handedOut(nullptr), wide(false)
 {
 }
 
@@ -54,7 +98,7 @@ INIPROFILE::~INIPROFILE()
 {
     ReleaseHeldDialog();
     EndPass();
-    delete cuts;
+    delete handedOut;
 }
 
 const char* INIPROFILE::ReadPath() const
@@ -62,22 +106,22 @@ const char* INIPROFILE::ReadPath() const
     return pass && !pass->scratch.Path().empty() ? pass->scratch.Path().c_str() : iniPath.Chars();
 }
 
-void INIPROFILE::NoteCut(const char* key, const DYNSTR& value)
+void INIPROFILE::NoteHandedOut(const char* key, const std::string& defaultText, const DYNSTR& value)
 {
-    if (value.Length() < LONGEST_READ)
+    if (defaultText == value.Chars())
         return;
-    if (!cuts)
-        cuts = new (std::nothrow) INICUTS;
-    if (cuts)
-        cuts->handedOut.emplace_back(key, value.Chars());
+    if (!handedOut)
+        handedOut = new (std::nothrow) INIHANDEDOUT;
+    if (handedOut)
+        handedOut->values.emplace_back(key, value.Chars());
 }
 
-bool INIPROFILE::HandedOutCut(const char* key, const char* text) const
+bool INIPROFILE::HandedOut(const char* key, const char* text) const
 {
-    if (!cuts || !text)
+    if (!handedOut || !text)
         return false;
-    for (const auto& cut : cuts->handedOut)
-        if (cut.first == key && cut.second == text)
+    for (const auto& value : handedOut->values)
+        if (value.first == key && value.second == text)
             return true;
     return false;
 }
@@ -113,13 +157,14 @@ const char* INIPROFILE::GetString(const char* key, DYNSTR& value)
         return value.Chars();
     if (ReadsNoFile() && pass->scratch.Path().empty())
         pass->scratch.Create(std::string());
+    const std::string defaultText = value.Chars();
     const bool read = ReadGrowing(value, FIRST_READ_SIZE, [&](char* buffer, int16_t size) {
         return PrivateProfile().GetString(section.Chars(), key, value.Chars(), buffer, size,
                                           ReadPath());
     });
     if (!read)  // no buffer: the value ends up empty
         value.Assign(static_cast<const char*>(nullptr));
-    NoteCut(key, value);
+    NoteHandedOut(key, defaultText, value);
     return value.Chars();
 }
 
@@ -138,11 +183,12 @@ int16_t INIPROFILE::WriteString(const char* key, const char* text)
     }
     if (!TakesKey(key))
         return 0;
-    if (HandedOutCut(key, text))
-        return 1;  // unchanged: the whole stored value stays
-    if (!IniValueFitsLine(text)) {
-        if (pass->refusedKey.empty())
-            pass->refusedKey = key;
+    if (HandedOut(key, text))
+        return 1;  // unchanged: the stored value stays as it is, byte for byte
+    const std::string refusal = Refusal(text, "the file");
+    if (!refusal.empty()) {
+        if (pass->refusal.empty())
+            pass->refusal = "The value of " + std::string(key) + " cannot be kept. " + refusal;
         return 0;
     }
     pass->writes.push_back(INIWRITE{key, IniValueWritten(text)});
@@ -163,14 +209,22 @@ int16_t INIPROFILE::WriteInt(const char* key, int16_t value)
     return INIPROFILE::WriteString(key, text);
 }
 
+std::string INIPROFILE::Refusal(const char* text, const std::string& file) const
+{
+    if (!IniValueFitsLine(text))
+        return "It holds a line break, which a line of " + file + " cannot hold.";
+    if (wide)
+        return std::string();
+    const std::string letters = IniLettersNotHeld(text);
+    return letters.empty() ? letters : LettersNotHeld(file, letters);
+}
+
 const char* INIPROFILE::ValueRefusal(const char* text, DYNSTR& reason)
 {
-    if (IniValueFitsLine(text))
+    const std::string refusal = Refusal(text, iniPath.Chars());
+    if (refusal.empty())
         return nullptr;
-    return reason.Assign("It holds a line break, which a line of ")
-        .Append(iniPath.Chars())
-        .Append(" cannot hold.")
-        .Chars();
+    return reason.Assign(refusal.c_str()).Chars();
 }
 
 int16_t INIPROFILE::BeginLoad(DYNSTR& problem)
@@ -184,8 +238,18 @@ int16_t INIPROFILE::BeginLoad(DYNSTR& problem)
     DWORD error = pass->lock.Acquire(iniPath.Chars(), false);
     if (!error)
         error = PrepareIniForReading(pass->lock, iniPath.Chars(), pass->scratch);
+    SCRIPTENCODING encoding = ENCODING_ANSI;
+    if (!error && pass->lock.File() != INVALID_HANDLE_VALUE)
+        error = EncodingOf(pass->lock.File(), encoding);
+    if (!error && !EncodingRead(encoding)) {
+        EndPass();
+        SetProblem(problem, "The stored values cannot be read from ", iniPath.Chars(),
+                   EncodingUnread(encoding));
+        return 0;
+    }
     if (!error) {
         pass->noFile = pass->lock.File() == INVALID_HANDLE_VALUE;
+        wide = encoding == ENCODING_UTF16LE;
         return 1;
     }
     EndPass();
@@ -215,10 +279,8 @@ int16_t INIPROFILE::EndSave(DYNSTR& problem)
         return 0;
     }
     const char* what = "The values cannot be saved in ";
-    if (!pass->refusedKey.empty()) {
-        SetProblem(problem, what, iniPath.Chars(),
-                   "The value of " + pass->refusedKey
-                       + " holds a line break, which a line of the file cannot hold.");
+    if (!pass->refusal.empty()) {
+        SetProblem(problem, what, iniPath.Chars(), pass->refusal);
         EndPass();
         return 0;
     }

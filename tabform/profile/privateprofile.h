@@ -5,6 +5,9 @@
 
 // The system's private-profile (INI file) functions as INIPROFILE uses them,
 // with the signed 16-bit sizes and results of the Windows 3.1 interface.
+// Sections and keys are texts of the ANSI code page, values (and default
+// texts) UTF-8, the path UTF-8: the wide functions are called, so a value
+// of a UTF-16 file keeps every letter.
 // INIPROFILE reaches the system only through the installed table, so a test
 // can install a table that watches every call before passing it on.
 class PRIVATEPROFILE {
@@ -12,7 +15,8 @@ public:
     virtual ~PRIVATEPROFILE();
 
     // Copies the stored text, or `defaultText` when the key is absent, into
-    // `buffer`, cut to `size` - 1 characters; returns the characters copied.
+    // `buffer`, cut to `size` - 1 bytes (never inside a character); returns
+    // the bytes copied, size - 1 when the text was or may have been cut.
     virtual int16_t GetString(const char* section, const char* key, const char* defaultText,
                               char* buffer, int16_t size, const char* path);
 

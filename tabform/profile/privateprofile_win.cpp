@@ -2,15 +2,13 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "tabform/text/widepath_win.h"
 
 // The wide-character functions take the path whole, whatever its letters
-// and length (WidePath); sections, keys and values are texts of the ANSI
-// code page, as the ANSI functions would convert them.
+// and length (WidePath); sections and keys are texts of the ANSI code page,
+// as the ANSI functions would convert them, values UTF-8.
 
 namespace {
 
@@ -30,17 +28,13 @@ int16_t PRIVATEPROFILE::GetString(const char* section, const char* key, const ch
     if (size <= 0)
         return 0;
     const std::wstring wideSection = Widened(section, CP_ACP), wideKey = Widened(key, CP_ACP),
-                       wideDefault = Widened(defaultText, CP_ACP), widePath = WidePath(path);
+                       wideDefault = Widened(defaultText, CP_UTF8), widePath = WidePath(path);
+    // As many characters as the buffer has bytes: each takes one at least.
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
     const DWORD count = ::GetPrivateProfileStringW(
         OrNull(section, wideSection), OrNull(key, wideKey), wideDefault.c_str(), &wide[0],
         static_cast<DWORD>(size), widePath.c_str());
-    // Cut to the buffer as the ANSI function cuts; the count fits 16 bits.
-    const std::string text = Narrowed(wide.c_str(), static_cast<int>(count), CP_ACP);
-    const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(size - 1));
-    std::memcpy(buffer, text.data(), copied);
-    buffer[copied] = '\0';
-    return static_cast<int16_t>(copied);
+    return static_cast<int16_t>(CopyUtf8(wide.c_str(), static_cast<int>(count), buffer, size));
 }
 
 int16_t PRIVATEPROFILE::GetInt(const char* section, const char* key, int16_t defaultValue,
@@ -56,7 +50,7 @@ int16_t PRIVATEPROFILE::WriteString(const char* section, const char* key, const 
                                     const char* path)
 {
     const std::wstring wideSection = Widened(section, CP_ACP), wideKey = Widened(key, CP_ACP),
-                       wideText = Widened(text, CP_ACP);
+                       wideText = Widened(text, CP_UTF8);
     // Wine's writer rewrites the whole file and reports success when the
     // disk filled up half way; only the last error tells.  A BOOL may be
     // any nonzero value, which a 16-bit cut could turn into 0.

@@ -6,7 +6,9 @@
 class DYNSTR;
 
 // The store of named values that the dialog's controls are loaded from and
-// saved to.  Texts and 16-bit integers, each under a key.
+// saved to.  Texts and 16-bit integers, each under a key.  Keys are the
+// script's texts (ANSI code page); text values are UTF-8, so that a value
+// keeps its letters whatever the code page.
 class PROFILE {
 public:
     virtual ~PROFILE();

@@ -37,40 +37,6 @@ std::size_t MarkLength(SCRIPTENCODING encoding)
     }
 }
 
-// The UTF-8 character at `i`: its length, with its code point in
-// `codePoint`; 0 when the bytes there form none (a stray continuation
-// byte, a sequence cut short, an overlong form, a surrogate or a code
-// point past U+10FFFF).
-std::size_t Utf8CharAt(const char* bytes, std::size_t size, std::size_t i, uint32_t& codePoint)
-{
-    const unsigned char lead = Byte(bytes, i);
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    }
-    std::size_t length;
-    uint32_t least;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, least = 0x80, codePoint = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, least = 0x800, codePoint = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, least = 0x10000, codePoint = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (size - i < length)
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char next = Byte(bytes, i + k);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    return codePoint < least || codePoint > 0x10FFFF || surrogate ? 0 : length;
-}
-
 // Valid UTF-8 throughout, with at least one character beyond ASCII.
 bool IsUtf8BeyondAscii(const char* bytes, std::size_t size)
 {
@@ -149,6 +115,36 @@ std::size_t RoomFor(SCRIPTENCODING encoding, std::size_t length)
 }
 
 }  // namespace
+
+std::size_t Utf8CharAt(const char* bytes, std::size_t size, std::size_t i, uint32_t& codePoint)
+{
+    const unsigned char lead = Byte(bytes, i);
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    std::size_t length;
+    uint32_t least;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, least = 0x80, codePoint = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, least = 0x800, codePoint = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, least = 0x10000, codePoint = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (size - i < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = Byte(bytes, i + k);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (next & 0x3Fu);
+    }
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    return codePoint < least || codePoint > 0x10FFFF || surrogate ? 0 : length;
+}
 
 SCRIPTENCODING DetectEncoding(const char* bytes, std::size_t size)
 {

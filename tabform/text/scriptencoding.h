@@ -18,6 +18,12 @@ enum SCRIPTENCODING : int16_t {
 
 SCRIPTENCODING DetectEncoding(const char* bytes, std::size_t size);
 
+// The UTF-8 character at `i` of the `size` bytes: its length, with its
+// code point in `codePoint`; 0 when the bytes there form none (a stray
+// continuation byte, a sequence cut short, an overlong form, a surrogate
+// or a code point past U+10FFFF).
+std::size_t Utf8CharAt(const char* bytes, std::size_t size, std::size_t i, uint32_t& codePoint);
+
 // Told of each character of a decoded text that the ANSI code page cannot
 // hold, or that the bytes do not form (U+FFFD then): `offset` is where its
 // '?' stands in the decoded text.

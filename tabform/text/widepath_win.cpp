@@ -71,6 +71,25 @@ std::string Narrowed(const wchar_t* text, int length, unsigned int codePage)
     return NarrowText(text, length, codePage, 0);
 }
 
+int CopyUtf8(const wchar_t* text, int length, char* buffer, int size)
+{
+    if (size <= 0)
+        return 0;
+    const std::string utf8 = Narrowed(text, length, CP_UTF8);
+    std::size_t copied = utf8.size();
+    const std::size_t room = static_cast<std::size_t>(size - 1);
+    const bool cut = copied > room || length >= size - 1;
+    if (copied > room) {
+        copied = room;
+        // Back to the first byte of the character that did not fit.
+        while (copied > 0 && (static_cast<unsigned char>(utf8[copied]) & 0xC0) == 0x80)
+            --copied;
+    }
+    std::memcpy(buffer, utf8.data(), copied);
+    buffer[copied] = '\0';
+    return cut ? size - 1 : static_cast<int>(copied);
+}
+
 std::wstring Widened(const char* text, unsigned int codePage)
 {
     return WideText(text, codePage, 0);

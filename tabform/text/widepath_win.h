@@ -25,7 +25,16 @@ std::string Utf8Text(const wchar_t* text, int length);
 std::wstring Widened(const char* text, unsigned int codePage);
 
 // The first `length` characters of a wide text in `codePage`, the reverse
-// of Widened (CP_ACP: as the ANSI functions would convert it).
+// of Widened (CP_ACP: as the ANSI functions would convert it).  In CP_UTF8
+// an unpaired surrogate becomes U+FFFD.
 std::string Narrowed(const wchar_t* text, int length, unsigned int codePage);
+
+// The first `length` characters of a wide text as UTF-8 in `buffer` of
+// `size` bytes, as a 16-bit call hands out a text: cut to at most size - 1
+// bytes, never inside a character, and terminated.  Returns the bytes
+// copied, or size - 1 when the text was cut or may have been (`length`
+// reached size - 1 characters), so that a caller reading with growing
+// buffers (ReadGrowing) reads again with more room.
+int CopyUtf8(const wchar_t* text, int length, char* buffer, int size);
 
 #endif

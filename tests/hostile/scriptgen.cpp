@@ -1,5 +1,6 @@
 #include "tests/hostile/scriptgen.h"
 
+#include <random>
 #include <stdexcept>
 
 #include "tabform/dialog/linekinds.h"
@@ -102,6 +103,122 @@ std::string Profile(int items, int tab)
     for (int item = 0; item < items; ++item)
         ini += KeyOf(item) + "=" + RoundTripValue(item) + "\r\n";
     return ini;
+}
+
+namespace {
+
+// Writes a script line by line, numbering the lines of the file.
+class LINEWRITER {
+public:
+    explicit LINEWRITER(unsigned seed) : random(seed), crlf(random() % 2 == 0) {}
+
+    int Pick(int choices) { return static_cast<int>(random() % static_cast<unsigned>(choices)); }
+    int Next() const { return line; }
+
+    void Line(const std::string& text)
+    {
+        script.text += text + (crlf ? "\r\n" : "\n");
+        ++line;
+    }
+
+    // A control line of a kind TABFORM makes, or with `keyword`; joined
+    // onto the line after it when `continued`.
+    void Control(const std::string& keyword, bool continued = false)
+    {
+        const int first = line;
+        std::vector<int>& pieces = script.controlLines[first];
+        std::string text = keyword + "|VAR=V" + std::to_string(first);
+        if (keyword == "RADIO") {
+            std::vector<std::string>& choices = script.choicesWritten[first];
+            const int count = Pick(4);
+            for (int i = 0; i < count; ++i) {
+                choices.push_back("c" + std::to_string(i) + (Pick(4) == 0 ? "\\" : ""));
+                // A value that ends in a backslash, written "\\", swallows
+                // the field after it.
+                std::string written = choices.back();
+                if (written.back() == '\\')
+                    written += '\\';
+                text += "|R" + std::to_string(i) + "=" + written;
+            }
+        }
+        text += "|GROUP=" + std::to_string(Pick(3));
+        if (continued) {
+            Line(text + "|\\");
+            pieces.push_back(line);
+            Line("    LABEL=L" + std::to_string(first));
+        } else {
+            Line(text + "|LABEL=L" + std::to_string(first));
+        }
+    }
+
+    std::string Kind() { return KINDS[Pick(3)]->line.keyword; }
+
+    // One line of any kind but the definition's own.
+    void Any(bool inDefinition)
+    {
+        switch (Pick(10)) {
+        case 0:
+            Line("; comment " + std::to_string(line));
+            break;
+        case 1:
+            Line("");
+            break;
+        case 2:  // swallows the next line
+            Line("; comment \\");
+            Control(Kind());
+            break;
+        case 3:
+            Control(Pick(2) ? "EDTI" : "check");
+            break;
+        case 4:  // a label that ends in a backslash joins the next line
+            Line(Kind() + "|VAR=J" + std::to_string(line) + "|LABEL=C:\\");
+            Control(Kind());
+            break;
+        case 5:
+            if (!inDefinition) {
+                Line("DIALOG|VAR=OTHER" + std::to_string(line) + "|G0=x");
+                Control(Kind());
+                Line("ENDDIALOG");
+                break;
+            }
+            [[fallthrough]];
+        case 6:
+            Control(Kind(), true);
+            break;
+        default:
+            Control(Kind());
+            break;
+        }
+    }
+
+    LINESCRIPT Done() { return std::move(script); }
+
+private:
+    std::mt19937 random;
+    bool crlf;
+    int line = 1;
+    LINESCRIPT script;
+};
+
+}  // namespace
+
+LINESCRIPT LineFateScript(unsigned seed)
+{
+    LINEWRITER writer(seed);
+    for (int i = writer.Pick(3); i > 0; --i)
+        writer.Any(false);
+    std::string dialog = "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel";
+    for (int tab = writer.Pick(3); tab > 0; --tab)
+        dialog += "|G" + std::to_string(tab - 1) + "=T" + std::to_string(tab - 1);
+    writer.Line(dialog);
+    for (int i = 2 + writer.Pick(8); i > 0; --i)
+        writer.Any(true);
+    if (writer.Pick(6) > 0) {
+        writer.Line("ENDDIALOG");
+        for (int i = writer.Pick(4); i > 0; --i)
+            writer.Any(false);
+    }
+    return writer.Done();
 }
 
 }  // namespace scriptgen

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace scriptgen {
 
@@ -32,5 +34,24 @@ std::string Script(int tabs, int items, size_t size = 0);
 // The [DEFAULT] section of an INI file holding RoundTripValue for items
 // 0 ... count-1 and `tab` under the dialog's name.
 std::string Profile(int items, int tab);
+
+// A script of lines of every fate: control lines inside the definition
+// TABFORM, before its DIALOG line, in other definitions and after its
+// ENDDIALOG; comments, some of which end in a backslash and swallow the
+// next line; control lines continued onto the next line, on purpose or by
+// a backslash at the end of a value; unknown keywords; drop-down choices
+// separated by "\\|", which swallows the next choice.  Each control line
+// (misspelt ones too) has the label L<n>, n the line of the file on which
+// it starts, which no other text of the script holds.
+struct LINESCRIPT {
+    std::string text;
+    // Each control line: its number and the numbers of the lines it is
+    // continued onto (the lines that make up its text).
+    std::map<int, std::vector<int>> controlLines;
+    // The choices of each RADIO line as they are meant, one per R<i>= field
+    // written.
+    std::map<int, std::vector<std::string>> choicesWritten;
+};
+LINESCRIPT LineFateScript(unsigned seed);
 
 }  // namespace scriptgen

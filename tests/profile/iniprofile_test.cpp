@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -318,6 +319,44 @@ TEST_F(IniProfileTest, ReadBufferDoublesUntilTheTextFits)
         // The value takes over the last buffer, spare room and all.
         EXPECT_EQ(c.sizes.back(), value.Capacity());
     }
+}
+
+// A UTF-16 file's letters come as UTF-8, "a" and then letters of two
+// bytes each here: the buffer grows by bytes, and the longest read cuts
+// between letters, never inside one.  A save that gives back what was handed out, cut or not,
+// leaves the stored value as it was, byte for byte.
+TEST_F(IniProfileTest, Utf16ValuesAreReadWholeOrCutBetweenLetters)
+{
+    const std::wstring ya = L"\x044F";  // я: two bytes in UTF-8
+    std::wstring file = L"\xFEFF[DEFAULT]\r\n";
+    const int lengths[] = {38, 39, 78, 20000};
+    for (int length : lengths) {
+        std::wstring letters = L"a";
+        for (int i = 0; i < length; ++i)
+            letters += ya;
+        file += L"K" + std::to_wstring(length) + L"=" + letters + L"\r\n";
+    }
+    ui::WriteTextFile(path, std::string(reinterpret_cast<const char*>(file.data()),
+                                        file.size() * sizeof(wchar_t)));
+    const std::string before = ui::ReadTextFile(path);
+    auto profile = Profile();
+    std::vector<DYNSTR> values(std::size(lengths));
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        SCOPED_TRACE(lengths[k]);
+        profile->GetString(("K" + std::to_string(lengths[k])).c_str(), values[k]);
+        const int read = lengths[k] < 16382 ? lengths[k] : 16382;  // 32,766 bytes at most
+        std::string expected = "a";
+        for (int i = 0; i < read; ++i)
+            expected += "\xD1\x8F";
+        EXPECT_TRUE(expected == values[k].Chars()) << values[k].Length();
+    }
+    profile->BeginSave();
+    for (std::size_t k = 0; k < values.size(); ++k)
+        EXPECT_NE(
+            profile->WriteString(("K" + std::to_string(lengths[k])).c_str(), values[k].Chars()), 0);
+    DYNSTR problem;
+    EXPECT_NE(profile->EndSave(problem), 0) << problem.Chars();
+    EXPECT_TRUE(ui::ReadTextFile(path) == before);
 }
 
 TEST_F(IniProfileTest, LongDefaultOfAnAbsentKeyIsReadWhole)

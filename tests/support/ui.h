@@ -122,6 +122,10 @@ void DoubleClickListEntry(HWND listBox, int index);
 void TypeText(HWND control, const std::string& text);
 // Types into whatever has the focus.
 void TypeKeys(const std::string& text);
+// Types `utf8`, letters of any language, into whatever has the focus: each
+// character as a key stroke that carries it (KEYEVENTF_UNICODE), which the
+// receiving thread turns into WM_CHAR, as an input method does.
+void TypeLetters(const std::string& utf8);
 // One key stroke (down and up) of a virtual key, e.g. VK_RETURN, VK_ESCAPE,
 // VK_TAB, to the foreground window `window`.
 void PressKey(HWND window, WORD virtualKey);
@@ -131,6 +135,12 @@ void PressAltKey(HWND window, WORD virtualKey);
 // One key stroke of a virtual key with Ctrl held down, and Shift too when
 // `shift`, e.g. Ctrl+Tab, to the foreground window `window`.
 void PressCtrlKey(HWND window, WORD virtualKey, bool shift = false);
+// Letters of any language into whatever has the focus of the foreground
+// window `window`: typed, each character a key stroke of its own as an
+// input method gives it (KEYEVENTF_UNICODE), or pasted, put on the
+// clipboard and taken with Ctrl+V.
+void TypeUnicode(HWND window, const std::wstring& text);
+void PasteText(HWND window, const std::wstring& text);
 // Removes the whole text of a one-line edit control with key strokes:
 // a click into it, Home, Shift+End, Delete.
 void ClearEdit(HWND edit);

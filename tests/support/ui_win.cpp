@@ -1,6 +1,7 @@
 #include "tests/support/ui.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -383,6 +384,28 @@ void TypeKeys(const std::string& text)
         Settle(focus);
 }
 
+void TypeLetters(const std::string& utf8)
+{
+    const int length =
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
+    if (length > 0)
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0],
+                              length);
+    for (wchar_t unit : wide) {
+        INPUT strokes[2] = {};
+        for (int up = 0; up < 2; ++up) {
+            strokes[up].type = INPUT_KEYBOARD;
+            strokes[up].ki.wScan = static_cast<WORD>(unit);
+            strokes[up].ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+        }
+        ::SendInput(2, strokes, sizeof strokes[0]);
+    }
+    HWND focus = ::GetForegroundWindow();
+    if (focus)
+        Settle(focus);
+}
+
 void TypeText(HWND control, const std::string& text)
 {
     Click(control);
@@ -413,6 +436,41 @@ void PressCtrlKey(HWND window, WORD virtualKey, bool shift)
     Stroke(virtualKey, shift);
     SendKey(VK_CONTROL, true);
     Settle(window);
+}
+
+void TypeUnicode(HWND window, const std::wstring& text)
+{
+    Activate(window);
+    for (wchar_t c : text) {
+        INPUT input[2] = {};
+        for (INPUT& stroke : input) {
+            stroke.type = INPUT_KEYBOARD;
+            stroke.ki.wScan = static_cast<WORD>(c);
+            stroke.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        ::SendInput(2, input, sizeof input[0]);
+    }
+    Settle(window);
+}
+
+void PasteText(HWND window, const std::wstring& text)
+{
+    const size_t size = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!block)
+        return;
+    std::memcpy(::GlobalLock(block), text.c_str(), size);
+    ::GlobalUnlock(block);
+    if (!::OpenClipboard(nullptr)) {
+        ::GlobalFree(block);
+        return;
+    }
+    ::EmptyClipboard();
+    if (!::SetClipboardData(CF_UNICODETEXT, block))
+        ::GlobalFree(block);
+    ::CloseClipboard();
+    PressCtrlKey(window, 'V');
 }
 
 void ClearEdit(HWND edit)

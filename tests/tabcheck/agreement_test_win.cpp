@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <random>
@@ -308,5 +310,132 @@ INSTANTIATE_TEST_SUITE_P(Scripts, NoDialog, ::testing::ValuesIn(Unusable()),
                          [](const ::testing::TestParamInfo<SCRIPTCASE>& info) {
     return std::string(info.param.name);
 });
+
+// What the running dialog holds: each item control's text, and each
+// drop-down's entries, in the dialog's order.
+struct CONTROL {
+    std::string text;
+    bool isList;
+    std::vector<std::string> entries;
+};
+
+std::vector<CONTROL> DialogControls(const TABFORMDIR& dir)
+{
+    std::vector<CONTROL> controls;
+    ui::PROGRAM program = dir.Start();
+    EXPECT_TRUE(program.Started());
+    if (HWND dialog = hostile::WaitForDialog(program)) {
+        for (HWND child = ::GetWindow(dialog, GW_CHILD); child;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            char className[32] = "";
+            ::GetClassNameA(child, className, sizeof className);
+            CONTROL control{ui::Text(child), _stricmp(className, "ComboBox") == 0, {}};
+            if (control.isList)
+                for (int i = 0; i < ui::ListCount(child); ++i)
+                    control.entries.push_back(ui::ListEntry(child, i));
+            controls.push_back(control);
+        }
+        ui::PressKey(dialog, VK_ESCAPE);
+    }
+    EXPECT_TRUE(program.WaitForExit(20000));
+    return controls;
+}
+
+// The checker's account of each line of the file: the lines it names in a
+// warning, the control lines it takes, and their choices as it lists them.
+struct ACCOUNT {
+    std::map<int, bool> named;
+    std::map<int, bool> taken;
+    std::map<int, std::vector<std::string>> choices;
+    int warnings = 0;
+};
+
+ACCOUNT AccountOf(const std::string& report)
+{
+    ACCOUNT account;
+    const std::regex warning(R"(:(\d+): warning: )");
+    const std::regex control(":(\\d+): (" + ItemKeywords() + R"() \S*: ids? \d+)");
+    const std::regex choices(R"(:(\d+): RADIO \S*: (\d+ choices?|no choices)(.*))");
+    std::istringstream lines(report);
+    std::smatch match;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, match, warning)) {
+            account.named[std::stoi(match[1])] = true;
+            ++account.warnings;
+        } else if (std::regex_search(line, match, control)) {
+            account.taken[std::stoi(match[1])] = true;
+        } else if (std::regex_search(line, match, choices)) {
+            std::vector<std::string>& listed = account.choices[std::stoi(match[1])];
+            const std::string entries = match[3];
+            for (std::size_t at = entries.find('"'); at != std::string::npos;) {
+                const std::size_t end = entries.find("\", \"", at + 1);
+                listed.push_back(entries.substr(
+                    at + 1, (end == std::string::npos ? entries.size() - 1 : end) - at - 1));
+                at = end == std::string::npos ? end : end + 3;
+            }
+        }
+    }
+    return account;
+}
+
+// For every control line of a generated script, the checker's account
+// agrees with what TABFORM's dialog holds: a line it takes made a control
+// with its label, a line whose label no control shows is named in a
+// warning, and a line told of nowhere (neither it nor the lines it is
+// continued onto) is there as written, the drop-down with the entries
+// written.  The checker's list of a drop-down's entries is the dialog's.
+// No warning at all means every control line made its control.
+TEST(Agreement, EveryLineTheCheckerTakesAsWrittenIsTheDialogsAsWritten)
+{
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const scriptgen::LINESCRIPT script = scriptgen::LineFateScript(seed);
+        TABFORMDIR dir;
+        ASSERT_TRUE(dir.Copied());
+        ASSERT_TRUE(ui::WriteTextFile(dir.Script(), script.text));
+        const CHECKED checked = Check(dir);
+        ASSERT_LT(checked.exitCode, 2u) << checked.report;
+        const ACCOUNT account = AccountOf(checked.report);
+        EXPECT_EQ(checked.exitCode == 0, account.warnings == 0) << checked.report;
+        const std::vector<CONTROL> controls = DialogControls(dir);
+        ASSERT_FALSE(controls.empty());
+        for (const auto& [number, continuations] : script.controlLines) {
+            SCOPED_TRACE("line " + std::to_string(number) + " of:\n" + script.text + "\n"
+                         + checked.report);
+            const std::string label = "L" + std::to_string(number);
+            // The label starts the control's text, which a joined line
+            // may lengthen.
+            const auto shown = std::find_if(controls.begin(), controls.end(),
+                                            [&](const CONTROL& c) {
+                return c.text.compare(0, label.size(), label) == 0
+                       && (c.text.size() == label.size() || !std::isdigit(c.text[label.size()]));
+            });
+            const bool made = shown != controls.end();
+            EXPECT_EQ(account.taken.count(number) > 0, made);
+            bool named = account.named.count(number) > 0;
+            for (int continued : continuations)
+                named = named || account.named.count(continued) > 0;
+            if (!made) {
+                EXPECT_TRUE(named) << "dropped without a word";
+                continue;
+            }
+            const auto list = std::next(shown);
+            const bool isList = script.choicesWritten.count(number) > 0;
+            if (isList) {
+                ASSERT_TRUE(list != controls.end() && list->isList);
+                EXPECT_EQ(account.choices.count(number) ? account.choices.at(number)
+                                                        : std::vector<std::string>{"(none)"},
+                          list->entries);
+            }
+            if (!named) {
+                EXPECT_EQ(shown->text, label) << "changed without a word";
+                if (isList) {
+                    EXPECT_EQ(list->entries, script.choicesWritten.at(number))
+                        << "changed without a word";
+                }
+            }
+        }
+    }
+}
 
 }  // namespace

@@ -65,11 +65,59 @@ std::vector<CHECKCASE> Cases()
           "5: RADIO MODE: ids 8-9, page 1 \"Options\"",
           " 3 control lines loaded, 10 controls in the template, 0 warnings"}},
         {"continued_lines_keep_their_first_line_number",
-         "DIALOG|VAR=TABFORM|\\\n    OK=OK\n\n; one\n   ; two \\\n more\nEDIT|VAR=A|\\\n  LABEL=a\n"
+         "DIALOG|VAR=TABFORM|\\\n    OK=OK\n\n; one\n   ; two \\\n; more\nEDIT|VAR=A|\\\n  "
+         "LABEL=a\n"
          "CHECK|VAR=B\nENDDIALOG\n",
          CHECK_CLEAN,
          {"1: DIALOG TABFORM: 0 tabs, controls from id 3", "1: no tabs: every control on one page",
-          "7: EDIT A: ids 3-4, page 0", "9: CHECK B: id 5, page 0"}},
+          "7: EDIT A: ids 3-4, page 0", "9: CHECK B: id 5, page 0",
+          " 2 control lines loaded, 5 controls in the template, 0 warnings"}},
+        // Every line outside the definition is named with where it stands.
+        {"lines_outside_the_definition",
+         "; head\nEDIT|VAR=EARLY\nDIALOG|VAR=OTHER\nCHECK|VAR=O1\nENDDIALOG\n" + HEAD
+             + "CHECK|VAR=A\nENDDIALOG\n\n; tail\nEDTI|VAR=LATE\nDIALOG|VAR=TABFORM\nCHECK|VAR=X\n",
+         CHECK_WARNINGS,
+         {"2: warning: \"EDIT|VAR=EARLY\" comes before the DIALOG line of \"TABFORM\" (line 6): "
+          "not read",
+          "3: warning: \"DIALOG|VAR=OTHER\" starts another definition, \"OTHER\": not read",
+          "4: warning: \"CHECK|VAR=O1\" is in the definition \"OTHER\" of line 3: not read",
+          "5: warning: \"ENDDIALOG\" is in the definition \"OTHER\" of line 3: not read",
+          "7: CHECK A: id 5",
+          "11: warning: \"EDTI|VAR=LATE\" comes after ENDDIALOG (line 8): not read",
+          "12: warning: \"DIALOG|VAR=TABFORM\" starts a second definition \"TABFORM\": only the "
+          "first is read",
+          "13: warning: \"CHECK|VAR=X\" is in the definition \"TABFORM\" of line 12: not read",
+          " 1 control line loaded, 6 controls in the template, 7 warnings"}},
+        // A backslash at a line's end joins the next line to it, also to a
+        // comment; a line of its own look joined to a control line is told.
+        {"lines_swallowed_by_the_line_before",
+         HEAD
+             + "; about A \\\nCHECK|VAR=A\n; about B \\\n\n  ; more \\\n   CHECK|VAR=B\n"
+               "EDIT|VAR=P|LABEL=C:\\\n  CHECK|VAR=C|GROUP=1\nEDIT|VAR=Q|\\\n  "
+               "LABEL=fine\nENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"3: warning: \"CHECK|VAR=A\" is swallowed by the comment of line 2, which ends in a "
+          "backslash: not read",
+          "7: warning: \"CHECK|VAR=B\" is swallowed by the comment of line 4", "8: EDIT P: ids 5-6",
+          "9: warning: \"CHECK|VAR=C|GROUP=1\" continues line 8, which ends in a backslash: it is "
+          "read as part of that line, not as a line of its own",
+          "10: EDIT Q: ids 7-8", " 2 control lines loaded"}},
+        // The choices are listed; a '|' after an escaped backslash swallows
+        // the field after it.
+        {"choices_and_swallowed_fields",
+         "DIALOG|VAR=TABFORM|G0=a\\\\|G1=b\n"
+         "RADIO|VAR=R|R0=a\\\\|R1=b|R2=c\nRADIO|VAR=S|R0=x \\| y|R1=\\\\\\|z\nRADIO|VAR=E\n"
+         "ENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"1: tab 0 \"a\\|G1=b\": id 3",
+          "1: warning: \"G1=b\" is swallowed by the field \"G0\" before it: a '|' after a "
+          "backslash does not end a field, though the backslash is escaped (\"\\\\|\" reads as "
+          "\"\\|\")",
+          "2: RADIO R: 1 choice \"a\\|R1=b\"",
+          "2: warning: \"R1=b\" is swallowed by the field \"R0\" before it",
+          "2: warning: key \"R2\" is not read: the numbered keys stop at the first one missing, R1",
+          "3: RADIO S: 2 choices \"x | y\", \"\\|z\"", "4: RADIO E: no choices: the list is empty",
+          " 3 control lines loaded, 10 controls in the template, 3 warnings"}},
         {"dropped_lines",
          HEAD + "EDTI|VAR=X\nedit|VAR=Y\nEDIT |VAR=Z\nCHECK|VAR=C\nENDDIALOG\n",
          CHECK_WARNINGS,
@@ -103,7 +151,7 @@ std::vector<CHECKCASE> Cases()
           "129: CHECK FITS: id 255, page 0 \"All\"",
           "130: warning: CHECK PAST: its control ids would pass 255",
           "1: warning: page 0 \"All\" is 2086 units high with OK and Cancel: a 1024x768 screen "
-          "holds 457, so OK and Cancel are off it",
+          "at 96 dpi holds 457",
           " 127 control lines loaded, 255 controls in the template, 3 warnings"}},
         {"more_tabs_than_tab_ids",
          "DIALOG|VAR=TABFORM" +
@@ -118,7 +166,7 @@ std::vector<CHECKCASE> Cases()
          {"1: tab 252 \"252\": id 255",
           "1: warning: 300 tabs, but ids for 253 only: the tabs from G253 on are left out",
           "1: warning: the dialog is 3608 units wide for its tab strip or buttons: a 1024x768 "
-          "screen holds 678",
+          "screen at 96 dpi holds 678 (text widths estimated at 4 units a character)",
           " 0 control lines loaded, 255 controls in the template, 2 warnings"}},
         {"missing_enddialog_swallows_the_next_definition",
          HEAD + "CHECK|VAR=A\nDIALOG|VAR=OTHER|G0=x\nCHECK|VAR=B\n",
@@ -139,16 +187,17 @@ std::vector<CHECKCASE> Cases()
              + "CHECK|VAR=[NEXT]\nCHECK|LABEL=no key\nCHECK|VAR= padded\nCHECK|VAR=a\\=b\n"
                "ENDDIALOG\n",
          CHECK_WARNINGS,
-         {"2: warning: VAR \"[NEXT]\" cannot be kept apart as an INI key: its value may not be "
-          "kept",
+         {"2: warning: VAR \"[NEXT]\" cannot be kept apart as an INI key: its value is not read "
+          "and not saved",
           "3: warning: VAR \"\" cannot be kept apart", "4: warning: VAR \" padded\" cannot",
           "5: warning: VAR \"a=b\" cannot", " 4 warnings"}},
         {"keys_used_twice",
          HEAD + "EDIT|VAR=NAME\nCHECK|VAR=name|GROUP=1\nCHECK|VAR=TABFORM\nENDDIALOG\n",
          CHECK_WARNINGS,
-         {"3: warning: VAR \"name\" is also the key of line 2: the INI holds one value for both",
+         {"3: warning: VAR \"name\" is also the key of line 2, which takes it: this control's "
+          "value is not read and not saved",
           "4: warning: VAR \"TABFORM\" is the key under which the dialog keeps its last tab "
-          "(line 1)",
+          "(line 1): the control takes the key, so the last tab is not read and not saved",
           " 2 warnings"}},
         {"keys_no_control_reads",
          "DIALOG|VAR=TABFORM|OK=OK|CANCEL=Cancel|G0=a|G2=c|COLOR=red\n"
@@ -194,12 +243,14 @@ std::vector<CHECKCASE> Cases()
              + "ENDDIALOG\n",
          CHECK_WARNINGS,
          {"1: warning: page 1 \"Options\" is 502 units high with OK and Cancel: a 1024x768 "
-          "screen holds 457, so OK and Cancel are off it",
+          "screen at 96 dpi holds 457, so OK and Cancel are off it (text widths estimated at 4 "
+          "units a character)",
           " 1 warning"}},
         {"page_too_wide",
          HEAD + "EDIT|VAR=W|WIDTH=200\nENDDIALOG\n",
          CHECK_WARNINGS,
-         {"1: warning: page 0 \"General\" is 808 units wide: a 1024x768 screen holds 678",
+         {"1: warning: page 0 \"General\" is 808 units wide: a 1024x768 screen at 96 dpi holds 678 "
+          "(text widths estimated at 4 units a character)",
           " 1 warning"}},
         {"tab_strip_too_wide",
          "DIALOG|VAR=TABFORM" +
@@ -212,7 +263,7 @@ std::vector<CHECKCASE> Cases()
          + "\nENDDIALOG\n",
          CHECK_WARNINGS,
          {"1: warning: the dialog is 1080 units wide for its tab strip or buttons: a 1024x768 "
-          "screen holds 678",
+          "screen at 96 dpi holds 678 (text widths estimated at 4 units a character)",
           " 1 warning"}},
         {"mnemonics_twice_on_a_page",
          HEAD
@@ -244,7 +295,7 @@ std::vector<CHECKCASE> Cases()
         {"garbage_is_shown_escaped",
          HEAD + "\x01\x7F\xE9|VAR=" + std::string(100, 'v') + "\nENDDIALOG\n",
          CHECK_WARNINGS,
-         {"2: warning: unknown keyword \"\\x01\\x7F\xE9\": the line adds no control"}},
+         {"2: warning: unknown keyword \"\\x01\\x7F\xC3\xA9\": the line adds no control"}},
         {"no_such_dialog",
          "DIALOG|VAR=tabform\ndialog|VAR=TABFORM\nENDDIALOG\n",
          CHECK_FAILED,
@@ -277,11 +328,15 @@ std::vector<CHECKCASE> Cases()
          {"1: warning: U+FFFD (or bytes that form no character) is not in the ANSI code page: "
           "TABFORM reads '?' for it",
           "1: tab 0 \"a?b\": id 3", "3: warning: a NUL ends the script here", " 2 warnings"}},
+        // TABFORM shows the dialog TABFORM only: the lines of another
+        // definition are not read when this one is shown.
         {"named_dialog",
          "DIALOG|VAR=TABFORM\nENDDIALOG\nDIALOG|VAR=Other|G0=x\nCHECK|VAR=A\n"
          "ENDDIALOG\n",
-         CHECK_CLEAN,
-         {"3: DIALOG Other: 1 tab, controls from id 4", "4: CHECK A: id 4, page 0"},
+         CHECK_WARNINGS,
+         {"1: warning: \"DIALOG|VAR=TABFORM\" starts another definition, \"TABFORM\": not read",
+          "2: warning: \"ENDDIALOG\" is in the definition \"TABFORM\" of line 1: not read",
+          "3: DIALOG Other: 1 tab, controls from id 4", "4: CHECK A: id 4, page 0", " 2 warnings"},
          "Other"},
         {"empty", "", CHECK_FAILED, {" no DIALOG line with VAR=TABFORM"}},
         {"largest_read",
@@ -339,6 +394,101 @@ INSTANTIATE_TEST_SUITE_P(Script, CheckScriptTest, ::testing::ValuesIn(Cases()),
     return std::string(info.param.name);
 });
 
+// Whether the dialog fits is checked on the screen asked about: its DPI
+// gives the dialog font's base units, and so the room, and where the
+// platform measures (the Win32 build), the texts take their real widths.
+TEST(CheckScript, FitsTheDialogToTheScreenAtTheDpiAsked)
+{
+    struct FIT {
+        const char* name;
+        std::string script;
+        CHECKSCREEN screen;
+        std::string told;  // empty: no screen warning
+    };
+    const std::string wideEdit =
+        "DIALOG|VAR=TABFORM|G0=A\nEDIT|VAR=E|LABEL=Name|WIDTH=104\nENDDIALOG\n";
+    const std::string tall =
+        "DIALOG|VAR=TABFORM|G0=A\n" + Repeat("CHECK|VAR=C", 22) + "ENDDIALOG\n";
+    const std::string wideLetters =
+        "DIALOG|VAR=TABFORM|G0=A\nCHECK|VAR=C|LABEL=" + std::string(100, 'W') + "\nENDDIALOG\n";
+    const std::string ESTIMATED = " (text widths estimated at 4 units a character)";
+    const std::vector<FIT> fits = {
+        {"wide_edit_96", wideEdit, {96, false}, ""},
+        {"wide_edit_192",
+         wideEdit,
+         {192, false},
+         "1: warning: page 0 \"A\" is 424 units wide: a 1024x768 screen at 192 dpi holds 337"
+             + ESTIMATED},
+        {"tall_96", tall, {96, false}, ""},
+        {"tall_120",
+         tall,
+         {120, false},
+         "1: warning: page 0 \"A\" is 406 units high with OK and Cancel: a 1024x768 screen at "
+         "120 dpi holds 368, so OK and Cancel are off it"
+             + ESTIMATED},
+        {"tall_144", tall, {144, false}, "at 144 dpi holds 292, so OK and Cancel are off it"},
+        {"wide_letters_estimated", wideLetters, {96, false}, ""},
+#ifdef _WIN32
+        // 'W' is some twice the average letter: the page is wider than
+        // the estimate says.
+        {"wide_letters_measured",
+         wideLetters,
+         {96, true},
+         " units wide: a 1024x768 screen at 96 dpi holds 678 (text widths measured in the "
+         "dialog's font)"},
+#else
+        {"wide_letters_measured", wideLetters, {96, true}, ""},
+#endif
+    };
+    for (const FIT& fit : fits) {
+        const std::string path = std::string(fit.name) + ".dlg";
+        std::ofstream(path, std::ios::binary) << fit.script;
+        std::ostringstream out;
+        const int code = CheckScript(path, "TABFORM", out, fit.screen);
+        const std::string report = out.str();
+        if (fit.told.empty()) {
+            EXPECT_EQ(code, CHECK_CLEAN) << report;
+            continue;
+        }
+        EXPECT_EQ(code, CHECK_WARNINGS) << report;
+        EXPECT_NE(report.find(std::isdigit(fit.told[0]) ? path + ":" + fit.told : fit.told),
+                  std::string::npos)
+            << fit.name << ": missing " << fit.told << "\nin:\n"
+            << report;
+    }
+}
+
+// The commonest edit: the released sample (CR LF line ends) opened in
+// Notepad, Ctrl+End and a new line typed, which lands after ENDDIALOG.
+TEST(CheckScript, NamesALineTypedAtTheEndOfTheSample)
+{
+    std::ifstream in("sample.dlg", std::ios::binary);
+    std::string sample, script;
+    std::getline(in, sample, '\0');
+    ASSERT_FALSE(sample.empty());
+    int lines = 0;
+    for (char ch : sample) {
+        if (ch == '\n') {
+            script += '\r';
+            ++lines;
+        }
+        script += ch;
+    }
+    std::ofstream("released_sample.dlg", std::ios::binary) << script;
+    std::ofstream("edited_sample.dlg", std::ios::binary)
+        << script << "EDIT|VAR=EMAIL|LABEL=&E-mail:\r\n";
+    std::ostringstream released, edited;
+    EXPECT_EQ(CheckScript("released_sample.dlg", "TABFORM", released), CHECK_CLEAN)
+        << released.str();
+    EXPECT_EQ(CheckScript("edited_sample.dlg", "TABFORM", edited), CHECK_WARNINGS) << edited.str();
+    const std::string told = "edited_sample.dlg:" + std::to_string(lines + 1)
+                             + ": warning: \"EDIT|VAR=EMAIL|LABEL=&E-mail:\" comes after ENDDIALOG "
+                               "(line "
+                             + std::to_string(lines) + "): not read\n";
+    EXPECT_NE(edited.str().find(told), std::string::npos) << edited.str();
+    EXPECT_NE(edited.str().find(", 1 warning\n"), std::string::npos) << edited.str();
+}
+
 // A script with letters in and out of code page 1252, its lines ended
 // with CR LF, in each encoding that is read without a word of warning of
 // its own: only what the code page lacks is told, each with its line.
@@ -387,7 +537,7 @@ TEST_P(EncodedScriptTest, NamesTheEncodingAndEveryCharacterTheCodePageLacks)
                   + ":3: warning: U+65E5 U+672C are not in the ANSI code page: TABFORM reads '?' "
                     "for each\n"
                   + path + ":2: DIALOG TABFORM: 2 tabs, controls from id 5\n" + path
-                  + ":2: tab 0 \"Fran\xE7"
+                  + ":2: tab 0 \"Fran\xC3\xA7"
                     "ais\": id 3\n"
                   + path + ":2: tab 1 \"?????\": id 4\n" + path
                   + ":3: CHECK A: id 5, page 1 \"?????\"\n" + path

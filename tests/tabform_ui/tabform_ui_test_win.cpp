@@ -90,6 +90,21 @@ protected:
         EXPECT_FALSE(program.WaitForExit(0));
     }
 
+    // The message of a refused OK: it names the field by its label, as
+    // shown, and says why; closed with Enter, the focus back in the dialog.
+    void ExpectRefusalNaming(const std::string& label, const char* why)
+    {
+        HWND box = ui::WaitForWindow(program.Id(), "#32770", "TABFORM");
+        ASSERT_NE(box, nullptr) << "no message for the refused OK";
+        ui::Settle(box);
+        const std::string message = ui::Text(::GetDlgItem(box, 0xFFFF));
+        EXPECT_NE(message.find("\"" + label + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find(why), std::string::npos) << message;
+        ui::PressKey(box, VK_RETURN);
+        ASSERT_TRUE(ui::WaitForWindowGone(box));
+        ui::Settle(dialog);
+    }
+
     HWND Item(int id) const { return ui::Control(dialog, id); }
     void ClickTab(int id) { ui::Click(Item(id)); }
     void PressOk() { ui::Click(Item(IDOK)); }
@@ -201,6 +216,7 @@ TEST_F(TabformUi, EmptyRequiredFieldsKeepTheDialogOpenOnTheirPagesInScriptOrder)
     // NAME (page 0) and NOTE (page 2) are both empty: the earlier one wins,
     // and what is typed next goes into its field without a click.
     PressOk();
+    ExpectRefusalNaming("Name:", "must not be empty");
     ExpectStillOpen();
     EXPECT_EQ(ShownItems(), PAGE_0);
     EXPECT_EQ(ui::FocusOf(dialog), Item(NAME_FIELD)) << "focus in the refusing item's field";
@@ -209,6 +225,7 @@ TEST_F(TabformUi, EmptyRequiredFieldsKeepTheDialogOpenOnTheirPagesInScriptOrder)
     EXPECT_EQ(ui::Text(Item(NAME_FIELD)), "Carol");
 
     ui::PressKey(dialog, VK_RETURN);
+    ExpectRefusalNaming("Note:", "must not be empty");
     ExpectStillOpen();
     EXPECT_EQ(ShownItems(), PAGE_2);
     EXPECT_EQ(ui::FocusOf(dialog), Item(NOTE_FIELD));
@@ -232,12 +249,14 @@ TEST_F(TabformUi, OnTheSampleTextTypedAfterARefusalGoesIntoTheRefusingField)
     const int USER_FIELD = 7, SERVER_FIELD = 14, PORT_FIELD = 16, SECURE_CHECK = 19;
 
     ui::PressKey(dialog, VK_RETURN);
+    ExpectRefusalNaming("User name:", "must not be empty");
     ExpectStillOpen();
     ui::TypeKeys("carol");
     ExpectStillOpen();
     EXPECT_EQ(ui::Text(Item(USER_FIELD)), "carol");
 
     ui::PressKey(dialog, VK_RETURN);
+    ExpectRefusalNaming("Server:", "must not be empty");
     ExpectStillOpen();
     ui::TypeKeys("example.com");
     EXPECT_EQ(ui::Text(Item(SERVER_FIELD)), "example.com");
@@ -405,6 +424,40 @@ TEST_F(TabformUi, OnTheSampleCtrlKeysTurnThePages)
     EXPECT_EQ(Value("TABFORM"), "2");
     EXPECT_EQ(Value("LOGLEVEL"), "0");
     EXPECT_EQ(Value("PROTOCOL"), "0");
+}
+
+// A tab chosen by its mnemonic or by a click hands the focus to the first
+// field of its page, so what is typed next lands there and no letter is
+// taken as a mnemonic (the sample's Connection page has P and E among its
+// mnemonics, Advanced K and L).
+TEST_F(TabformUi, OnTheSampleATabChosenByAltOrAClickTakesTheTypingIntoItsFirstField)
+{
+    OpenSample();
+    const int SERVER_FIELD = 14, PORT_FIELD = 16, LOGFILE_FIELD = 21, GENERAL_TAB = 3,
+              ADVANCED_TAB = 5;
+    ui::PressAltKey(dialog, 'N');
+    ASSERT_EQ(ShownSamplePage(dialog), 1);
+    EXPECT_EQ(ui::FocusOf(dialog), Item(SERVER_FIELD));
+    ui::TypeKeys("example.org");
+    EXPECT_EQ(ui::Text(Item(SERVER_FIELD)), "example.org");
+    EXPECT_EQ(ui::Text(Item(PORT_FIELD)), "");
+
+    ClickTab(ADVANCED_TAB);
+    EXPECT_EQ(ui::FocusOf(dialog), Item(LOGFILE_FIELD));
+    ui::TypeKeys("keep.log");
+    EXPECT_EQ(ui::Text(Item(LOGFILE_FIELD)), "keep.log");
+    ClickTab(ADVANCED_TAB);
+    EXPECT_EQ(ui::FocusOf(dialog), Item(LOGFILE_FIELD)) << "the current tab clicked again";
+
+    ClickTab(GENERAL_TAB);
+    ui::TypeKeys("ann");
+    ui::PressKey(dialog, VK_RETURN);
+    ExpectEnded();
+    EXPECT_EQ(Value("USERNAME"), "ann");
+    EXPECT_EQ(Value("SERVER"), "example.org");
+    EXPECT_EQ(Value("LOGFILE"), "keep.log");
+    EXPECT_EQ(Value("PORT"), "");
+    EXPECT_EQ(Value("CACHE"), "0") << "k was typed, not taken as Keep a local cache's mnemonic";
 }
 
 TEST_F(TabformUi, OnTheSampleAltCCancelsOnTheLastPage)

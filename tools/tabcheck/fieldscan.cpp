@@ -13,7 +13,7 @@ std::vector<FIELD> FieldsOf(const DYNSTR& line)
         while (end < length && !IsSeparatorAt(line, '|', end) && !IsSeparatorAt(line, '=', end))
             ++end;
         fields.push_back({std::string(line.Chars() + i + 1, line.Chars() + end),
-                          IsSeparatorAt(line, '=', end) != 0});
+                          IsSeparatorAt(line, '=', end) != 0, static_cast<std::size_t>(i + 1)});
     }
     return fields;
 }

@@ -13,6 +13,7 @@
 struct FIELD {
     std::string key;
     bool hasValue;
+    std::size_t start;  // of its text in the line, after its '|'
 };
 std::vector<FIELD> FieldsOf(const DYNSTR& line);
 

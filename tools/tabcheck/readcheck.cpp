@@ -71,6 +71,20 @@ std::vector<NUMBEREDLINE> Numbered(const char* text, const std::vector<int>& ori
     return lines;
 }
 
+// The lines of a decoded text up to where the reader's text ends, each
+// without its carriage returns, which the reader drops.
+std::vector<std::string> LinesBefore(const std::string& decoded, std::size_t textEnd)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < textEnd; ++i) {
+        if (decoded[i] == '\n')
+            lines.emplace_back();
+        else if (decoded[i] != '\r')
+            lines.back() += decoded[i];
+    }
+    return lines;
+}
+
 }  // namespace
 
 void READCHECK::HEARD::Unrepresentable(std::size_t offset, uint32_t codePoint)
@@ -91,7 +105,9 @@ void READCHECK::HEARD::LineFrom(int16_t rawLine)
 
 READCHECK::READCHECK(const std::string& path)
     : path(path), script(nullptr, path.c_str(), nullptr, &heard),
-      lines(Numbered(script.Text(), heard.origins))
+      lines(Numbered(script.Text(), heard.origins)),
+      fileLines(
+          LinesBefore(heard.decoded, ScriptTextEnd(heard.decoded.data(), heard.decoded.size())))
 {
 }
 

@@ -40,6 +40,10 @@ public:
     // The lines of the normalised text, numbered; none without a text.
     const std::vector<NUMBEREDLINE>& Lines() const { return lines; }
 
+    // The file's own lines up to the end of its text, as decoded, each
+    // without its carriage returns: line k of the file is element k - 1.
+    const std::vector<std::string>& FileLines() const { return fileLines; }
+
 private:
     // What the reader tells while it reads.
     class HEARD final : public READWATCH {
@@ -63,6 +67,7 @@ private:
     HEARD heard;
     SCRIPTTEXT script;  // read with `heard` watching, so declared after it
     std::vector<NUMBEREDLINE> lines;
+    std::vector<std::string> fileLines;
 };
 
 #endif

@@ -15,7 +15,9 @@
 #include "tabform/text/asciichar.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
+#include "tools/tabcheck/checkmetrics.h"
 #include "tools/tabcheck/fieldscan.h"
+#include "tools/tabcheck/lineaccount.h"
 #include "tools/tabcheck/readcheck.h"
 #include "tools/tabcheck/report.h"
 #include "tools/tabcheck/showntext.h"
@@ -23,37 +25,13 @@
 
 namespace {
 
-// The screen that a dialog is checked against, in pixels.
-const int SCREEN_X = 1024;
-const int SCREEN_Y = 768;
-
-// The room on that screen for a dialog, in the dialog units of its font,
-// 8-point "MS Sans Serif", whose base units at 96 dots per inch are 6 x 13
-// pixels (a unit is a quarter of the first, an eighth of the second): the
-// screen less the dialog's frame and caption, 6 x 25 pixels.
-const int SCREEN_WIDTH = (SCREEN_X - 6) * 4 / 6;
-const int SCREEN_HEIGHT = (SCREEN_Y - 25) * 8 / 13;
-
-// The metrics of that screen, every character 4 units wide (the average).
-// Widths do not decide ids or pages; the sizes of the pages they give are
-// an estimate.
-class CHECKMETRICS final : public STDMETRICS {
-public:
-    int16_t TextWidth(const char* text, int16_t padded) override
-    {
-        return static_cast<int16_t>(4 * std::char_traits<char>::length(text) + (padded ? 4 : 0));
-    }
-    int16_t DrawnTextWidth(const char* text, TEXTDRAWN) override { return TextWidth(text, 0); }
-    int16_t MaxWidth() override { return ScreenWidthUnits(SCREEN_X); }
-    int16_t MaxHeight() override { return ScreenHeightUnits(SCREEN_Y); }
-};
-
 // One line as the loading read it, and what it made of it.
 struct READLINE {
     std::string text;
     int16_t firstId;
     int16_t count;
-    int number;  // in the file; 0 when it could not be told
+    int number;      // in the file; 0 when it could not be told
+    std::size_t at;  // the index of the normalised line
 };
 
 // Keeps what the loading reports, in order.
@@ -81,6 +59,7 @@ public:
             for (std::size_t at = next; at < lines.size(); ++at)
                 if (lines[at].text == read.text) {
                     read.number = lines[at].number;
+                    read.at = at;
                     next = at + 1;
                     return;
                 }
@@ -103,7 +82,7 @@ public:
 private:
     static READLINE Read(const LINESTR& line, int16_t firstId, int16_t count)
     {
-        return {line.Chars(), firstId, count, 0};
+        return {line.Chars(), firstId, count, 0, 0};
     }
 };
 
@@ -212,25 +191,45 @@ struct MNEMONIC {
 
 class CHECKER {
 public:
-    CHECKER(MODALDLG& dialog, const RECORDER& lines, const std::string& dialogName, REPORT& report)
-        : dialog(dialog), lines(lines), dialogName(dialogName), report(report)
+    CHECKER(MODALDLG& dialog, const RECORDER& lines, const READCHECK& reading,
+            const CHECKMETRICS& metrics, const std::string& dialogName, REPORT& report)
+        : dialog(dialog), lines(lines), metrics(metrics), dialogName(dialogName), report(report),
+          untaken(UntakenLines(
+              reading.Lines(), reading.FileLines(),
+              {lines.definition.at, lines.ended ? lines.end.at : reading.Lines().size()},
+              dialogName))
     {
     }
 
+    // The lines are told in the file's order, each line's warnings after
+    // what it makes; the screen's after the last control line.
     void Run()
     {
+        TellUntakenBefore(lines.definition.at);
         CheckDefinition();
-        for (const READLINE& read : lines.loaded)
+        TellUntakenBefore(lines.definition.at + 1);
+        for (const READLINE& read : lines.loaded) {
+            TellUntakenBefore(read.at);
             CheckLine(read);
+            TellUntakenBefore(read.at + 1);
+        }
         CheckScreenFit();
         if (lines.ended)
             CheckUnreadKeys(lines.end, END_LINE.keyword);
         else
             report.Warn(lines.definition.number) << "no ENDDIALOG after this DIALOG line: the "
                                                     "control lines run to the end of the script\n";
+        TellUntakenBefore(static_cast<std::size_t>(-1));
     }
 
 private:
+    // The lines not taken that belong to normalised lines before `at`.
+    void TellUntakenBefore(std::size_t at)
+    {
+        for (; told < untaken.size() && untaken[told].at < at; ++told)
+            report.Warn(untaken[told].number) << untaken[told].why << '\n';
+    }
+
     void CheckDefinition()
     {
         const READLINE& read = lines.definition;
@@ -258,7 +257,7 @@ private:
         if (!IniKeyHoldsApart(dialogName.c_str()))
             report.Warn(read.number)
                 << "the dialog's name \"" << ShownText(dialogName)
-                << "\" cannot be kept apart as an INI key: the last tab may not be kept\n";
+                << "\" cannot be kept apart as an INI key: the last tab is not saved\n";
         else
             keys.push_back({dialogName, read.number, true});
         CheckUnreadKeys(read, DIALOG_LINE.keyword);
@@ -305,12 +304,14 @@ private:
         }
         const int16_t page = dialog.Slot(read.firstId).page;
         const ITEMKIND& kind = *ItemKindOf(keyword.c_str());
-        std::ostream& note = report.Note(read.number) << ItemName(keyword, kind, line) << ": ";
+        const std::string name = ItemName(keyword, kind, line);
+        std::ostream& note = report.Note(read.number) << name << ": ";
         if (read.count == 1)
             note << "id " << read.firstId;
         else
             note << "ids " << read.firstId << '-' << read.firstId + read.count - 1;
         note << ", page " << page << PageName(page) << '\n';
+        NoteChoices(read, line, kind, name);
 
         CheckNumbers(read, line, keyword);
         CheckGroup(read, line, page);
@@ -318,6 +319,24 @@ private:
             CheckKey(read, kind.named.value, Field(line, kind.named.value));
         CheckUnreadKeys(read, keyword);
         CheckMnemonic(read, Field(line, kind.named.label), page);
+    }
+
+    // A drop-down's entries, as the list shows them.
+    void NoteChoices(const READLINE& read, const LINESTR& line, const ITEMKIND& kind,
+                     const std::string& name)
+    {
+        if (!kind.line.listPrefix)
+            return;
+        FIELDLIST list(line, kind.line.listPrefix);
+        std::ostream& note = report.Note(read.number) << name << ": ";
+        if (list.Count() == 0)
+            note << "no choices: the list is empty";
+        else
+            note << (list.Count() == 1 ? "1 choice" : std::to_string(list.Count()) + " choices");
+        DYNSTR choice;
+        for (int16_t i = 0; i < list.Count(); ++i)
+            note << (i ? ", \"" : " \"") << ShownText(list.GetItem(i, choice)) << '"';
+        note << '\n';
     }
 
     // Every page is as high as the tallest and the dialog as wide as the
@@ -336,23 +355,30 @@ private:
         const int buttons = HeaderHeight(dialog.Template()) - tallest;
         for (int16_t page = 0; page < pages; ++page) {
             const TABINFO& tab = dialog.Tab(page);
-            if (tab.pageHeight + buttons > SCREEN_HEIGHT)
+            if (tab.pageHeight + buttons > metrics.RoomHeight())
                 report.Warn(number)
                     << "page " << page << PageName(page) << " is " << tab.pageHeight + buttons
-                    << " units high with OK and Cancel: a " << SCREEN_X << 'x' << SCREEN_Y
-                    << " screen holds " << SCREEN_HEIGHT << ", so OK and Cancel are off it\n";
-            if (tab.pageWidth > SCREEN_WIDTH)
-                report.Warn(number) << "page " << page << PageName(page) << " is " << tab.pageWidth
-                                    << " units wide: a " << SCREEN_X << 'x' << SCREEN_Y
-                                    << " screen holds " << SCREEN_WIDTH << '\n';
+                    << " units high with OK and Cancel: " << ScreenHolds(metrics.RoomHeight())
+                    << ", so OK and Cancel are off it" << Measured();
+            if (tab.pageWidth > metrics.RoomWidth())
+                report.Warn(number)
+                    << "page " << page << PageName(page) << " is " << tab.pageWidth
+                    << " units wide: " << ScreenHolds(metrics.RoomWidth()) << Measured();
         }
         const int width = HeaderWidth(dialog.Template());
-        if (width > SCREEN_WIDTH && widest <= SCREEN_WIDTH)
+        if (width > metrics.RoomWidth() && widest <= metrics.RoomWidth())
             report.Warn(number) << "the dialog is " << width << " units wide for its "
                                 << (dialog.TabCount() > 0 ? "tab strip or buttons" : "buttons")
-                                << ": a " << SCREEN_X << 'x' << SCREEN_Y << " screen holds "
-                                << SCREEN_WIDTH << '\n';
+                                << ": " << ScreenHolds(metrics.RoomWidth()) << Measured();
     }
+
+    std::string ScreenHolds(int units) const
+    {
+        return "a " + std::to_string(SCREEN_X) + 'x' + std::to_string(SCREEN_Y) + " screen at "
+               + std::to_string(metrics.Dpi()) + " dpi holds " + std::to_string(units);
+    }
+
+    std::string Measured() const { return std::string(" (") + metrics.How() + ")\n"; }
 
     std::string PageName(int16_t page) const
     {
@@ -410,7 +436,7 @@ private:
         if (!IniKeyHoldsApart(var.c_str())) {
             report.Warn(read.number)
                 << valueKey << " \"" << ShownText(var)
-                << "\" cannot be kept apart as an INI key: its value may not be kept\n";
+                << "\" cannot be kept apart as an INI key: its value is not read and not saved\n";
             return;
         }
         for (const KEYUSE& use : keys)
@@ -419,10 +445,12 @@ private:
                                      << valueKey << " \"" << ShownText(var) << "\" ";
                 if (use.isDialog)
                     warn << "is the key under which the dialog keeps its last tab (line "
-                         << use.number << ")\n";
+                         << use.number
+                         << "): the control takes the key, so the last tab is not read and not "
+                            "saved\n";
                 else
                     warn << "is also the key of line " << use.number
-                         << ": the INI holds one value for both\n";
+                         << ", which takes it: this control's value is not read and not saved\n";
                 return;
             }
         keys.push_back({var, read.number, false});
@@ -435,6 +463,7 @@ private:
     {
         const LINESTR line(read.text.c_str());
         const std::vector<FIELD> fields = FieldsOf(line);
+        CheckSwallowedFields(read, line, fields);
         const std::vector<std::string> keysRead = KeysRead(line, keyword);
         std::vector<std::string> readAs(fields.size());  // empty: not read
         for (const std::string& key : keysRead) {
@@ -458,6 +487,36 @@ private:
                      << FIELDLIST(line, prefix).Count() << '\n';
             else
                 warn << "is not read by " << keyword << " lines\n";
+        }
+    }
+
+    // A '|' after an escaped backslash ("\\|") does not end the field: the
+    // character before a separator is all that is looked at, so the text
+    // after it up to the next separator becomes part of the value.
+    void CheckSwallowedFields(const READLINE& read, const LINESTR& line,
+                              const std::vector<FIELD>& fields)
+    {
+        const std::string text = line.Chars();
+        std::size_t field = 0;  // the field that holds text[i]
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            while (field + 1 < fields.size() && fields[field + 1].start <= i)
+                ++field;
+            if (text[i] != '|' || IsSeparatorAt(line, '|', static_cast<int16_t>(i))
+                || fields.empty() || fields[0].start > i)
+                continue;
+            std::size_t backslashes = 0;
+            while (backslashes < i && text[i - 1 - backslashes] == '\\')
+                ++backslashes;
+            if (backslashes < 2 || backslashes % 2)
+                continue;
+            std::size_t end = i + 1;
+            while (end < text.size() && !IsSeparatorAt(line, '|', static_cast<int16_t>(end)))
+                ++end;
+            report.Warn(read.number)
+                << '"' << ShownText(text.substr(i + 1, end - i - 1))
+                << "\" is swallowed by the field \"" << ShownText(fields[field].key)
+                << "\" before it: a '|' after a backslash does not end a field, though the "
+                   "backslash is escaped (\"\\\\|\" reads as \"\\|\")\n";
         }
     }
 
@@ -488,22 +547,26 @@ private:
 
     MODALDLG& dialog;
     const RECORDER& lines;
+    const CHECKMETRICS& metrics;
     const std::string& dialogName;
     REPORT& report;
+    const std::vector<UNTAKEN> untaken;
+    std::size_t told = 0;  // of `untaken`
     std::vector<KEYUSE> keys;
     std::map<int16_t, std::vector<MNEMONIC>> mnemonics;
 };
 
 }  // namespace
 
-int CheckScript(const std::string& path, const std::string& dialogName, std::ostream& out)
+int CheckScript(const std::string& path, const std::string& dialogName, std::ostream& out,
+                const CHECKSCREEN& screen)
 {
     REPORT report(path, out);
     READCHECK reading(path);
     if (!reading.Report(report))
         return CHECK_FAILED;
 
-    CHECKMETRICS metrics;
+    CHECKMETRICS metrics(screen);
     RECORDER lines;
     MODALDLG dialog(nullptr, nullptr, nullptr, path.c_str(), dialogName.c_str(), nullptr, &metrics,
                     BLOCKBUF::DefaultAllocator(), &lines);
@@ -519,7 +582,7 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
     }
     lines.Number(reading.Lines());
 
-    CHECKER checker(dialog, lines, dialogName, report);
+    CHECKER checker(dialog, lines, reading, metrics, dialogName, report);
     checker.Run();
     int loaded = 0;
     for (const READLINE& read : lines.loaded)

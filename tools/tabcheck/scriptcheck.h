@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "tools/tabcheck/checkmetrics.h"
+
 // What tabcheck's exit code says.
 const int CHECK_CLEAN = 0;     // every line is taken as written
 const int CHECK_WARNINGS = 1;  // some line is dropped, moved or changed
@@ -18,7 +20,9 @@ const int CHECK_FAILED = 2;    // no definition: no script there, or no such dia
 // TABFORM drops, moves or changes; then a summary.  When there is nothing
 // to check, the last line says why: the file is missing, a folder, a
 // device or pipe, too large or unreadable, or holds no such definition (a
-// line that comes close is named).  Returns one of the codes above.
-int CheckScript(const std::string& path, const std::string& dialogName, std::ostream& out);
+// line that comes close is named).  Whether the dialog fits is checked on
+// `screen`.  Returns one of the codes above.
+int CheckScript(const std::string& path, const std::string& dialogName, std::ostream& out,
+                const CHECKSCREEN& screen = CHECKSCREEN());
 
 #endif

@@ -1,5 +1,7 @@
 #include "tools/tabcheck/showntext.h"
 
+#include "tools/tabcheck/reporttext.h"
+
 namespace {
 
 const std::size_t LONGEST = 60;
@@ -24,6 +26,7 @@ std::string Escaped(const std::string& text)
 std::string ShownText(const std::string& text)
 {
     if (text.size() <= LONGEST)
-        return Escaped(text);
-    return Escaped(text.substr(0, CUT)) + "... (" + std::to_string(text.size()) + " characters)";
+        return ReportText(Escaped(text));
+    return ReportText(Escaped(text.substr(0, CUT))) + "... (" + std::to_string(text.size())
+           + " characters)";
 }
