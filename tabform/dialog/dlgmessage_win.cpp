@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include "tabform/dialog/dlglink.h"
+#include "tabform/dialog/itemtips_win.h"
 #include "tabform/dialog/linekinds.h"
 #include "tabform/dialog/modaldlg.h"
+#include "tabform/dialog/pathchoice_win.h"
 #include "tabform/dialog/tabdraw.h"
 #include "tabform/items/dlgitem.h"
 #include "tabform/profile/profile.h"
@@ -73,6 +75,7 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             return 1;
         }
         CenterDialog();
+        AddItemTips(*this, dialogWindow);
         HookPageKeys();
         return 1;
     case WM_COMMAND: {
@@ -82,8 +85,12 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         const int id = command.id;
         if (command.code == CBN_DROPDOWN)
             FitDropDownList(id);
-        if (DLGITEM* item = ItemOf(*this, id))
+        if (DLGITEM* item = ItemOf(*this, id)) {
+            if (command.code == BN_CLICKED
+                && ChoosePath(dialogWindow, item->PathChoice(static_cast<int16_t>(id))))
+                return 1;
             return item->Command(static_cast<int16_t>(id), command.code);
+        }
         if (id == IDOK)
             CloseDialog(0);
         else if (id == IDCANCEL)

@@ -45,8 +45,7 @@ void CHECKITEM::Load()
 {
     DYNSTR text;
     win16::SetControlText(Window(controlId), Label(text));
-    const int16_t stored = profile->GetInt(ValueKey(text), 0);
-    win16::SetCheck(Window(controlId), stored != 0);
+    win16::SetCheck(Window(controlId), StoredNumber() != 0);
 }
 
 void CHECKITEM::Save()

@@ -359,6 +359,8 @@ ACCOUNT AccountOf(const std::string& report)
     std::istringstream lines(report);
     std::smatch match;
     for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         if (std::regex_search(line, match, warning)) {
             account.named[std::stoi(match[1])] = true;
             ++account.warnings;

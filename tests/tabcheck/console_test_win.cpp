@@ -2,7 +2,7 @@
 // and a report on a script in a folder with accented letters whose tab
 // title has umlauts, read back where it is shown: from the screen buffer
 // of a console it shares with the test (written with the wide-character
-// console output), and as the bytes of a pipe (UTF-8).  Started in a
+// console output), and as the bytes of a pipe (UTF-8, CR LF line ends).  Started in a
 // console of its own, as when a script is dropped on it, it waits for a
 // key before its window closes.
 #include <windows.h>
@@ -194,7 +194,7 @@ TEST_F(ConsoleTest, AccentsAndUmlautsReadRightInAConsoleAndThroughAPipe)
     for (const std::string& line : {script + TITLE_LINE, script + LABEL_LINE}) {
         EXPECT_NE(shown.find(line), std::string::npos) << line << "\nnot in the console:\n"
                                                        << shown;
-        EXPECT_NE(piped.find(line + "\n"), std::string::npos) << line << "\nnot in:\n" << piped;
+        EXPECT_NE(piped.find(line + "\r\n"), std::string::npos) << line << "\nnot in:\n" << piped;
     }
 }
 

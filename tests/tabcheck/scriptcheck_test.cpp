@@ -15,6 +15,7 @@
 
 #include "tests/support/cp1252.h"
 #include "tests/support/notekind.h"
+#include "tools/tabcheck/reporttext.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -64,6 +65,21 @@ std::vector<CHECKCASE> Cases()
           "3: EDIT NAME: ids 5-6, page 0 \"General\"", "4: CHECK OPT: id 7, page 1 \"Options\"",
           "5: RADIO MODE: ids 8-9, page 1 \"Options\"",
           " 3 control lines loaded, 10 controls in the template, 0 warnings"}},
+        // Keys that older copies pass over are TABFORM's own: none is
+        // warned of, and a button beside a field takes an id of its own.
+        {"keys_for_defaults_hidden_and_locked_fields_paths_and_tips",
+         HEAD
+             + "EDIT|VAR=NAME|LABEL=&Name:|DEFAULT=Ann|PASSWORD=1|NUMBER=1|READONLY=0|"
+               "BROWSE=FILE|TIP=The name|GROUP=0\n"
+               "CHECK|VAR=OPT|LABEL=&Enable option|DEFAULT=1|TIP=On or off|GROUP=1\n"
+               "RADIO|VAR=MODE|LABEL=&Mode:|R0=Fast|R1=Safe|DEFAULT=1|TIP=How|GROUP=1\n"
+               "EDIT|VAR=DIR|LABEL=&Folder:|BROWSE=DIR|READONLY=1|GROUP=1\n"
+               "ENDDIALOG\n",
+         CHECK_CLEAN,
+         {"2: EDIT NAME: ids 5-7, page 0 \"General\"", "3: CHECK OPT: id 8, page 1 \"Options\"",
+          "4: RADIO MODE: ids 9-10, page 1 \"Options\"",
+          "5: EDIT DIR: ids 11-12, page 1 \"Options\"",
+          " 4 control lines loaded, 13 controls in the template, 0 warnings"}},
         {"continued_lines_keep_their_first_line_number",
          "DIALOG|VAR=TABFORM|\\\n    OK=OK\n\n; one\n   ; two \\\n; more\nEDIT|VAR=A|\\\n  "
          "LABEL=a\n"
@@ -302,6 +318,13 @@ std::vector<CHECKCASE> Cases()
          {"1: \"DIALOG|VAR=tabform\" comes close, but the keyword and the name must match "
           "exactly, letter case and blanks included",
           " no DIALOG line with VAR=TABFORM: TABFORM shows no dialog"}},
+        {"definition_swallowed_by_a_comment",
+         "; the settings \\\n" + HEAD + "CHECK|VAR=A\nENDDIALOG\n",
+         CHECK_FAILED,
+         {"2: warning: \"DIALOG|VAR=TABFORM|OK=&OK|CANCEL=&Cancel|G0=General|G1=Op... (62 "
+          "characters)\" is swallowed by the comment of line 1, which ends in a backslash: not "
+          "read",
+          " no DIALOG line with VAR=TABFORM: TABFORM shows no dialog"}},
         {"near_miss_with_blanks",
          "; the settings\n\nDIALOG |VAR= TABFORM\nENDDIALOG\n",
          CHECK_FAILED,
@@ -393,6 +416,43 @@ INSTANTIATE_TEST_SUITE_P(Script, CheckScriptTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<CHECKCASE>& info) {
     return std::string(info.param.name);
 });
+
+// The report is UTF-8 throughout, the script's texts converted from the
+// ANSI code page; a dialog's name given in UTF-8 is looked for in it.
+TEST(CheckScript, ShowsTheScriptsLettersInUtf8AndFindsANameGivenInIt)
+{
+#ifdef _WIN32
+    if (::GetACP() != 1252)
+        GTEST_SKIP() << "the ANSI code page is not 1252";
+#endif
+    EXPECT_EQ(AnsiText("Gr\xC3\xB6\xC3\x9F"
+                       "e \xE2\x82\xAC \xD0\xA4 \xFF"),
+              "Gr\xF6\xDF"
+              "e \x80 ? ?");
+    EXPECT_EQ(ReportText("Gr\xF6\xDF"
+                         "e \x80"),
+              "Gr\xC3\xB6\xC3\x9F"
+              "e \xE2\x82\xAC");
+    std::ofstream("letters.dlg", std::ios::binary)
+        << "DIALOG|VAR=Gr\xF6\xDF"
+           "e|G0=\xDC"
+           "bersicht\nCHECK|VAR=A|LABEL=\xC4rger\nENDDIALOG\n";
+    std::ostringstream out;
+    EXPECT_EQ(CheckScript("letters.dlg",
+                          AnsiText("Gr\xC3\xB6\xC3\x9F"
+                                   "e"),
+                          out),
+              CHECK_CLEAN)
+        << out.str();
+    EXPECT_NE(out.str().find("letters.dlg:1: DIALOG Gr\xC3\xB6\xC3\x9F"
+                             "e: 1 tab"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("letters.dlg:1: tab 0 \"\xC3\x9C"
+                             "bersicht\": id 3"),
+              std::string::npos)
+        << out.str();
+}
 
 // Whether the dialog fits is checked on the screen asked about: its DPI
 // gives the dialog font's base units, and so the room, and where the
@@ -561,8 +621,12 @@ TEST(CheckScript, TellsAtOnceWhyAPlaceHoldsNoScript)
     std::filesystem::create_directories("a folder.dlg");
     std::ofstream("huge.dlg", std::ios::binary) << "DIALOG|VAR=TABFORM\n";
     std::filesystem::resize_file("huge.dlg", 200'000'000);
+    std::ofstream("saved by notepad.dlg.txt") << "DIALOG|VAR=TABFORM\n";
     std::vector<PLACE> places = {
         {"no such file.dlg", "not found"},
+        {"saved by notepad.dlg",
+         "not found; beside it stands \"saved by notepad.dlg.txt\", which is not the script's "
+         "name (an extension that Windows hides, or blanks or dots at its end): rename it"},
         {"a folder.dlg", "a folder, not a file"},
         {"huge.dlg", "32767 bytes or more: TABFORM reads no script that large"},
 #ifdef _WIN32

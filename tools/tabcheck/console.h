@@ -6,7 +6,7 @@
 // Where the checker's texts go.  They are UTF-8; a Windows console gets
 // them through the wide-character console output, which shows every
 // letter whatever the console's code page, and a pipe or a file gets the
-// UTF-8 bytes as they are.
+// UTF-8 bytes, on Windows with CR LF line ends.
 
 // `utf8` to the standard output, or with `toError` to the standard error.
 void WriteOut(const std::string& utf8, bool toError = false);

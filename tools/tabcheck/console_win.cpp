@@ -34,6 +34,19 @@ void WriteConsoleText(HANDLE console, const std::wstring& text)
     }
 }
 
+// A file or a pipe gets Windows' line ends, which Notepad before Windows
+// 10 needs, as the C runtime's text mode would write them.
+std::string WithCrLf(const std::string& text)
+{
+    std::string bytes;
+    for (char ch : text) {
+        if (ch == '\n')
+            bytes += '\r';
+        bytes += ch;
+    }
+    return bytes;
+}
+
 void WriteBytes(HANDLE file, const std::string& bytes)
 {
     for (std::size_t at = 0; at < bytes.size();) {
@@ -56,7 +69,7 @@ void WriteOut(const std::string& utf8, bool toError)
     if (IsConsole(out))
         WriteConsoleText(out, Wide(utf8));
     else
-        WriteBytes(out, utf8);
+        WriteBytes(out, WithCrLf(utf8));
 }
 
 // The console's process list holds this process alone when the console

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "tabform/text/ansicodepage.h"
+#include "tabform/text/scriptencoding.h"
 
 namespace {
 
@@ -49,4 +50,27 @@ std::string ReportText(const std::string& ansiText)
             AppendUtf8(utf8, high.codePoint[byte - 0x80]);
     }
     return utf8;
+}
+
+std::string AnsiText(const std::string& utf8Text)
+{
+    std::string ansi;
+    for (std::size_t i = 0; i < utf8Text.size();) {
+        uint32_t point = 0;
+        const std::size_t length = Utf8CharAt(utf8Text.data(), utf8Text.size(), i, point);
+        char bytes[ANSI_CHAR_MAX];
+        int count = 0;
+        if (length > 0 && point < 0x80) {
+            bytes[0] = static_cast<char>(point);
+            count = 1;
+        } else if (length > 0) {
+            count = AnsiBytesOf(point, bytes);
+        }
+        if (count > 0)
+            ansi.append(bytes, static_cast<std::size_t>(count));
+        else
+            ansi += '?';
+        i += length > 0 ? length : 1;
+    }
+    return ansi;
 }

@@ -143,6 +143,7 @@ std::vector<std::string> KeysRead(const LINESTR& line, const std::string& keywor
         for (const char* key : {item->named.value, item->named.label})
             if (key)
                 keys.push_back(key);
+        keys.push_back(TIP_KEY);
         keys.push_back(PAGE_KEY);
     }
     if (kind->listPrefix) {
@@ -571,6 +572,8 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
     MODALDLG dialog(nullptr, nullptr, nullptr, path.c_str(), dialogName.c_str(), nullptr, &metrics,
                     BLOCKBUF::DefaultAllocator(), &lines);
     if (dialog.Status() == MODALDLG::NOT_FOUND) {
+        for (const UNTAKEN& line : SwallowedLines(reading.Lines(), reading.FileLines()))
+            report.Warn(line.number) << line.why << '\n';
         reading.ReportNearMiss(dialogName, report);
         report.Note(0) << "no " << DIALOG_LINE.keyword << " line with " << DIALOG_NAME_KEY << '='
                        << ShownText(dialogName) << ": TABFORM shows no dialog\n";

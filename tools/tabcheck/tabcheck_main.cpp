@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tools/tabcheck/console.h"
+#include "tools/tabcheck/reporttext.h"
 #include "tools/tabcheck/scriptcheck.h"
 
 namespace {
@@ -55,8 +56,8 @@ int Run(int argc, const char* const* argv)
         return CHECK_FAILED;
     }
     std::ostringstream report;
-    const int code =
-        CheckScript(argv[first], count == 2 ? argv[first + 1] : "TABFORM", report, screen);
+    const int code = CheckScript(argv[first], AnsiText(count == 2 ? argv[first + 1] : "TABFORM"),
+                                 report, screen);
     WriteOut(report.str());
     return code;
 }
