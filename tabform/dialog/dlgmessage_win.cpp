@@ -8,6 +8,7 @@
 #include "tabform/dialog/tabdraw.h"
 #include "tabform/items/dlgitem.h"
 #include "tabform/profile/profile.h"
+#include "tabform/text/controltext.h"
 #include "tabform/text/fields.h"
 #include "win16/command.h"
 #include "win16/dlgapi.h"
@@ -36,18 +37,19 @@ void RepaintControl(HWND control)
 }
 
 // The caption, the texts of OK and Cancel (empty when their keys are
-// absent) and the titles of the tab buttons, which DrawTab reads back.
+// absent) and the titles of the tab buttons, which DrawTab reads back;
+// each as written, a letter the code page lacks too.
 void SetTexts(const MODALDLG& dialog, HWND window, const DYNSTR& dialogLine)
 {
     DYNSTR text;
     GetField(dialogLine, DIALOG_CAPTION_KEY, text);
-    ::SetWindowTextA(window, text.Chars());
+    SetScriptText(window, text.Chars());
     GetField(dialogLine, DIALOG_OK_KEY, text);
-    win16::SetControlText(dialog.ControlWindow(IDOK), text.Chars());
+    SetScriptText(dialog.ControlWindow(IDOK), text.Chars());
     GetField(dialogLine, DIALOG_CANCEL_KEY, text);
-    win16::SetControlText(dialog.ControlWindow(IDCANCEL), text.Chars());
+    SetScriptText(dialog.ControlWindow(IDCANCEL), text.Chars());
     for (int16_t i = 0; i < dialog.TabCount(); ++i)
-        win16::SetControlText(dialog.ControlWindow(TabButtonId(i)), dialog.Tab(i).title.Chars());
+        SetScriptText(dialog.ControlWindow(TabButtonId(i)), dialog.Tab(i).title.Chars());
 }
 
 // The item that owns control `id`, or null for the dialog's own controls.

@@ -24,8 +24,7 @@ int16_t OpeningPage(int16_t stored, int16_t tabCount)
 bool RetryAfter(HWND window, const DYNSTR& problem, const DYNSTR& caption)
 {
     return ::MessageBoxW(window, Widened(problem.Chars(), CP_UTF8).c_str(),
-                         Widened(caption.Chars(), CP_ACP).c_str(),
-                         MB_RETRYCANCEL | MB_ICONEXCLAMATION)
+                         ScriptWide(caption.Chars()).c_str(), MB_RETRYCANCEL | MB_ICONEXCLAMATION)
            == IDRETRY;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tabform/layout/dialogfont.h"
 #include "tabform/layout/dlgunits.h"
+#include "tabform/text/widepath_win.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ int SCREENMETRICS::MeasurePixels(HDC screen, HFONT font, const char* text, UINT 
 {
     HGDIOBJ previous = ::SelectObject(screen, font);
     RECT bounds = {0, 0, 0, 0};
-    ::DrawTextA(screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_CENTER | drawing);
+    ::DrawTextW(screen, ScriptWide(text).c_str(), -1, &bounds,
+                DT_CALCRECT | DT_SINGLELINE | DT_CENTER | drawing);
     ::SelectObject(screen, previous);
     return bounds.right - bounds.left;
 }
@@ -146,7 +148,8 @@ int16_t SCREENMETRICS::ShownWidth(MEASURING& means, const char* text, UINT drawi
     }
     RECT bounds = {0, 0, 0, 0};
     if (means.shownBaseUnit > 0)
-        ::DrawTextA(means.screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | drawing);
+        ::DrawTextW(means.screen, ScriptWide(text).c_str(), -1, &bounds,
+                    DT_CALCRECT | DT_SINGLELINE | drawing);
     ::SelectObject(means.screen, previous);
     return ShownTextUnits(bounds.right - bounds.left, means.shownBaseUnit);
 }

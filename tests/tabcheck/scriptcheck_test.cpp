@@ -466,10 +466,10 @@ TEST_P(EncodedScriptTest, NamesTheEncodingAndEveryCharacterTheCodePageLacks)
     EXPECT_EQ(out.str(),
               path + ": read as " + GetParam().encoding + "\n" + path
                   + ":2: warning: U+0424 U+043E U+0440 U+043C U+044B are not in the ANSI code "
-                    "page: TABFORM reads '?' for each\n"
+                    "page: TABFORM shows them as written, but a key holds '?' for each\n"
                   + path
-                  + ":3: warning: U+65E5 U+672C are not in the ANSI code page: TABFORM reads '?' "
-                    "for each\n"
+                  + ":3: warning: U+65E5 U+672C are not in the ANSI code page: TABFORM shows them "
+                    "as written, but a key holds '?' for each\n"
                   + path + ":2: DIALOG TABFORM: 2 tabs, controls from id 5\n" + path
                   + ":2: tab 0 \"Fran\xE7"
                     "ais\": id 3\n"

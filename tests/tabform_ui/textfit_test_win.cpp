@@ -66,6 +66,31 @@ struct FONTS {
     }
 };
 
+// Texts are read from the controls and measured in UTF-8 and wide
+// characters, so that a letter beyond the ANSI code page counts as drawn.
+std::wstring Wide(const std::string& utf8)
+{
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(static_cast<size_t>(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
+                                                          static_cast<int>(utf8.size()), &wide[0],
+                                                          static_cast<int>(wide.size()))));
+    return wide;
+}
+
+// Entry `index` of a drop-down list, in UTF-8.
+std::string EntryUtf8(HWND list, int index)
+{
+    std::wstring entry(static_cast<size_t>(::SendMessageW(list, CB_GETLBTEXTLEN, index, 0)) + 1,
+                       L'\0');
+    entry.resize(static_cast<size_t>(
+        ::SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&entry[0]))));
+    std::string utf8(entry.size() * 3, '\0');
+    utf8.resize(static_cast<size_t>(
+        ::WideCharToMultiByte(CP_UTF8, 0, entry.data(), static_cast<int>(entry.size()), &utf8[0],
+                              static_cast<int>(utf8.size()), nullptr, nullptr)));
+    return utf8;
+}
+
 // What a one-line text takes on the screen in `font` as a control draws it
 // with DrawText and the flags `drawing` beside one line: "&" taken as the
 // mnemonic mark unless DT_NOPREFIX, a TAB expanded with DT_EXPANDTABS.
@@ -74,7 +99,7 @@ int TextPixels(HFONT font, const std::string& text, UINT drawing = 0)
     HDC screen = ::GetDC(nullptr);
     HGDIOBJ previous = ::SelectObject(screen, font);
     RECT bounds = {0, 0, 0, 0};
-    ::DrawTextA(screen, text.c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE | drawing);
+    ::DrawTextW(screen, Wide(text).c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE | drawing);
     ::SelectObject(screen, previous);
     ::ReleaseDC(nullptr, screen);
     return bounds.right - bounds.left;
@@ -87,7 +112,8 @@ int EntryPixels(HFONT font, const std::string& text)
     HDC screen = ::GetDC(nullptr);
     HGDIOBJ previous = ::SelectObject(screen, font);
     SIZE extent = {0, 0};
-    ::GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+    const std::wstring wide = Wide(text);
+    ::GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &extent);
     ::SelectObject(screen, previous);
     ::ReleaseDC(nullptr, screen);
     return extent.cx;
@@ -165,7 +191,7 @@ protected:
             const std::string kind = ClassOf(control);
             const LONG style = ::GetWindowLongA(control, GWL_STYLE);
             const int width = ClientWidth(control);
-            const std::string text = ui::Text(control);
+            const std::string text = ui::TextUtf8(control);
             auto check = [&](const std::string& shown, int needs) {
                 if (needs > width)
                     found.push_back({kind + " \"" + shown + "\"", needs, width});
@@ -180,7 +206,7 @@ protected:
                 check(text, TextPixels(fonts.control, text) + 2 + 2 + 1);
             } else if (kind == "ComboBox") {
                 for (int i = 0; i < ui::ListCount(control); ++i) {
-                    const std::string entry = ui::ListEntry(control, i);
+                    const std::string entry = EntryUtf8(control, i);
                     check(entry, EntryPixels(fonts.dialog, entry) + 4 + 3
                                      + ::GetSystemMetrics(SM_CXVSCROLL) + 2);
                 }
@@ -253,6 +279,33 @@ TEST_F(TabformTextFit, OnLongAndWideTextsEveryTextFits)
     ui::WriteTextFile(directory + "\\TABFORM.DLG", SCRIPT);
     Open("Test Form");
     ExpectEveryTextFits(3);
+}
+
+// A UTF-8 script's Cyrillic and Greek letters, which code page 1252 lacks,
+// are measured as drawn: the wide letters Ж and Щ, a tab title, a check
+// box, choices and buttons of them.
+TEST_F(TabformTextFit, OnLettersBeyondTheCodePageEveryTextFits)
+{
+    ui::WriteTextFile(
+        directory + "\\TABFORM.DLG",
+        "DIALOG|VAR=TABFORM|LABEL=Letters|OK=\xD0\x93\xD0\xBE\xD1\x82\xD0\xBE\xD0\xB2\xD0\xBE|"
+        "CANCEL=\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0|"
+        "G0=&\xD0\x96\xD0\x96\xD0\xA9\xD0\xA9 \xD0\xBB\xD0\xB8\xD1\x87\xD0\xBD\xD0\xBE\xD0\xB5|"
+        "G1=\xCE\xA9\xCE\xA9\xCE\xA9\n"
+        "EDIT|VAR=A|LABEL=&\xD0\x98\xD0\xBC\xD1\x8F \xD0\xB8 "
+        "\xD1\x84\xD0\xB0\xD0\xBC\xD0\xB8\xD0\xBB\xD0\xB8\xD1\x8F:|"
+        "WIDTH=10|GROUP=0\n"
+        "CHECK|VAR=B|LABEL=\xD0\x96\xD0\x96\xD0\x96\xD0\xA9\xD0\xA9\xD0\xA9 "
+        "\xD0\xBF\xD0\xBE\xD0\xB4\xD0\xBF\xD0\xB8\xD1\x81\xD0\xBA\xD0\xB0|GROUP=0\n"
+        "RADIO|VAR=C|LABEL=\xCE\x95\xCE\xAF\xCE\xB4\xCE\xBF\xCF\x82:|"
+        "R0=\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96|"
+        "R1=\xCE\xA8\xCE\xA8 & \xCE\xA9\xCE\xA9|GROUP=1\n"
+        "ENDDIALOG\n");
+    Open("Letters");
+    EXPECT_EQ(ui::TextUtf8(ui::Control(dialog, 3)),
+              "&\xD0\x96\xD0\x96\xD0\xA9\xD0\xA9 \xD0\xBB\xD0\xB8\xD1\x87\xD0\xBD\xD0\xBE\xD0\xB5")
+        << "the letters are shown";
+    ExpectEveryTextFits(2);
 }
 
 }  // namespace

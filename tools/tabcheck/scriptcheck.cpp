@@ -15,6 +15,7 @@
 #include "tabform/text/asciichar.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
+#include "tabform/text/scriptencoding.h"
 #include "tools/tabcheck/fieldscan.h"
 #include "tools/tabcheck/lineaccount.h"
 #include "tools/tabcheck/readcheck.h"
@@ -35,14 +36,15 @@ const int SCREEN_Y = 768;
 const int SCREEN_WIDTH = (SCREEN_X - 6) * 4 / 6;
 const int SCREEN_HEIGHT = (SCREEN_Y - 25) * 8 / 13;
 
-// The metrics of that screen, every character 4 units wide (the average).
+// The metrics of that screen, every character 4 units wide (the average),
+// a letter the code page lacks too.
 // Widths do not decide ids or pages; the sizes of the pages they give are
 // an estimate.
 class CHECKMETRICS final : public STDMETRICS {
 public:
     int16_t TextWidth(const char* text, int16_t padded) override
     {
-        return static_cast<int16_t>(4 * std::char_traits<char>::length(text) + (padded ? 4 : 0));
+        return static_cast<int16_t>(4 * Unmarked(text).size() + (padded ? 4 : 0));
     }
     int16_t DrawnTextWidth(const char* text, TEXTDRAWN) override { return TextWidth(text, 0); }
     int16_t MaxWidth() override { return ScreenWidthUnits(SCREEN_X); }
@@ -340,7 +342,7 @@ private:
         CheckNumbers(read, line, keyword);
         CheckGroup(read, line, page);
         if (kind.named.value)
-            CheckKey(read, kind.named.value, Field(line, kind.named.value));
+            CheckKey(read, kind.named.value, Unmarked(Field(line, kind.named.value).c_str()));
         CheckUnreadKeys(read, keyword);
         CheckMnemonic(read, Field(line, kind.named.label), page);
     }

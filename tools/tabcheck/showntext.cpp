@@ -1,5 +1,7 @@
 #include "tools/tabcheck/showntext.h"
 
+#include "tabform/text/scriptencoding.h"
+
 namespace {
 
 const std::size_t LONGEST = 60;
@@ -23,7 +25,10 @@ std::string Escaped(const std::string& text)
 
 std::string ShownText(const std::string& text)
 {
-    if (text.size() <= LONGEST)
-        return Escaped(text);
-    return Escaped(text.substr(0, CUT)) + "... (" + std::to_string(text.size()) + " characters)";
+    // A letter the code page lacks as a '?', as the report is in the code
+    // page; the warnings about the reading name each by its code point.
+    const std::string held = Unmarked(text.c_str());
+    if (held.size() <= LONGEST)
+        return Escaped(held);
+    return Escaped(held.substr(0, CUT)) + "... (" + std::to_string(held.size()) + " characters)";
 }
