@@ -74,6 +74,9 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             ::EndDialog(dialogWindow, 1);
             return 1;
         }
+        for (HWND control : controlWindows)
+            if (control)
+                FitFontToLetters(control);
         CenterDialog();
         HookPageKeys();
         return 1;
@@ -84,6 +87,10 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         const int id = command.id;
         if (command.code == CBN_DROPDOWN)
             FitDropDownList(id);
+        // Letters typed into an edit field, as those the field was loaded
+        // with, get a font that shows them.
+        if (command.code == EN_CHANGE && id >= 0 && id < SLOT_COUNT && controlWindows[id])
+            FitFontToLetters(controlWindows[id]);
         if (DLGITEM* item = ItemOf(*this, id))
             return item->Command(static_cast<int16_t>(id), command.code);
         if (id == IDOK)

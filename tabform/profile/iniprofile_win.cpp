@@ -215,7 +215,7 @@ std::string INIPROFILE::Refusal(const char* text, const std::string& file) const
         return "It holds a line break, which a line of " + file + " cannot hold.";
     if (wide)
         return std::string();
-    const std::string letters = IniLettersNotHeld(text);
+    const std::string letters = LettersNotHeld(text);
     return letters.empty() ? letters : LettersNotHeld(file, letters);
 }
 

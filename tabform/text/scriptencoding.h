@@ -42,6 +42,11 @@ std::size_t MarkedLetterAt(const char* text, std::size_t size);
 // `text` with each marked letter a '?', as the code page holds it.
 std::string Unmarked(const char* text);
 
+// The letters of `text` (UTF-8) that the ANSI code page cannot hold, each
+// once, in the order they first come; empty when it holds them all.  A
+// byte that forms no character counts as U+FFFD.
+std::string LettersNotHeld(const char* text);
+
 // Told of each character of a decoded text that the ANSI code page cannot
 // hold, or that the bytes do not form (U+FFFD then): `offset` is where its
 // '?', or its mark, stands in the decoded text.
