@@ -65,7 +65,7 @@ problems=$(
     allow $DIALOG $DIALOG $LAYOUT $ITEMS $PROFILE $TEXT win16
     allow tabform/main tabform/main $DIALOG $LAYOUT $ITEMS $PROFILE $TEXT win16
     allow tools/tabcheck tools/tabcheck $DIALOG $LAYOUT $PROFILE $TEXT
-    allow dlglab/lib dlglab win16
+    allow dlglab/lib dlglab dlglab/lib win16
     allow dlglab/lib/include/dlglab dlglab win16
     allow dlglab/demo dlglab/demo dlglab win16
     platform_free

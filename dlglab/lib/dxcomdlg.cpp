@@ -7,36 +7,36 @@
 #include <string>
 #include <vector>
 
+#include "dlglab/lib/dxansi_win.h"
+
 namespace {
 
 // The longest path the system's file functions take, with its terminator:
 // File Open never has to refuse a path for want of room in its own buffer.
 const DWORD longest_path = UNICODE_STRING_MAX_CHARS + 1;
 
-// The File Open dialog runs with wide characters so that the chosen path
-// arrives as the user chose it, letters outside the ANSI code page
-// included, instead of with "?" or a look-alike letter in their place.
-std::wstring widened(const char* text)
-{
-    const int size = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    std::wstring wide(size > 0 ? size : 1, L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], size);
-    wide.resize(std::wcslen(wide.c_str()));
-    return wide;
-}
+// File Open makes each folder the user browses into the process's current
+// folder, under Wine even when the user then cancels, and OFN_NOCHANGEDIR
+// does not stop that for File Open on Windows.  The caller's folder is put
+// back however the dialog ends, so that its relative paths keep their
+// meaning.
+class kept_folder {
+public:
+    kept_folder() : folder(::GetCurrentDirectoryW(0, nullptr), L'\0')
+    {
+        folder.resize(::GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), &folder[0]));
+    }
+    ~kept_folder()
+    {
+        if (!folder.empty())
+            ::SetCurrentDirectoryW(folder.c_str());
+    }
+    kept_folder(const kept_folder&) = delete;
+    kept_folder& operator=(const kept_folder&) = delete;
 
-// `path` in the ANSI code page; false when a letter has no place in it,
-// found by converting back: a replaced or best-fit letter comes back as
-// another one.
-bool narrowed(const std::wstring& path, std::string& ansi)
-{
-    const int size =
-        ::WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    ansi.assign(size > 0 ? size : 1, '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, &ansi[0], size, nullptr, nullptr);
-    ansi.resize(std::strlen(ansi.c_str()));
-    return widened(ansi.c_str()) == path;
-}
+private:
+    std::wstring folder;
+};
 
 // "DAT" of "*.DAT": the three characters after the first two of a
 // pattern of at least five; empty for a shorter pattern.
@@ -50,16 +50,17 @@ std::wstring default_extension(const char* pattern)
 }
 
 // Tells the user why the chosen path is not stored.
-void refuse(HWND owner, const wchar_t* caption, const std::wstring& path,
-            const std::wstring& reason)
+void refuse_path(HWND owner, const wchar_t* caption, const std::wstring& path,
+                 const std::wstring& reason)
 {
-    const std::wstring text =
-        L"The path\n\n" + path + L"\n\n" + reason + L" The value is left as it was.";
-    ::MessageBoxW(owner, text.c_str(), caption, MB_OK | MB_ICONEXCLAMATION);
+    refuse(owner, caption, L"path", path, reason, L"The value is left as it was.");
 }
 
 }  // namespace
 
+// The File Open dialog runs with wide characters so that the chosen path
+// arrives as the user chose it, letters outside the ANSI code page
+// included, instead of with "?" or a look-alike letter in their place.
 int get_file_name_dlg(HWND owner, const char* pattern, const char* title, char* destination,
                       int size)
 {
@@ -87,23 +88,23 @@ int get_file_name_dlg(HWND owner, const char* pattern, const char* title, char* 
     dialog.lpstrTitle = caption;
     dialog.lpstrDefExt = extension.c_str();
     dialog.Flags = 0;
-    if (!::GetOpenFileNameW(&dialog))
-        return 0;
+    {
+        const kept_folder caller_folder;
+        if (!::GetOpenFileNameW(&dialog))
+            return 0;
+    }
 
     const std::wstring path = file.data();
     std::string chosen;
     if (!narrowed(path, chosen)) {
-        refuse(owner, caption, path,
-               L"has letters that this value cannot hold: they are outside its character set, "
-               L"code page "
-                   + std::to_wstring(::GetACP()) + L".");
+        refuse_path(owner, caption, path, outside_code_page());
         return 0;
     }
     if (chosen.size() > static_cast<size_t>(size - 1)) {
-        refuse(owner, caption, path,
-               L"is " + std::to_wstring(chosen.size())
-                   + L" characters long; this value holds a path of at most "
-                   + std::to_wstring(size - 1) + L" characters.");
+        refuse_path(owner, caption, path,
+                    L"is " + std::to_wstring(chosen.size())
+                        + L" characters long; this value holds a path of at most "
+                        + std::to_wstring(size - 1) + L" characters.");
         return 0;
     }
     std::memcpy(destination, chosen.c_str(), chosen.size() + 1);

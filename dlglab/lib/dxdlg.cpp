@@ -2,7 +2,9 @@
 #include "dlglab/dxdlg.h"
 
 #include <cstring>
+#include <string>
 
+#include "dlglab/lib/dxansi_win.h"
 #include "win16/command.h"
 
 HINSTANCE gdlg_instance = nullptr;
@@ -129,11 +131,36 @@ BOOL tinput_dialog::respond_wm_initdialog()
     return tdialog::respond_wm_initdialog();
 }
 
+namespace {
+
+// The text of a control whatever its letters.
+std::wstring wide_text(HWND control)
+{
+    std::wstring text(::GetWindowTextLengthW(control) + 1, L'\0');
+    text.resize(::GetWindowTextW(control, &text[0], static_cast<int>(text.size())));
+    return text;
+}
+
+}  // namespace
+
 BOOL tinput_dialog::respond_wm_command(uint16_t id, int32_t lParam)
 {
-    // OK reads at most 79 characters; Cancel keeps the initial text.
-    if (id == IDOK)
+    if (id == IDOK) {
+        // The edit field holds letters that the text's code page may not:
+        // such an entry is refused, not stored with "?" in their place,
+        // and the prompt stays open on it.
+        HWND edit = ::GetDlgItem(hwnd, edit_id);
+        const std::wstring entry = wide_text(edit);
+        std::string ansi;
+        if (!narrowed(entry, ansi)) {
+            refuse(hwnd, widened(caption).c_str(), L"text", entry, outside_code_page(),
+                   L"Change them, or cancel to leave the value as it was.");
+            ::SetFocus(edit);
+            return 1;
+        }
+        // OK reads at most 79 characters; Cancel keeps the initial text.
         ::GetDlgItemTextA(hwnd, edit_id, text, 80);
+    }
     return tdialog::respond_wm_command(id, lParam);
 }
 

@@ -131,7 +131,30 @@ BOOL tdata_list_dialog::respond_wm_command(uint16_t id, int32_t lParam)
 
 int tdata_list_dialog::exec_dialog()
 {
-    return exec_as_current(this_data_list_dialog, this, TDATA_LIST_DIALOG_PROC);
+    // The list box takes no F2 of its own, and the dialog manager's loop
+    // shows each of its messages to the thread's message filters first.
+    HHOOK filter =
+        ::SetWindowsHookExA(WH_MSGFILTER, edit_key_filter, nullptr, ::GetCurrentThreadId());
+    const int run = exec_as_current(this_data_list_dialog, this, TDATA_LIST_DIALOG_PROC);
+    if (filter)
+        ::UnhookWindowsHookEx(filter);
+    return run;
+}
+
+LRESULT CALLBACK tdata_list_dialog::edit_key_filter(int code, WPARAM wParam, LPARAM lParam)
+{
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    const tdata_list_dialog* running = this_data_list_dialog;
+    if (code == MSGF_DIALOGBOX && message->message == WM_KEYDOWN && message->wParam == VK_F2
+        && running && running->hwnd && message->hwnd == ::GetDlgItem(running->hwnd, list_box_id)) {
+        // Posted, as the list box's own notification reaches the dialog
+        // from its message loop: the editor opens from there, not from
+        // inside this filter.
+        ::PostMessageA(running->hwnd, WM_COMMAND, MAKEWPARAM(list_box_id, LBN_DBLCLK),
+                       reinterpret_cast<LPARAM>(message->hwnd));
+        return 1;
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 const char* tdata_list_dialog::get_item_string(int16_t position)

@@ -28,17 +28,28 @@ bool RetryAfter(HWND window, const DYNSTR& problem, const DYNSTR& caption)
            == IDRETRY;
 }
 
+// What a pass that succeeded found and kept for the user, if anything.
+void TellNotice(HWND window, const DYNSTR& notice, const DYNSTR& caption)
+{
+    if (notice.Length() > 0)
+        ::MessageBoxW(window, Widened(notice.Chars(), CP_UTF8).c_str(),
+                      Widened(caption.Chars(), CP_ACP).c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
 }  // namespace
 
 bool MODALDLG::LoadValues()
 {
     // Defaults in place of stored values that could not be read would be
     // written over them on OK: the user retries or leaves.
-    for (DYNSTR problem; !profile->BeginLoad(problem);) {
+    DYNSTR problem;
+    while (!profile->BeginLoad(problem)) {
         problem.Append("\n\nRetry when the file is free, or Cancel to close without saving.");
         if (!RetryAfter(dialogWindow, problem, dialogName))
             return false;
+        problem.Assign("");
     }
+    TellNotice(dialogWindow, problem, dialogName);
     for (const ITEMENTRY& entry : Items())
         entry.item->Attach(controlWindows);
     currentTab = -1;
@@ -57,8 +68,10 @@ bool MODALDLG::SaveValues()
             entry.item->Save();
         profile->WriteInt(dialogName.Chars(), currentTab);
         DYNSTR problem;
-        if (profile->EndSave(problem))
+        if (profile->EndSave(problem)) {
+            TellNotice(dialogWindow, problem, dialogName);
             return true;
+        }
         problem.Append("\n\nNothing was saved. Retry when the file or the disk is free, or Cancel"
                        " to go back to the dialog with what you entered.");
         if (!RetryAfter(dialogWindow, problem, dialogName))

@@ -167,7 +167,8 @@ int16_t SCREENMETRICS::ShownWidth(MEASURING& means, const char* text, UINT drawi
 
 HFONT SCREENMETRICS::CreateShownFont(HDC screen)
 {
-    const int height = ::MulDiv(DIALOG_FONT_POINTS, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
+    const int height =
+        ::MulDiv(DIALOG_FONT_POINTS, dpi ? dpi : ::GetDeviceCaps(screen, LOGPIXELSY), 72);
     return ::CreateFontA(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_DONTCARE,
                          DIALOG_FONT_FACE);

@@ -16,7 +16,9 @@
 // beginning, and freed at its end.
 class SCREENMETRICS final : public STDMETRICS {
 public:
-    SCREENMETRICS() = default;
+    // `dpi`: the dots per inch that the shown font is made for; 0, the
+    // screen's own (a script checker asks about other screens).
+    explicit SCREENMETRICS(int dpi = 0) : dpi(dpi) {}
     ~SCREENMETRICS();
     SCREENMETRICS(const SCREENMETRICS&) = delete;
     SCREENMETRICS& operator=(const SCREENMETRICS&) = delete;
@@ -57,6 +59,7 @@ private:
     // units of the running dialog; 0 when it cannot be measured.
     int16_t ShownWidth(MEASURING& means, const char* text, UINT drawing);
 
+    int dpi;
     MEASURING loading;
     SIZE loadingScreen = {0, 0};  // in pixels, asked for when the loading began
     int loadingDepth = 0;

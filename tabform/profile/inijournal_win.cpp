@@ -1,36 +1,37 @@
 #include "tabform/profile/inijournal_win.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
+#include "tabform/profile/inicut.h"
+#include "tabform/profile/privatefile_win.h"
+#include "tabform/profile/sha256.h"
 #include "tabform/text/widepath_win.h"
 
 namespace {
 
-const char JOURNAL_TAG[] = ".~tabform-";
-const char MAGIC[16] = "TABFORM journal";
-const std::size_t HEAD_SIZE = sizeof MAGIC + 5 * sizeof(uint32_t);
+const char TAG[] = ".~tabform-";
+const std::size_t DIGITS = 16;
+const char KEPT_SUFFIX[] = ".not-applied";
+const char MAGIC[16] = {'T', 'A', 'B', 'F', 'O', 'R', 'M', ' ',
+                        'r', 'e', 'p', 'a', 'i', 'r', ' ', '2'};
+const uint32_t REVERT = 1;
 
 struct JOURNALHEAD {
     uint32_t volume = 0;
     uint32_t indexHigh = 0;
     uint32_t indexLow = 0;
-    uint32_t length = 0;
-    uint32_t checksum = 0;
+    uint32_t flags = 0;
+    uint64_t beforeLength = 0;
+    uint64_t afterLength = 0;
+    SHA256DIGEST beforeDigest = {};
+    SHA256DIGEST afterDigest = {};
 };
 
-// FNV-1a.
-uint32_t Checksum(const char* bytes, std::size_t length)
-{
-    uint32_t hash = 2166136261u;
-    for (std::size_t i = 0; i < length; ++i)
-        hash = (hash ^ static_cast<unsigned char>(bytes[i])) * 16777619u;
-    return hash;
-}
+const std::size_t FLAGS_AT = sizeof MAGIC + 3 * sizeof(uint32_t);
+const std::size_t HEAD_SIZE = sizeof MAGIC + 4 * sizeof(uint32_t) + 2 * sizeof(uint64_t) + 2 * 32;
 
 bool Identify(HANDLE file, JOURNALHEAD& head)
 {
@@ -48,43 +49,49 @@ bool SameFile(const JOURNALHEAD& a, const JOURNALHEAD& b)
     return a.volume == b.volume && a.indexHigh == b.indexHigh && a.indexLow == b.indexLow;
 }
 
+// Calls `visit` with each field of the header after its magic, in the
+// order they are written.
+template <typename HEAD, typename VISIT>
+void EachField(HEAD& head, VISIT visit)
+{
+    visit(head.volume);
+    visit(head.indexHigh);
+    visit(head.indexLow);
+    visit(head.flags);
+    visit(head.beforeLength);
+    visit(head.afterLength);
+    visit(head.beforeDigest);
+    visit(head.afterDigest);
+}
+
 std::string HeadBytes(const JOURNALHEAD& head)
 {
-    const uint32_t fields[] = {head.volume, head.indexHigh, head.indexLow, head.length,
-                               head.checksum};
     std::string bytes(MAGIC, sizeof MAGIC);
-    bytes.append(reinterpret_cast<const char*>(fields), sizeof fields);
+    EachField(head, [&](const auto& field) {
+        bytes.append(reinterpret_cast<const char*>(&field), sizeof field);
+    });
     return bytes;
 }
 
-// False when `bytes` begins with no header of a checked copy.
+// False when `bytes` (HEAD_SIZE of them) are no header of a repair copy.
 bool ParseHead(const std::string& bytes, JOURNALHEAD& head)
 {
-    if (bytes.size() < HEAD_SIZE || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0)
+    if (bytes.size() != HEAD_SIZE || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0)
         return false;
-    uint32_t fields[5];
-    std::memcpy(fields, bytes.data() + sizeof MAGIC, sizeof fields);
-    head.volume = fields[0];
-    head.indexHigh = fields[1];
-    head.indexLow = fields[2];
-    head.length = fields[3];
-    head.checksum = fields[4];
+    const char* at = bytes.data() + sizeof MAGIC;
+    EachField(head, [&](auto& field) {
+        std::memcpy(&field, at, sizeof field);
+        at += sizeof field;
+    });
     return true;
 }
 
 // A copy cut short before its header was whole holds nothing but the
-// start of the header (often nothing at all): no file of anyone's.
+// start of the header (often nothing at all).
 bool IsHeadCutShort(const std::string& bytes)
 {
     return bytes.size() < HEAD_SIZE
-           && std::memcmp(bytes.data(), MAGIC, std::min(bytes.size(), sizeof MAGIC)) == 0
-           && (bytes.size() <= sizeof MAGIC);
-}
-
-bool IsWhole(const std::string& bytes, const JOURNALHEAD& head)
-{
-    return bytes.size() == HEAD_SIZE + head.length
-           && Checksum(bytes.data() + HEAD_SIZE, head.length) == head.checksum;
+           && std::memcmp(bytes.data(), MAGIC, std::min(bytes.size(), sizeof MAGIC)) == 0;
 }
 
 // 64 bits that no two saves share: the moment, the process and thread,
@@ -100,13 +107,6 @@ uint64_t DrawNumber()
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
     return x ^ (x >> 31);
-}
-
-std::string JournalPath(const char* iniPath)
-{
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(DrawNumber()));
-    return std::string(iniPath) + JOURNAL_TAG + digits;
 }
 
 DWORD WriteAll(HANDLE file, const std::string& bytes)
@@ -126,10 +126,31 @@ DWORD WriteAll(HANDLE file, const std::string& bytes)
     return 0;
 }
 
-DWORD Rewind(HANDLE file)
+DWORD Seek(HANDLE file, uint64_t offset)
 {
-    LARGE_INTEGER start = {};
-    return ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) ? 0 : ::GetLastError();
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    return ::SetFilePointerEx(file, at, nullptr, FILE_BEGIN) ? 0 : ::GetLastError();
+}
+
+// `length` bytes of `file` from `offset`; fewer where the file ends.
+DWORD ReadPart(HANDLE file, uint64_t offset, uint64_t length, std::string& bytes)
+{
+    bytes.clear();
+    if (DWORD error = Seek(file, offset))
+        return error;
+    char block[65536];
+    while (bytes.size() < length) {
+        const uint64_t left = length - bytes.size();
+        DWORD read = 0;
+        if (!::ReadFile(file, block, left < sizeof block ? static_cast<DWORD>(left) : sizeof block,
+                        &read, nullptr))
+            return ::GetLastError();
+        if (read == 0)
+            break;
+        bytes.append(block, read);
+    }
+    return 0;
 }
 
 void Delete(HANDLE file)
@@ -150,37 +171,20 @@ std::string NameOf(const std::string& path)
     return path.substr(FolderOf(path).size());
 }
 
-// The INI's name, the tag and exactly 16 lowercase hexadecimal digits.
-bool IsJournalName(const std::string& name, const char* iniPath)
+// The INI's name, the tag, exactly 16 lowercase hexadecimal digits and `suffix`.
+bool IsDrawnName(const std::string& name, const char* iniPath, const char* suffix)
 {
-    const std::string start = NameOf(iniPath) + JOURNAL_TAG;
-    if (name.size() != start.size() + 16
-        || lstrcmpiA(name.substr(0, start.size()).c_str(), start.c_str()) != 0)
+    const std::string start = NameOf(iniPath) + TAG;
+    const std::size_t suffixLength = std::strlen(suffix);
+    if (name.size() != start.size() + DIGITS + suffixLength
+        || lstrcmpiA(name.substr(0, start.size()).c_str(), start.c_str()) != 0
+        || lstrcmpiA(name.substr(start.size() + DIGITS).c_str(), suffix) != 0)
         return false;
-    for (std::size_t i = start.size(); i < name.size(); ++i)
+    for (std::size_t i = start.size(); i < start.size() + DIGITS; ++i)
         if (!std::isxdigit(static_cast<unsigned char>(name[i]))
             || std::isupper(static_cast<unsigned char>(name[i])))
             return false;
     return true;
-}
-
-std::vector<std::string> LeftCopies(const char* iniPath)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAW found;
-    const std::wstring pattern = WidePath((std::string(iniPath) + JOURNAL_TAG + "*").c_str());
-    HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;  // none, or a folder that cannot be listed
-    do {
-        if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
-            continue;
-        const std::string name = Utf8Text(found.cFileName, lstrlenW(found.cFileName));
-        if (IsJournalName(name, iniPath))
-            names.push_back(FolderOf(iniPath) + name);
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
-    return names;
 }
 
 std::wstring FinalPath(HANDLE handle)
@@ -190,12 +194,114 @@ std::wstring FinalPath(HANDLE handle)
     return length > 0 && length < 4096 ? std::wstring(path, length) : std::wstring();
 }
 
-// True when `copy` was opened as the file it is, in the folder of
-// `copyPath`, not through a link to a file elsewhere (which Wine follows
-// even when asked not to).
-bool IsFileItself(HANDLE copy, const std::string& copyPath)
+bool IsWholeBody(const std::string& body, const JOURNALHEAD& head)
 {
-    HANDLE folder = ::CreateFileW(WidePath(FolderOf(copyPath).c_str()).c_str(), 0,
+    return body.size() == head.beforeLength + head.afterLength
+           && Sha256(body.data(), head.beforeLength) == head.beforeDigest
+           && Sha256(body.data() + head.beforeLength, head.afterLength) == head.afterDigest;
+}
+
+// Keeps the copy at `copyPath` under a name that says it was not applied.
+void KeepUnapplied(const std::string& copyPath, std::vector<std::string>& kept)
+{
+    const std::string keptPath = copyPath + KEPT_SUFFIX;
+    if (::MoveFileExW(WidePath(copyPath.c_str()).c_str(), WidePath(keptPath.c_str()).c_str(), 0))
+        kept.push_back(keptPath);
+}
+
+enum class LEFTCOPY { OTHERS, DONE, CUT_SHORT, UNFIT };
+
+// What the copy `copy` (opened, trusted) tells of `ini`, with the file
+// written where it holds a cut of the copy's save.
+LEFTCOPY Apply(HANDLE copy, HANDLE ini, const JOURNALHEAD& iniHead, DWORD& error)
+{
+    std::string headBytes;
+    JOURNALHEAD head;
+    if ((error = ReadPart(copy, 0, HEAD_SIZE, headBytes)) != 0)
+        return LEFTCOPY::OTHERS;
+    if (IsHeadCutShort(headBytes))
+        return LEFTCOPY::CUT_SHORT;
+    if (!ParseHead(headBytes, head) || !SameFile(head, iniHead))
+        return LEFTCOPY::OTHERS;
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(copy, &size))
+        return LEFTCOPY::OTHERS;
+    const uint64_t bodySize = static_cast<uint64_t>(size.QuadPart) - HEAD_SIZE;
+    // Shorter than its header says: cut short while it was written, before
+    // the file was touched.  Longer: no copy of this program's.
+    if (head.beforeLength > bodySize || head.afterLength > bodySize - head.beforeLength)
+        return LEFTCOPY::CUT_SHORT;
+    if (head.beforeLength + head.afterLength != bodySize)
+        return LEFTCOPY::OTHERS;
+    std::string body, file;
+    if ((error = ReadPart(copy, HEAD_SIZE, bodySize, body)) != 0)
+        return LEFTCOPY::OTHERS;
+    if (!IsWholeBody(body, head))
+        return LEFTCOPY::UNFIT;
+    if ((error = ReadWhole(ini, file)) != 0)
+        return LEFTCOPY::OTHERS;
+    const std::string before = body.substr(0, head.beforeLength);
+    const std::string after = body.substr(head.beforeLength);
+    const std::string& target = (head.flags & REVERT) ? before : after;
+    if (file == target)
+        return LEFTCOPY::DONE;
+    if (!IsCutOfSave(file, before, after))
+        return LEFTCOPY::UNFIT;
+    error = WriteInPlace(ini, target);
+    return error ? LEFTCOPY::OTHERS : LEFTCOPY::DONE;
+}
+
+DWORD CompleteLeftSave(const std::string& copyPath, HANDLE ini, const JOURNALHEAD& iniHead,
+                       std::vector<std::string>& kept)
+{
+    HANDLE copy = ::CreateFileW(WidePath(copyPath.c_str()).c_str(), GENERIC_READ | DELETE,
+                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (copy == INVALID_HANDLE_VALUE)
+        return 0;
+    DWORD error = 0;
+    LEFTCOPY found = LEFTCOPY::OTHERS;
+    if (IsFileItself(copy, copyPath) && IsTrustedBeside(copy, ini))
+        found = Apply(copy, ini, iniHead, error);
+    if (found == LEFTCOPY::DONE || found == LEFTCOPY::CUT_SHORT)
+        Delete(copy);
+    ::CloseHandle(copy);
+    if (found == LEFTCOPY::UNFIT)
+        KeepUnapplied(copyPath, kept);
+    return error;
+}
+
+}  // namespace
+
+std::string DrawnPathBeside(const char* iniPath, const char* suffix)
+{
+    char digits[DIGITS + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(DrawNumber()));
+    return std::string(iniPath) + TAG + digits + suffix;
+}
+
+std::vector<std::string> DrawnFilesBeside(const char* iniPath, const char* suffix)
+{
+    std::vector<std::string> paths;
+    WIN32_FIND_DATAW found;
+    const std::wstring pattern = WidePath((std::string(iniPath) + TAG + "*").c_str());
+    HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return paths;  // none, or a folder that cannot be listed
+    do {
+        if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+            continue;
+        const std::string name = Utf8Text(found.cFileName, lstrlenW(found.cFileName));
+        if (IsDrawnName(name, iniPath, suffix))
+            paths.push_back(FolderOf(iniPath) + name);
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return paths;
+}
+
+bool IsFileItself(HANDLE file, const std::string& path)
+{
+    HANDLE folder = ::CreateFileW(WidePath(FolderOf(path).c_str()).c_str(), 0,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (folder == INVALID_HANDLE_VALUE)
@@ -206,38 +312,11 @@ bool IsFileItself(HANDLE copy, const std::string& copyPath)
         return false;
     if (expected.back() != L'\\')
         expected += L'\\';
-    const std::string name = NameOf(copyPath);
+    const std::string name = NameOf(path);
     expected += WidePath(name.c_str());
-    const std::wstring found = FinalPath(copy);
+    const std::wstring found = FinalPath(file);
     return !found.empty() && lstrcmpiW(found.c_str(), expected.c_str()) == 0;
 }
-
-// Completes the save that the file `copyPath` tells of, if it is a
-// checked copy of `ini`, and removes it.
-DWORD CompleteLeftSave(const std::string& copyPath, HANDLE ini, const JOURNALHEAD& iniHead)
-{
-    HANDLE copy = ::CreateFileW(WidePath(copyPath.c_str()).c_str(), GENERIC_READ | DELETE,
-                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (copy == INVALID_HANDLE_VALUE)
-        return 0;
-    std::string bytes;
-    JOURNALHEAD head;
-    DWORD error = 0;
-    if (!IsFileItself(copy, copyPath) || ReadWhole(copy, bytes) != 0) {
-    } else if (ParseHead(bytes, head)) {
-        if (SameFile(head, iniHead) && IsWhole(bytes, head))
-            error = WriteInPlace(ini, bytes.substr(HEAD_SIZE));
-        if (!error && SameFile(head, iniHead))
-            Delete(copy);
-    } else if (IsHeadCutShort(bytes)) {
-        Delete(copy);
-    }
-    ::CloseHandle(copy);
-    return error;
-}
-
-}  // namespace
 
 bool RemoveFileItself(const std::string& path)
 {
@@ -256,7 +335,7 @@ bool RemoveFileItself(const std::string& path)
 DWORD ReadWhole(HANDLE file, std::string& bytes)
 {
     bytes.clear();
-    if (DWORD error = Rewind(file))
+    if (DWORD error = Seek(file, 0))
         return error;
     char block[65536];
     for (DWORD read = 0;; bytes.append(block, read)) {
@@ -269,7 +348,7 @@ DWORD ReadWhole(HANDLE file, std::string& bytes)
 
 DWORD WriteInPlace(HANDLE file, const std::string& bytes)
 {
-    DWORD error = Rewind(file);
+    DWORD error = Seek(file, 0);
     if (!error)
         error = WriteAll(file, bytes);
     if (!error && !::SetEndOfFile(file))
@@ -279,24 +358,26 @@ DWORD WriteInPlace(HANDLE file, const std::string& bytes)
     return error;
 }
 
-DWORD WriteJournal(const char* iniPath, HANDLE ini, const std::string& bytes, HANDLE& journal)
+DWORD WriteJournal(const char* iniPath, HANDLE ini, const std::string& before,
+                   const std::string& after, HANDLE& journal)
 {
     journal = INVALID_HANDLE_VALUE;
     JOURNALHEAD head;
     if (!Identify(ini, head))
         return ::GetLastError();
-    head.length = static_cast<uint32_t>(bytes.size());
-    head.checksum = Checksum(bytes.data(), bytes.size());
+    head.beforeLength = before.size();
+    head.afterLength = after.size();
+    head.beforeDigest = Sha256(before.data(), before.size());
+    head.afterDigest = Sha256(after.data(), after.size());
     // A drawn name that is taken is drawn again.
     for (int tries = 0; journal == INVALID_HANDLE_VALUE; ++tries) {
-        journal = ::CreateFileW(WidePath(JournalPath(iniPath).c_str()).c_str(),
-                                GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+        journal =
+            CreatePrivateFile(DrawnPathBeside(iniPath, ""), GENERIC_READ | GENERIC_WRITE | DELETE);
         if (journal == INVALID_HANDLE_VALUE && (::GetLastError() != ERROR_FILE_EXISTS || tries > 8))
             return ::GetLastError();
     }
     // One write: a copy cut short still begins with its header.
-    DWORD error = WriteAll(journal, HeadBytes(head) + bytes);
+    DWORD error = WriteAll(journal, HeadBytes(head) + before + after);
     if (!error && !::FlushFileBuffers(journal))
         error = ::GetLastError();
     if (error) {
@@ -314,14 +395,29 @@ void DropJournal(HANDLE journal)
     ::CloseHandle(journal);
 }
 
-DWORD CompleteLeftSaves(const char* iniPath, HANDLE ini)
+void RevertJournal(HANDLE journal)
+{
+    if (journal == INVALID_HANDLE_VALUE)
+        return;
+    const uint32_t flags = REVERT;
+    DWORD written = 0;
+    const bool marked = Seek(journal, FLAGS_AT) == 0
+                        && ::WriteFile(journal, &flags, sizeof flags, &written, nullptr)
+                        && written == sizeof flags && ::FlushFileBuffers(journal);
+    if (marked)
+        ::CloseHandle(journal);
+    else
+        DropJournal(journal);
+}
+
+DWORD CompleteLeftSaves(const char* iniPath, HANDLE ini, std::vector<std::string>& kept)
 {
     JOURNALHEAD iniHead;
     if (!Identify(ini, iniHead))
         return 0;
     DWORD error = 0;
-    for (const std::string& copy : LeftCopies(iniPath))
+    for (const std::string& copy : DrawnFilesBeside(iniPath, ""))
         if (!error)
-            error = CompleteLeftSave(copy, ini, iniHead);
+            error = CompleteLeftSave(copy, ini, iniHead, kept);
     return error;
 }

@@ -35,13 +35,14 @@ DWORD CheckAttributes(const std::wstring& path, bool forWriting)
     return 0;
 }
 
+// One try; false with ERROR_LOCK_VIOLATION when another writer has it.
+bool TryLock(HANDLE file);
+
 HANDLE Open(const std::wstring& path, DWORD access, DWORD disposition)
 {
-    return ::CreateFileW(path.c_str(), access, SHARE_ALL, nullptr, disposition,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    return INILOCK::Open(path, access, disposition);
 }
 
-// One try; false with ERROR_LOCK_VIOLATION when another writer has it.
 bool TryLock(HANDLE file)
 {
     OVERLAPPED at = {};
@@ -76,14 +77,50 @@ DWORD WaitForLock(HANDLE file)
     }
 }
 
+// True when `path` names the open file `file` (not one put in its place
+// by a rename since it was opened).
+bool NamesFile(const std::wstring& path, HANDLE file)
+{
+    HANDLE named = Open(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
+    if (named == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION a, b;
+    const bool same = ::GetFileInformationByHandle(named, &a)
+                      && ::GetFileInformationByHandle(file, &b)
+                      && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber
+                      && a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    ::CloseHandle(named);
+    return same;
+}
+
+// How often a file replaced while its lock was awaited is opened again.
+const int REOPENINGS = 64;
+
 }  // namespace
 
 DWORD INILOCK::Acquire(const char* path, bool creating)
 {
-    Release();
     const std::wstring widePath = WidePath(path);
     if (widePath.empty())
         return ERROR_INVALID_NAME;
+    // A save may replace the file by a rename (another copy's, or another
+    // program's) while the lock is awaited: the lock of the file that was
+    // opened then guards nothing, and the file the path names now is
+    // opened and locked in its turn.
+    for (int opened = 0;; ++opened) {
+        const DWORD error = AcquireOnce(widePath, creating);
+        if (error || file == INVALID_HANDLE_VALUE || NamesFile(widePath, file))
+            return error;
+        if (opened == REOPENINGS) {
+            Release();
+            return ERROR_TIMEOUT;
+        }
+    }
+}
+
+DWORD INILOCK::AcquireOnce(const std::wstring& widePath, bool creating)
+{
+    Release();
     if (DWORD refused = CheckAttributes(widePath, creating))
         return refused;
     file = Open(widePath, GENERIC_READ | GENERIC_WRITE, creating ? OPEN_ALWAYS : OPEN_EXISTING);
@@ -114,6 +151,23 @@ void INILOCK::Release()
     file = INVALID_HANDLE_VALUE;
     writable = false;
     locked = false;
+}
+
+HANDLE INILOCK::Open(const std::wstring& path, DWORD access, DWORD disposition)
+{
+    return ::CreateFileW(path.c_str(), access, SHARE_ALL, nullptr, disposition,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+DWORD INILOCK::MoveTo(HANDLE newFile)
+{
+    if (!TryLock(newFile))
+        return ::GetLastError();
+    Release();
+    file = newFile;
+    writable = true;
+    locked = true;
+    return 0;
 }
 
 DWORD INILOCK::Wait()

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 // Makes the passes of all writers of one INI file come one after the
 // other: a byte-range lock on the file itself, which every copy of the
 // program reaches whatever path it takes to the file (another drive
@@ -11,9 +13,9 @@
 // lock on the Unix file).  The file itself and not a file beside it, so
 // the lock needs nothing of its folder: it works in a folder that cannot
 // be written or listed.  The locked byte lies far beyond any INI file's
-// end, so the lock keeps no one from reading or writing the file: a save
-// writes the file in place and never replaces it, so every copy keeps
-// locking the same file.
+// end, so the lock keeps no one from reading or writing the file.  A save
+// that replaces the file by a rename leaves the lock on the file it
+// replaced: a lock is held only once the path still names the locked file.
 //
 // While it waits, the thread's windows are kept painted and answer what is
 // sent to them; input waits in the queue until the lock is held or the
@@ -39,12 +41,22 @@ public:
     HANDLE File() const { return file; }
     bool Writable() const { return writable; }
 
+    // Locks the open file `newFile`, which no one else knows yet, and lets
+    // the file locked so far go: the lock moves to the file that is to
+    // replace it.  0, or the error (then nothing changed).
+    DWORD MoveTo(HANDLE newFile);
+
+    // Opens `path` as the lock opens its file (shared for all).
+    static HANDLE Open(const std::wstring& path, DWORD access, DWORD disposition);
+
     // How long Acquire waits for a lock another writer keeps, in ms: short,
     // since the user is asked whether to wait longer.  Tests shorten it.
     static DWORD Wait();
     static void SetWait(DWORD ms);
 
 private:
+    DWORD AcquireOnce(const std::wstring& widePath, bool creating);
+
     HANDLE file = INVALID_HANDLE_VALUE;
     bool writable = false;
     bool locked = false;

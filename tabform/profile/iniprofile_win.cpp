@@ -15,8 +15,8 @@
 #include "tabform/text/scriptencoding.h"
 
 // One load or save pass: the file's lock (which keeps the file open), the
-// scratch copy a load pass reads, the keys used so far, and the writes
-// gathered for the end.
+// scratch copy a load pass reads, the keys used so far, the writes gathered for
+// the end, and the repair copies the pass kept since they did not fit.
 struct INIPASS {
     bool saving = false;
     bool noFile = false;  // a load pass that found no file to read
@@ -24,6 +24,7 @@ struct INIPASS {
     INISCRATCH scratch;
     std::vector<std::string> keys;
     std::vector<INIWRITE> writes;
+    std::vector<std::string> kept;
     std::string refusal;  // why the first value the file cannot keep was refused
 };
 
@@ -41,6 +42,19 @@ const int16_t FIRST_READ_SIZE = 80;
 void SetProblem(DYNSTR& problem, const char* what, const char* path, const std::string& reason)
 {
     problem.Assign(what).Append(path).Append(":\n").Append(reason.c_str());
+}
+
+// What the user is told of repair copies that were kept, not applied.
+void TellKept(DYNSTR& notice, const char* path, const std::vector<std::string>& kept)
+{
+    if (kept.empty())
+        return;
+    notice.Assign("A save of ")
+        .Append(path)
+        .Append(" that was cut short earlier was not completed, since the file has changed"
+                " since then. What that save was to write is kept in:");
+    for (const std::string& copy : kept)
+        notice.Append("\n").Append(copy.c_str());
 }
 
 // How to keep letters the code page lacks, for every message that refuses them.
@@ -156,7 +170,7 @@ const char* INIPROFILE::GetString(const char* key, DYNSTR& value)
     if (!TakesKey(key) || (ReadsNoFile() && value.Length() == 0))
         return value.Chars();
     if (ReadsNoFile() && pass->scratch.Path().empty())
-        pass->scratch.Create(std::string());
+        pass->scratch.Create(std::string(), iniPath.Chars());
     const std::string defaultText = value.Chars();
     const bool read = ReadGrowing(value, FIRST_READ_SIZE, [&](char* buffer, int16_t size) {
         return PrivateProfile().GetString(section.Chars(), key, value.Chars(), buffer, size,
@@ -237,7 +251,7 @@ int16_t INIPROFILE::BeginLoad(DYNSTR& problem)
     }
     DWORD error = pass->lock.Acquire(iniPath.Chars(), false);
     if (!error)
-        error = PrepareIniForReading(pass->lock, iniPath.Chars(), pass->scratch);
+        error = PrepareIniForReading(pass->lock, iniPath.Chars(), pass->scratch, pass->kept);
     SCRIPTENCODING encoding = ENCODING_ANSI;
     if (!error && pass->lock.File() != INVALID_HANDLE_VALUE)
         error = EncodingOf(pass->lock.File(), encoding);
@@ -250,6 +264,7 @@ int16_t INIPROFILE::BeginLoad(DYNSTR& problem)
     if (!error) {
         pass->noFile = pass->lock.File() == INVALID_HANDLE_VALUE;
         wide = encoding == ENCODING_UTF16LE;
+        TellKept(problem, iniPath.Chars(), pass->kept);
         return 1;
     }
     EndPass();
@@ -284,12 +299,22 @@ int16_t INIPROFILE::EndSave(DYNSTR& problem)
         EndPass();
         return 0;
     }
+    std::vector<std::string> kept;
     DWORD error = pass->lock.Acquire(iniPath.Chars(), true);
     if (!error)
-        error = SaveIniValues(pass->lock, iniPath.Chars(), section.Chars(), pass->writes);
+        error =
+            SaveIniValues(pass->lock, iniPath.Chars(), section.Chars(), pass->writes, true, kept);
+    if (error == INI_LOCK_LET_GO) {
+        error = pass->lock.Acquire(iniPath.Chars(), true);
+        if (!error)
+            error = SaveIniValues(pass->lock, iniPath.Chars(), section.Chars(), pass->writes, false,
+                                  kept);
+    }
     EndPass();
-    if (!error)
+    if (!error) {
+        TellKept(problem, iniPath.Chars(), kept);
         return 1;
+    }
     SetProblem(problem, what, iniPath.Chars(), IniErrorReason(error));
     return 0;
 }

@@ -35,7 +35,9 @@ public:
     // the reason in `problem`, when the stored values cannot be read; then
     // no pass is open.  Inside a save pass the writes are only gathered:
     // EndSave stores all of them, or none and gives the file and the
-    // reason in `problem`.  A store without files needs none of this.
+    // reason in `problem`.  A pass that succeeds may leave a notice for the
+    // user in `problem` (what it found and kept).  A store without files
+    // needs none of this.
     virtual int16_t BeginLoad(DYNSTR& problem);
     virtual void EndLoad();
     virtual void BeginSave();

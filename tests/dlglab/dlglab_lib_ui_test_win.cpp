@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "dlglab/dxcomdlg.h"
@@ -20,6 +21,31 @@
 #include "tests/support/ui.h"
 
 namespace {
+
+// What the reference says a caller may use compiles outside a subclass;
+// what it says is for subclasses does not.
+#define CALLER_SEES(member)                                                                        \
+    template <class T, class = void>                                                               \
+    struct caller_sees_##member : std::false_type {                                                \
+    };                                                                                             \
+    template <class T>                                                                             \
+    struct caller_sees_##member<T, std::void_t<decltype(&T::member)>> : std::true_type {           \
+    };
+CALLER_SEES(exec_dialog)
+CALLER_SEES(text)
+CALLER_SEES(get_data)
+CALLER_SEES(hwnd)
+CALLER_SEES(result)
+CALLER_SEES(caption)
+CALLER_SEES(parent)
+CALLER_SEES(selected)
+#undef CALLER_SEES
+static_assert(caller_sees_exec_dialog<tdialog>::value && caller_sees_text<tinput_dialog>::value
+              && caller_sees_get_data<tdata_list_dialog>::value);
+static_assert(!caller_sees_hwnd<tdialog>::value && !caller_sees_result<tinput_dialog>::value
+              && !caller_sees_caption<tlist_dialog>::value
+              && !caller_sees_parent<tdata_list_dialog>::value
+              && !caller_sees_selected<tlist_dialog>::value);
 
 const int LIST_ID = 451, LIST_PROMPT_ID = 452, EDIT_ID = 200;
 const int MESSAGE_TEXT_ID = 0xFFFF;  // the static of a message box
@@ -174,6 +200,58 @@ TEST_F(LibraryDialogs, PlainDialogKeepsItsCaptionAndIsCentred)
                            [] { ui::PressKey(WaitForDialog("SETUP PARAMETERS"), VK_ESCAPE); }));
     EXPECT_EQ(&earlier, this_dialog);
     this_dialog = nullptr;
+}
+
+// A plain dialog that gives itself a size of its own before the base
+// centres it.
+class SIZED_DIALOG : public tdialog {
+public:
+    SIZED_DIALOG(int width, int height)
+        : tdialog(nullptr, "LIST_DIALOG", nullptr), width(width), height(height)
+    {
+    }
+    BOOL respond_wm_initdialog() override
+    {
+        ::SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+        return tdialog::respond_wm_initdialog();
+    }
+
+private:
+    int width, height;
+};
+
+// The centring divides the screen's size less the dialog's in signed
+// arithmetic, truncating toward zero: a dialog larger than the screen gets
+// a negative position, not 0 and not a wrapped-around one.
+TEST_F(LibraryDialogs, DialogLargerThanTheScreenIsCentredAtANegativePosition)
+{
+    const int screen_width = ::GetSystemMetrics(SM_CXSCREEN);
+    const int screen_height = ::GetSystemMetrics(SM_CYSCREEN);
+    struct Case {
+        int width, height, x, y;
+    };
+    const Case cases[] = {
+        {screen_width + 201, screen_height + 101, -100, -50},
+        // Half a pixel over: truncated to 0, not rounded down to -1.
+        {screen_width + 1, screen_height + 3, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SIZED_DIALOG dialog(c.width, c.height);
+        RunDriven([&] { return dialog.exec_dialog(); },
+                  [&] {
+            HWND window = WaitForDialog("SETUP PARAMETERS");
+            if (!window)
+                return;
+            RECT outer;
+            ::GetWindowRect(window, &outer);
+            EXPECT_EQ(c.width, outer.right - outer.left);
+            EXPECT_EQ(c.height, outer.bottom - outer.top);
+            EXPECT_EQ(c.x, outer.left) << c.width << " by " << c.height;
+            EXPECT_EQ(c.y, outer.top) << c.width << " by " << c.height;
+            ui::PressKey(window, VK_ESCAPE);
+            EXPECT_TRUE(ui::WaitForWindowGone(window));
+        });
+    }
 }
 
 // A plain dialog whose resource can be changed between runs.
@@ -627,6 +705,83 @@ TEST_F(LibraryDialogs, FileEditorStoresWhatFitsAndRefusesTheRestWithAMessage)
         } else {
             EXPECT_TRUE(before == value) << "the value changed: " << path;
         }
+    }
+}
+
+// The prompt's text is one of the ANSI code page, 1252 here: an entry
+// with a letter that it cannot hold, typed or pasted, is refused with a
+// message naming it, and the prompt stays open on it with the focus in the
+// field, the buffer unchanged; letters of the code page beyond ASCII are
+// stored in it.
+TEST_F(LibraryDialogs, StringDialogRefusesLettersOutsideTheCodePage)
+{
+    ASSERT_EQ(1252u, ::GetACP());
+    struct Case {
+        const char* name;
+        bool paste;  // else typed
+        std::wstring entry;
+        const char* stored;  // null: refused
+    };
+    const Case cases[] = {
+        {"Cyrillic, typed", false, L"\x0418\x0432\x0430\x043D", nullptr},  // Иван
+        {"Cyrillic and 1252, pasted", true, L"\x0418\x0432\x0430\x043D \x0160mit", nullptr},
+        // Ł and ź have look-alikes in 1252 (L, z), which are not the letters.
+        {"look-alikes", true,
+         L"\x0141\x00F3"
+         L"d\x017A",
+         nullptr},  // Łódź
+        {"1252 beyond ASCII", true,
+         L"M\x00FCller \x017Di\x017E"
+         L"ek",
+         "M\xFCller \x8Ei\x9E"
+         "ek"},  // Müller Žižek
+    };
+    for (const Case& c : cases) {
+        char buffer[41] = "start";
+        const int result = RunDriven(
+            [&] { return string_dialog(nullptr, "Caption", "name", sizeof buffer, buffer); },
+            [&] {
+            HWND prompt = WaitForDialog("Caption");
+            if (!prompt)
+                return;
+            HWND edit = ui::Control(prompt, EDIT_ID);
+            ui::ClearEdit(edit);
+            if (c.paste)
+                ui::PasteText(prompt, c.entry);
+            else
+                ui::TypeUnicode(prompt, c.entry);
+            EXPECT_TRUE(WideText(edit) == c.entry) << "not in the field: " << ui::Text(edit);
+            ui::PressKey(prompt, VK_RETURN);
+            if (c.stored) {
+                EXPECT_TRUE(ui::WaitForWindowGone(prompt));
+                return;
+            }
+            HWND box = WaitForDialog("Caption");
+            if (!box || box == prompt) {
+                ADD_FAILURE() << "no message for " << c.name;
+                EndWith(prompt, IDCANCEL);
+                return;
+            }
+            const std::wstring text = WideText(ui::Control(box, MESSAGE_TEXT_ID));
+            EXPECT_NE(std::wstring::npos, text.find(L"The text\n\n" + c.entry + L"\n\n"))
+                << ui::Text(ui::Control(box, MESSAGE_TEXT_ID));
+            EXPECT_NE(std::wstring::npos,
+                      text.find(L"has letters that this value cannot hold: they are outside its "
+                                L"character set, code page 1252."));
+            EXPECT_NE(std::wstring::npos,
+                      text.find(L"Change them, or cancel to leave the value as it was."));
+            EndWith(box, IDOK);
+            // Still open on the entry, the field focused; the user changes it.
+            EXPECT_TRUE(ui::IsShown(prompt));
+            EXPECT_EQ(edit, ui::FocusOf(prompt));
+            EXPECT_TRUE(WideText(edit) == c.entry);
+            EXPECT_STREQ("start", buffer);
+            ui::ClearEdit(edit);
+            ui::TypeText(edit, "Ivan");
+            EndWith(prompt, IDOK);
+            });
+        EXPECT_EQ(1, result) << c.name;
+        EXPECT_STREQ(c.stored ? c.stored : "Ivan", buffer) << c.name;
     }
 }
 

@@ -296,6 +296,46 @@ TEST_F(DlglabUi, StringEditShowsTheNewLineInPlace)
     ExpectPromptStartsWith(dialog, "Square");
 }
 
+// From the keyboard alone, where the list put the focus: Down selects the
+// second entry and F2 opens its editor as a double-click does, and the
+// edited line shows; F2 opens the editor of whichever entry is selected;
+// Enter is then OK of the list.
+TEST_F(DlglabUi, DownAndF2EditTheSecondValueAndEnterClosesTheList)
+{
+    HWND dialog = OpenListDialog();
+    ASSERT_NE(nullptr, dialog);
+    ui::PressKey(dialog, VK_DOWN);
+    ui::PressKey(dialog, VK_F2);
+    HWND prompt = ui::WaitForWindow(program.Id(), "#32770", "String Data");
+    ASSERT_NE(nullptr, prompt) << "F2 opened no editor";
+    EXPECT_EQ(ui::Control(prompt, EDIT_ID), ui::FocusOf(prompt));
+    ui::PressKey(prompt, VK_END);
+    ui::TypeKeys("s");
+    ui::PressKey(prompt, VK_RETURN);
+    EXPECT_TRUE(ui::WaitForWindowGone(prompt));
+    EXPECT_EQ("String Data: Rectangles", Line(dialog, STRING_ENTRY));
+    ExpectListBackOn(dialog, STRING_ENTRY);
+
+    struct Case {
+        WORD key;  // moves the selection to entry
+        int entry;
+        const char* editor;
+    };
+    for (const Case& c :
+         {Case{VK_DOWN, COLOR_ENTRY, "Color"}, Case{VK_HOME, FILE_ENTRY, "Input File Name"}}) {
+        ui::PressKey(dialog, c.key);
+        ui::PressKey(dialog, VK_F2);
+        HWND editor = ui::WaitForWindow(program.Id(), "#32770", c.editor);
+        ASSERT_NE(nullptr, editor) << "F2 opened no " << c.editor;
+        ui::PressKey(editor, VK_ESCAPE);
+        EXPECT_TRUE(ui::WaitForWindowGone(editor));
+        ExpectListBackOn(dialog, c.entry);
+    }
+
+    ui::PressKey(dialog, VK_RETURN);
+    EXPECT_TRUE(ui::WaitForWindowGone(dialog)) << "Enter did not close the list";
+}
+
 TEST_F(DlglabUi, StringCancelKeepsTheValue)
 {
     HWND dialog = OpenListDialog();

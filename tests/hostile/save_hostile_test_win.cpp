@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -259,5 +260,80 @@ TEST(FullDisk, SaveIsToldAndTheFileStaysWhole)
     EXPECT_EQ(ui::IniValue(dir.Ini(), "OTHER", "LINE39"), std::string(60, 'n'));
     EXPECT_EQ(ui::IniValue(dir.Ini(), "OTHER", "KEEP"), "this");
 }
+
+// ------------------------------------------------ the temporary folder
+
+// The user's temporary folder missing, read-only or full (the program
+// takes it from TMP and TEMP, which it inherits): the dialog opens with the
+// stored values and OK saves.  A folder is made read-only by a read-only
+// file system (Wine as root writes any folder), and full on the small one.
+struct TEMPCASE {
+    const char* name;
+    std::function<std::string()> folder;  // "" when the machine cannot make it
+};
+
+std::string MissingFolder()
+{
+    return ui::WindowsPath(HOSTILE_SMALL_DISK) + "\\no such folder";
+}
+
+std::string FolderOnMount(const char* mount, bool fill)
+{
+    const std::string volume = ui::WindowsPath(mount);
+    if (!ui::FileExists(volume + "\\MOUNTED"))
+        return std::string();
+    if (fill && !ui::FileExists(volume + "\\filler-temp"))
+        FillDisk(volume + "\\filler-temp", 0);
+    return volume;
+}
+
+class TempFolder : public ::testing::TestWithParam<TEMPCASE> {};
+
+// Each for a plain file, which a save replaces, and for one with a second
+// link, which it writes in place.
+TEST_P(TempFolder, ChangesNothingTheUserSees)
+{
+    const std::string temp = GetParam().folder();
+    if (temp.empty())
+        GTEST_SKIP() << "no such folder can be made here";
+    char tmp[MAX_PATH] = "", tempVar[MAX_PATH] = "";
+    ::GetEnvironmentVariableA("TMP", tmp, MAX_PATH);
+    ::GetEnvironmentVariableA("TEMP", tempVar, MAX_PATH);
+    for (bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked" : "plain");
+        TABFORMDIR dir(ui::ScratchDirectory(std::string("temp") + GetParam().name
+                                            + (linked ? "linked" : "plain")));
+        ASSERT_TRUE(dir.Copied());
+        ASSERT_TRUE(ui::WriteTextFile(dir.Script(), SCRIPT));
+        ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), STORED));
+        if (linked)
+            ASSERT_TRUE(::CreateHardLinkA(dir.File("LINK").c_str(), dir.Ini().c_str(), nullptr));
+        ::SetEnvironmentVariableA("TMP", temp.c_str());
+        ::SetEnvironmentVariableA("TEMP", temp.c_str());
+        std::string shown;
+        const hostile::OUTCOME outcome = hostile::RunClosingWithOk(dir, [&](HWND dialog) {
+            shown = ui::Text(ui::Control(dialog, NAME_ID));
+            ::SendMessageA(ui::Control(dialog, NAME_ID), WM_SETTEXT, 0,
+                           reinterpret_cast<LPARAM>("typed"));
+        });
+        ::SetEnvironmentVariableA("TMP", tmp);
+        ::SetEnvironmentVariableA("TEMP", tempVar);
+        EXPECT_TRUE(outcome.dialogShown) << "no dialog";
+        EXPECT_EQ(shown, "stored");
+        EXPECT_TRUE(outcome.exited && outcome.exitCode == 0);
+        EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "NAME"), "typed");
+        EXPECT_EQ(ui::IniValue(dir.Ini(), "OTHER", "KEEP"), "this");
+        EXPECT_EQ(hostile::FilesBeside(dir.Ini()), std::vector<std::string>{"TABFORM.INI"});
+    }
+    ::DeleteFileA((temp + "\\filler-temp").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, TempFolder,
+    ::testing::Values(TEMPCASE{"Missing", MissingFolder},
+                      TEMPCASE{"ReadOnly",
+                               [] { return FolderOnMount(HOSTILE_READONLY_DISK, false); }},
+                      TEMPCASE{"Full", [] { return FolderOnMount(HOSTILE_SMALL_DISK, true); }}),
+    [](const ::testing::TestParamInfo<TEMPCASE>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,11 @@
 //                                up after 10 s)
 //   hold DIR MS                  keeps the lock of the INI in DIR for MS ms,
 //                                after writing DIR\held
+//   open DIR                     starts the program in DIR, prints every
+//                                message it shows before its dialog ("told:
+//                                TEXT"), closes each, and cancels the dialog
+//   write INI SECTION KEY VALUE  another program's write into INI, by the
+//                                platform's profile writer
 //   check DIR REFERENCE TAG...   the INI in DIR, after a load pass of the
 //                                program's own code completed a save cut
 //                                short: outside [DEFAULT] byte for byte
@@ -28,6 +33,7 @@
 #include "tests/hostile/tabformrun.h"
 #include "tests/support/ui.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -181,6 +187,49 @@ int Post(const std::string& dir, const std::string& tag)
     return 0;
 }
 
+int Open(const std::string& dir)
+{
+    ui::PROGRAM copy = ui::StartProgram(dir + "\\tabform.exe", dir);
+    HWND dialog = nullptr;
+    std::vector<HWND> told;
+    ui::WaitUntil(
+        [&] {
+        for (HWND window : ui::TopLevelWindows(copy.Id())) {
+            if (!IsDialogClass(window) || !::IsWindowVisible(window))
+                continue;
+            if (ui::Control(window, hostile::EditFieldId(0))) {
+                dialog = window;
+            } else if (std::find(told.begin(), told.end(), window) == told.end()) {
+                ui::Settle(window);
+                std::printf("told: %s\n", hostile::MessageText(window).c_str());
+                told.push_back(window);
+                ::PostMessageA(window, WM_COMMAND, IDOK, 0);
+            }
+        }
+        return dialog != nullptr || copy.WaitForExit(0);
+        },
+        WAIT_MS);
+    if (!dialog) {
+        std::printf("no dialog\n");
+        return 1;
+    }
+    ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(ui::Control(dialog, IDCANCEL)));
+    DWORD code = 1;
+    const bool ended = copy.WaitForExit(WAIT_MS, &code);
+    std::printf("opened and cancelled, exit %lu\n", ended ? code : 999ul);
+    return ended && code == 0 ? 0 : 1;
+}
+
+int Write(const std::string& ini, const std::string& section, const std::string& key,
+          const std::string& value)
+{
+    const bool written =
+        ::WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), ini.c_str());
+    ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, ini.c_str());
+    return written ? 0 : 1;
+}
+
 int Hold(const std::string& dir, DWORD ms)
 {
     INILOCK lock;
@@ -243,6 +292,10 @@ int main(int argc, char** argv)
                     args.size() == 5 ? args[4].c_str() : nullptr);
     if (args.size() == 3 && args[0] == "post")
         return Post(args[1], args[2]);
+    if (args.size() == 2 && args[0] == "open")
+        return Open(args[1]);
+    if (args.size() == 5 && args[0] == "write")
+        return Write(args[1], args[2], args[3], args[4]);
     if (args.size() == 3 && args[0] == "hold")
         return Hold(args[1], std::strtoul(args[2].c_str(), nullptr, 10));
     if (args.size() >= 3 && args[0] == "check")

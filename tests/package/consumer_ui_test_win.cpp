@@ -94,6 +94,30 @@ void Choose(HWND file_open, const std::string& path)
     EXPECT_TRUE(ui::WaitForWindowGone(file_open));
 }
 
+// The view of the folder that File Open shows: a new one for every
+// folder it goes to.
+HWND FolderView(HWND file_open)
+{
+    return ::FindWindowExA(file_open, nullptr, "SHELLDLL_DefView", nullptr);
+}
+
+// Types a folder into File Open's file name field and opens it: the
+// dialog goes there and stays open.
+void Browse(HWND file_open, const std::string& folder)
+{
+    HWND before = FolderView(file_open);
+    HWND name = ui::FocusOf(file_open);
+    ui::ClearEdit(name);
+    ui::TypeText(name, folder);
+    ui::PressKey(file_open, VK_RETURN);
+    EXPECT_TRUE(ui::WaitUntil([&] {
+        HWND view = FolderView(file_open);
+        return view && view != before;
+    })) << "File Open did not go to "
+        << folder;
+    EXPECT_TRUE(ui::IsShown(file_open));
+}
+
 TEST_F(PackageConsumer, OwnDialogOpensThePromptAndTheListOfTexts)
 {
     // Centred: its respond_wm_initdialog ends with the base's.
@@ -185,6 +209,49 @@ TEST_F(PackageConsumer, DataListEditsEachValueWithinItsSize)
               "Colour: RGB(0,128,255)\nnote: keep me\n",
               Finish());
     ::DeleteFileA(fits.c_str());
+}
+
+// The program writes "settings.txt" in its current folder after OK: File
+// Open leaves that folder where it was, whether the user chose a file in
+// another folder after browsing there or browsed and cancelled.
+TEST_F(PackageConsumer, FileOpenKeepsTheCurrentFolderAfterABrowseAndAChoice)
+{
+    // A short path: the value holds 15 characters.
+    const std::string elsewhere = "C:\\DLGB", chosen = elsewhere + "\\P.DAT";
+    ::CreateDirectoryA(elsewhere.c_str(), nullptr);
+    ASSERT_TRUE(ui::WriteTextFile(chosen, "x"));
+    HWND settings = Open(SETTINGS_ID, "Settings");
+    ASSERT_NE(nullptr, settings);
+    HWND file_open = Edit(settings, FILE_ENTRY, "Data File");
+    ASSERT_NE(nullptr, file_open);
+    Browse(file_open, elsewhere);
+    Choose(file_open, "P.DAT");
+    EXPECT_EQ("Data File: " + chosen, Lines(settings)[FILE_ENTRY]);
+    Close(settings, IDOK);
+    EXPECT_EQ("greeting: hello\nfruit: none\nTitle: draft\nData File: " + chosen
+                  + "\nColour: RGB(0,128,255)\nnote: keep me\n",
+              Finish());
+    EXPECT_FALSE(ui::FileExists(elsewhere + "\\settings.txt")) << "saved in the folder browsed";
+    ::DeleteFileA((elsewhere + "\\settings.txt").c_str());
+    ::DeleteFileA(chosen.c_str());
+    ::RemoveDirectoryA(elsewhere.c_str());
+}
+
+TEST_F(PackageConsumer, FileOpenKeepsTheCurrentFolderAfterABrowseAndCancel)
+{
+    const std::string elsewhere = ui::ScratchDirectory("elsewhere");
+    HWND settings = Open(SETTINGS_ID, "Settings");
+    ASSERT_NE(nullptr, settings);
+    HWND file_open = Edit(settings, FILE_ENTRY, "Data File");
+    ASSERT_NE(nullptr, file_open);
+    Browse(file_open, elsewhere);
+    Close(file_open, IDCANCEL);
+    EXPECT_EQ("Data File: start.dat", Lines(settings)[FILE_ENTRY]);
+    Close(settings, IDOK);
+    EXPECT_EQ("greeting: hello\nfruit: none\nTitle: draft\nData File: start.dat\n"
+              "Colour: RGB(0,128,255)\nnote: keep me\n",
+              Finish());
+    EXPECT_FALSE(ui::FileExists(elsewhere + "\\settings.txt")) << "saved in the folder browsed";
 }
 
 }  // namespace

@@ -126,6 +126,12 @@ void PressAltKey(HWND window, WORD virtualKey);
 // One key stroke of a virtual key with Ctrl held down, and Shift too when
 // `shift`, e.g. Ctrl+Tab, to the foreground window `window`.
 void PressCtrlKey(HWND window, WORD virtualKey, bool shift = false);
+// Letters of any language into whatever has the focus of the foreground
+// window `window`: typed, each character a key stroke of its own as an
+// input method gives it (KEYEVENTF_UNICODE), or pasted, put on the
+// clipboard and taken with Ctrl+V.
+void TypeUnicode(HWND window, const std::wstring& text);
+void PasteText(HWND window, const std::wstring& text);
 // Removes the whole text of a one-line edit control with key strokes:
 // a click into it, Home, Shift+End, Delete.
 void ClearEdit(HWND edit);

@@ -1,5 +1,6 @@
 #include "tests/support/ui.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -415,6 +416,41 @@ void PressCtrlKey(HWND window, WORD virtualKey, bool shift)
     Stroke(virtualKey, shift);
     SendKey(VK_CONTROL, true);
     Settle(window);
+}
+
+void TypeUnicode(HWND window, const std::wstring& text)
+{
+    Activate(window);
+    for (wchar_t c : text) {
+        INPUT input[2] = {};
+        for (INPUT& stroke : input) {
+            stroke.type = INPUT_KEYBOARD;
+            stroke.ki.wScan = static_cast<WORD>(c);
+            stroke.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        ::SendInput(2, input, sizeof input[0]);
+    }
+    Settle(window);
+}
+
+void PasteText(HWND window, const std::wstring& text)
+{
+    const size_t size = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!block)
+        return;
+    std::memcpy(::GlobalLock(block), text.c_str(), size);
+    ::GlobalUnlock(block);
+    if (!::OpenClipboard(nullptr)) {
+        ::GlobalFree(block);
+        return;
+    }
+    ::EmptyClipboard();
+    if (!::SetClipboardData(CF_UNICODETEXT, block))
+        ::GlobalFree(block);
+    ::CloseClipboard();
+    PressCtrlKey(window, 'V');
 }
 
 void ClearEdit(HWND edit)

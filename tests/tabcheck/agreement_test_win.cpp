@@ -357,6 +357,8 @@ ACCOUNT AccountOf(const std::string& report)
     std::istringstream lines(report);
     std::smatch match;
     for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         if (std::regex_search(line, match, warning)) {
             account.named[std::stoi(match[1])] = true;
             ++account.warnings;
@@ -427,9 +429,10 @@ TEST(Agreement, EveryLineTheCheckerTakesAsWrittenIsTheDialogsAsWritten)
             }
             if (!named) {
                 EXPECT_EQ(shown->text, label) << "changed without a word";
-                if (isList)
+                if (isList) {
                     EXPECT_EQ(list->entries, script.choicesWritten.at(number))
                         << "changed without a word";
+                }
             }
         }
     }

@@ -47,4 +47,23 @@ expect 2 "$dir/huge.dlg" "32767 bytes or more: TABFORM reads no script that larg
 expect 2 "$dir/folder.dlg" "a folder, not a file"
 expect 2 /dev/zero "a device or a pipe, not a file"
 expect 2 "$dir/pipe.dlg" "a device or a pipe, not a file"
+# The command line: the usage for /? and --help (exit 0), and for a --dpi
+# that is no number of dots per inch (exit 2); --dpi sets the screen.
+for asked in '/?' --help; do
+    out=$("$TABCHECK" "$asked" 2>/dev/null)
+    [ $? -eq 0 ] && printf '%s\n' "$out" | grep -q '^usage: tabcheck' && echo "ok   $asked" ||
+        { echo "FAIL $asked: $out"; status=1; }
+done
+for bad in 50 481 9x ''; do
+    out=$("$TABCHECK" --dpi "$bad" "$SAMPLE" 2>&1)
+    [ $? -eq 2 ] && printf '%s\n' "$out" | grep -q '^usage: tabcheck' && echo "ok   --dpi '$bad'" ||
+        { echo "FAIL --dpi '$bad': $out"; status=1; }
+done
+printf 'DIALOG|VAR=TABFORM\nEDIT|VAR=E|WIDTH=100\nENDDIALOG\n' >"$dir/wide.dlg"
+for dpi in 96 192; do
+    out=$("$TABCHECK" --dpi $dpi "$dir/wide.dlg")
+    printf '%s\n' "$out" | grep -q "screen at 192 dpi holds" && fits=no || fits=yes
+    [ $dpi = 96 ] && want=yes || want=no
+    [ $fits = $want ] && echo "ok   --dpi $dpi" || { echo "FAIL --dpi $dpi: $out"; status=1; }
+done
 exit $status

@@ -15,6 +15,7 @@
 
 #include "tests/support/cp1252.h"
 #include "tests/support/notekind.h"
+#include "tools/tabcheck/reporttext.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -151,7 +152,7 @@ std::vector<CHECKCASE> Cases()
           "129: CHECK FITS: id 255, page 0 \"All\"",
           "130: warning: CHECK PAST: its control ids would pass 255",
           "1: warning: page 0 \"All\" is 2086 units high with OK and Cancel: a 1024x768 screen "
-          "holds 457, so OK and Cancel are off it",
+          "at 96 dpi holds 457",
           " 127 control lines loaded, 255 controls in the template, 3 warnings"}},
         {"more_tabs_than_tab_ids",
          "DIALOG|VAR=TABFORM" +
@@ -166,7 +167,7 @@ std::vector<CHECKCASE> Cases()
          {"1: tab 252 \"252\": id 255",
           "1: warning: 300 tabs, but ids for 253 only: the tabs from G253 on are left out",
           "1: warning: the dialog is 3608 units wide for its tab strip or buttons: a 1024x768 "
-          "screen holds 678",
+          "screen at 96 dpi holds 678 (text widths estimated at 4 units a character)",
           " 0 control lines loaded, 255 controls in the template, 2 warnings"}},
         {"missing_enddialog_swallows_the_next_definition",
          HEAD + "CHECK|VAR=A\nDIALOG|VAR=OTHER|G0=x\nCHECK|VAR=B\n",
@@ -243,12 +244,14 @@ std::vector<CHECKCASE> Cases()
              + "ENDDIALOG\n",
          CHECK_WARNINGS,
          {"1: warning: page 1 \"Options\" is 502 units high with OK and Cancel: a 1024x768 "
-          "screen holds 457, so OK and Cancel are off it",
+          "screen at 96 dpi holds 457, so OK and Cancel are off it (text widths estimated at 4 "
+          "units a character)",
           " 1 warning"}},
         {"page_too_wide",
          HEAD + "EDIT|VAR=W|WIDTH=200\nENDDIALOG\n",
          CHECK_WARNINGS,
-         {"1: warning: page 0 \"General\" is 808 units wide: a 1024x768 screen holds 678",
+         {"1: warning: page 0 \"General\" is 808 units wide: a 1024x768 screen at 96 dpi holds 678 "
+          "(text widths estimated at 4 units a character)",
           " 1 warning"}},
         {"tab_strip_too_wide",
          "DIALOG|VAR=TABFORM" +
@@ -261,7 +264,7 @@ std::vector<CHECKCASE> Cases()
          + "\nENDDIALOG\n",
          CHECK_WARNINGS,
          {"1: warning: the dialog is 1080 units wide for its tab strip or buttons: a 1024x768 "
-          "screen holds 678",
+          "screen at 96 dpi holds 678 (text widths estimated at 4 units a character)",
           " 1 warning"}},
         {"mnemonics_twice_on_a_page",
          HEAD
@@ -293,12 +296,19 @@ std::vector<CHECKCASE> Cases()
         {"garbage_is_shown_escaped",
          HEAD + "\x01\x7F\xE9|VAR=" + std::string(100, 'v') + "\nENDDIALOG\n",
          CHECK_WARNINGS,
-         {"2: warning: unknown keyword \"\\x01\\x7F\xE9\": the line adds no control"}},
+         {"2: warning: unknown keyword \"\\x01\\x7F\xC3\xA9\": the line adds no control"}},
         {"no_such_dialog",
          "DIALOG|VAR=tabform\ndialog|VAR=TABFORM\nENDDIALOG\n",
          CHECK_FAILED,
          {"1: \"DIALOG|VAR=tabform\" comes close, but the keyword and the name must match "
           "exactly, letter case and blanks included",
+          " no DIALOG line with VAR=TABFORM: TABFORM shows no dialog"}},
+        {"definition_swallowed_by_a_comment",
+         "; the settings \\\n" + HEAD + "CHECK|VAR=A\nENDDIALOG\n",
+         CHECK_FAILED,
+         {"2: warning: \"DIALOG|VAR=TABFORM|OK=&OK|CANCEL=&Cancel|G0=General|G1=Op... (62 "
+          "characters)\" is swallowed by the comment of line 1, which ends in a backslash: not "
+          "read",
           " no DIALOG line with VAR=TABFORM: TABFORM shows no dialog"}},
         {"near_miss_with_blanks",
          "; the settings\n\nDIALOG |VAR= TABFORM\nENDDIALOG\n",
@@ -392,6 +402,107 @@ INSTANTIATE_TEST_SUITE_P(Script, CheckScriptTest, ::testing::ValuesIn(Cases()),
     return std::string(info.param.name);
 });
 
+// The report is UTF-8 throughout, the script's texts converted from the
+// ANSI code page; a dialog's name given in UTF-8 is looked for in it.
+TEST(CheckScript, ShowsTheScriptsLettersInUtf8AndFindsANameGivenInIt)
+{
+#ifdef _WIN32
+    if (::GetACP() != 1252)
+        GTEST_SKIP() << "the ANSI code page is not 1252";
+#endif
+    EXPECT_EQ(AnsiText("Gr\xC3\xB6\xC3\x9F"
+                       "e \xE2\x82\xAC \xD0\xA4 \xFF"),
+              "Gr\xF6\xDF"
+              "e \x80 ? ?");
+    EXPECT_EQ(ReportText("Gr\xF6\xDF"
+                         "e \x80"),
+              "Gr\xC3\xB6\xC3\x9F"
+              "e \xE2\x82\xAC");
+    std::ofstream("letters.dlg", std::ios::binary)
+        << "DIALOG|VAR=Gr\xF6\xDF"
+           "e|G0=\xDC"
+           "bersicht\nCHECK|VAR=A|LABEL=\xC4rger\nENDDIALOG\n";
+    std::ostringstream out;
+    EXPECT_EQ(CheckScript("letters.dlg",
+                          AnsiText("Gr\xC3\xB6\xC3\x9F"
+                                   "e"),
+                          out),
+              CHECK_CLEAN)
+        << out.str();
+    EXPECT_NE(out.str().find("letters.dlg:1: DIALOG Gr\xC3\xB6\xC3\x9F"
+                             "e: 1 tab"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("letters.dlg:1: tab 0 \"\xC3\x9C"
+                             "bersicht\": id 3"),
+              std::string::npos)
+        << out.str();
+}
+
+// Whether the dialog fits is checked on the screen asked about: its DPI
+// gives the dialog font's base units, and so the room, and where the
+// platform measures (the Win32 build), the texts take their real widths.
+TEST(CheckScript, FitsTheDialogToTheScreenAtTheDpiAsked)
+{
+    struct FIT {
+        const char* name;
+        std::string script;
+        CHECKSCREEN screen;
+        std::string told;  // empty: no screen warning
+    };
+    const std::string wideEdit =
+        "DIALOG|VAR=TABFORM|G0=A\nEDIT|VAR=E|LABEL=Name|WIDTH=104\nENDDIALOG\n";
+    const std::string tall =
+        "DIALOG|VAR=TABFORM|G0=A\n" + Repeat("CHECK|VAR=C", 22) + "ENDDIALOG\n";
+    const std::string wideLetters =
+        "DIALOG|VAR=TABFORM|G0=A\nCHECK|VAR=C|LABEL=" + std::string(100, 'W') + "\nENDDIALOG\n";
+    const std::string ESTIMATED = " (text widths estimated at 4 units a character)";
+    const std::vector<FIT> fits = {
+        {"wide_edit_96", wideEdit, {96, false}, ""},
+        {"wide_edit_192",
+         wideEdit,
+         {192, false},
+         "1: warning: page 0 \"A\" is 424 units wide: a 1024x768 screen at 192 dpi holds 337"
+             + ESTIMATED},
+        {"tall_96", tall, {96, false}, ""},
+        {"tall_120",
+         tall,
+         {120, false},
+         "1: warning: page 0 \"A\" is 406 units high with OK and Cancel: a 1024x768 screen at "
+         "120 dpi holds 368, so OK and Cancel are off it"
+             + ESTIMATED},
+        {"tall_144", tall, {144, false}, "at 144 dpi holds 292, so OK and Cancel are off it"},
+        {"wide_letters_estimated", wideLetters, {96, false}, ""},
+#ifdef _WIN32
+        // 'W' is some twice the average letter: the page is wider than
+        // the estimate says.
+        {"wide_letters_measured",
+         wideLetters,
+         {96, true},
+         " units wide: a 1024x768 screen at 96 dpi holds 678 (text widths measured in the "
+         "dialog's font)"},
+#else
+        {"wide_letters_measured", wideLetters, {96, true}, ""},
+#endif
+    };
+    for (const FIT& fit : fits) {
+        const std::string path = std::string(fit.name) + ".dlg";
+        std::ofstream(path, std::ios::binary) << fit.script;
+        std::ostringstream out;
+        const int code = CheckScript(path, "TABFORM", out, fit.screen);
+        const std::string report = out.str();
+        if (fit.told.empty()) {
+            EXPECT_EQ(code, CHECK_CLEAN) << report;
+            continue;
+        }
+        EXPECT_EQ(code, CHECK_WARNINGS) << report;
+        EXPECT_NE(report.find(std::isdigit(fit.told[0]) ? path + ":" + fit.told : fit.told),
+                  std::string::npos)
+            << fit.name << ": missing " << fit.told << "\nin:\n"
+            << report;
+    }
+}
+
 // The commonest edit: the released sample (CR LF line ends) opened in
 // Notepad, Ctrl+End and a new line typed, which lands after ENDDIALOG.
 TEST(CheckScript, NamesALineTypedAtTheEndOfTheSample)
@@ -471,7 +582,7 @@ TEST_P(EncodedScriptTest, NamesTheEncodingAndEveryCharacterTheCodePageLacks)
                   + ":3: warning: U+65E5 U+672C are not in the ANSI code page: TABFORM shows them "
                     "as written, but a key holds '?' for each\n"
                   + path + ":2: DIALOG TABFORM: 2 tabs, controls from id 5\n" + path
-                  + ":2: tab 0 \"Fran\xE7"
+                  + ":2: tab 0 \"Fran\xC3\xA7"
                     "ais\": id 3\n"
                   + path + ":2: tab 1 \"?????\": id 4\n" + path
                   + ":3: CHECK A: id 5, page 1 \"?????\"\n" + path

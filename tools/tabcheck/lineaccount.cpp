@@ -56,6 +56,14 @@ public:
     {
     }
 
+    std::vector<UNTAKEN> Swallowed()
+    {
+        for (std::size_t at = 0; at < lines.size(); ++at)
+            if (IsComment(lines[at].text))
+                TellSwallowed(at);
+        return untaken;
+    }
+
     std::vector<UNTAKEN> Run()
     {
         for (std::size_t at = 0; at < lines.size(); ++at) {
@@ -161,4 +169,10 @@ std::vector<UNTAKEN> UntakenLines(const std::vector<NUMBEREDLINE>& lines,
                                   const std::string& dialogName)
 {
     return ACCOUNT(lines, fileLines, span, dialogName).Run();
+}
+
+std::vector<UNTAKEN> SwallowedLines(const std::vector<NUMBEREDLINE>& lines,
+                                    const std::vector<std::string>& fileLines)
+{
+    return ACCOUNT(lines, fileLines, {lines.size(), lines.size()}, "").Swallowed();
 }

@@ -32,4 +32,9 @@ std::vector<UNTAKEN> UntakenLines(const std::vector<NUMBEREDLINE>& lines,
                                   const std::vector<std::string>& fileLines, DEFINITIONSPAN span,
                                   const std::string& dialogName);
 
+// Of a script without the definition: the lines swallowed by a comment
+// that ends in a backslash (a DIALOG line among them, perhaps).
+std::vector<UNTAKEN> SwallowedLines(const std::vector<NUMBEREDLINE>& lines,
+                                    const std::vector<std::string>& fileLines);
+
 #endif

@@ -16,6 +16,7 @@
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
 #include "tabform/text/scriptencoding.h"
+#include "tools/tabcheck/checkmetrics.h"
 #include "tools/tabcheck/fieldscan.h"
 #include "tools/tabcheck/lineaccount.h"
 #include "tools/tabcheck/readcheck.h"
@@ -24,32 +25,6 @@
 #include "tools/tabcheck/valuecheck.h"
 
 namespace {
-
-// The screen that a dialog is checked against, in pixels.
-const int SCREEN_X = 1024;
-const int SCREEN_Y = 768;
-
-// The room on that screen for a dialog, in the dialog units of its font,
-// 8-point "MS Sans Serif", whose base units at 96 dots per inch are 6 x 13
-// pixels (a unit is a quarter of the first, an eighth of the second): the
-// screen less the dialog's frame and caption, 6 x 25 pixels.
-const int SCREEN_WIDTH = (SCREEN_X - 6) * 4 / 6;
-const int SCREEN_HEIGHT = (SCREEN_Y - 25) * 8 / 13;
-
-// The metrics of that screen, every character 4 units wide (the average),
-// a letter the code page lacks too.
-// Widths do not decide ids or pages; the sizes of the pages they give are
-// an estimate.
-class CHECKMETRICS final : public STDMETRICS {
-public:
-    int16_t TextWidth(const char* text, int16_t padded) override
-    {
-        return static_cast<int16_t>(4 * Unmarked(text).size() + (padded ? 4 : 0));
-    }
-    int16_t DrawnTextWidth(const char* text, TEXTDRAWN) override { return TextWidth(text, 0); }
-    int16_t MaxWidth() override { return ScreenWidthUnits(SCREEN_X); }
-    int16_t MaxHeight() override { return ScreenHeightUnits(SCREEN_Y); }
-};
 
 // One line as the loading read it, and what it made of it.
 struct READLINE {
@@ -218,8 +193,8 @@ struct MNEMONIC {
 class CHECKER {
 public:
     CHECKER(MODALDLG& dialog, const RECORDER& lines, const READCHECK& reading,
-            const std::string& dialogName, REPORT& report)
-        : dialog(dialog), lines(lines), dialogName(dialogName), report(report),
+            const CHECKMETRICS& metrics, const std::string& dialogName, REPORT& report)
+        : dialog(dialog), lines(lines), metrics(metrics), dialogName(dialogName), report(report),
           untaken(UntakenLines(
               reading.Lines(), reading.FileLines(),
               {lines.definition.at, lines.ended ? lines.end.at : reading.Lines().size()},
@@ -381,23 +356,30 @@ private:
         const int buttons = HeaderHeight(dialog.Template()) - tallest;
         for (int16_t page = 0; page < pages; ++page) {
             const TABINFO& tab = dialog.Tab(page);
-            if (tab.pageHeight + buttons > SCREEN_HEIGHT)
+            if (tab.pageHeight + buttons > metrics.RoomHeight())
                 report.Warn(number)
                     << "page " << page << PageName(page) << " is " << tab.pageHeight + buttons
-                    << " units high with OK and Cancel: a " << SCREEN_X << 'x' << SCREEN_Y
-                    << " screen holds " << SCREEN_HEIGHT << ", so OK and Cancel are off it\n";
-            if (tab.pageWidth > SCREEN_WIDTH)
-                report.Warn(number) << "page " << page << PageName(page) << " is " << tab.pageWidth
-                                    << " units wide: a " << SCREEN_X << 'x' << SCREEN_Y
-                                    << " screen holds " << SCREEN_WIDTH << '\n';
+                    << " units high with OK and Cancel: " << ScreenHolds(metrics.RoomHeight())
+                    << ", so OK and Cancel are off it" << Measured();
+            if (tab.pageWidth > metrics.RoomWidth())
+                report.Warn(number)
+                    << "page " << page << PageName(page) << " is " << tab.pageWidth
+                    << " units wide: " << ScreenHolds(metrics.RoomWidth()) << Measured();
         }
         const int width = HeaderWidth(dialog.Template());
-        if (width > SCREEN_WIDTH && widest <= SCREEN_WIDTH)
+        if (width > metrics.RoomWidth() && widest <= metrics.RoomWidth())
             report.Warn(number) << "the dialog is " << width << " units wide for its "
                                 << (dialog.TabCount() > 0 ? "tab strip or buttons" : "buttons")
-                                << ": a " << SCREEN_X << 'x' << SCREEN_Y << " screen holds "
-                                << SCREEN_WIDTH << '\n';
+                                << ": " << ScreenHolds(metrics.RoomWidth()) << Measured();
     }
+
+    std::string ScreenHolds(int units) const
+    {
+        return "a " + std::to_string(SCREEN_X) + 'x' + std::to_string(SCREEN_Y) + " screen at "
+               + std::to_string(metrics.Dpi()) + " dpi holds " + std::to_string(units);
+    }
+
+    std::string Measured() const { return std::string(" (") + metrics.How() + ")\n"; }
 
     std::string PageName(int16_t page) const
     {
@@ -566,6 +548,7 @@ private:
 
     MODALDLG& dialog;
     const RECORDER& lines;
+    const CHECKMETRICS& metrics;
     const std::string& dialogName;
     REPORT& report;
     const std::vector<UNTAKEN> untaken;
@@ -576,18 +559,21 @@ private:
 
 }  // namespace
 
-int CheckScript(const std::string& path, const std::string& dialogName, std::ostream& out)
+int CheckScript(const std::string& path, const std::string& dialogName, std::ostream& out,
+                const CHECKSCREEN& screen)
 {
     REPORT report(path, out);
     READCHECK reading(path);
     if (!reading.Report(report))
         return CHECK_FAILED;
 
-    CHECKMETRICS metrics;
+    CHECKMETRICS metrics(screen);
     RECORDER lines;
     MODALDLG dialog(nullptr, nullptr, nullptr, path.c_str(), dialogName.c_str(), nullptr, &metrics,
                     BLOCKBUF::DefaultAllocator(), &lines);
     if (dialog.Status() == MODALDLG::NOT_FOUND) {
+        for (const UNTAKEN& line : SwallowedLines(reading.Lines(), reading.FileLines()))
+            report.Warn(line.number) << line.why << '\n';
         reading.ReportNearMiss(dialogName, report);
         report.Note(0) << "no " << DIALOG_LINE.keyword << " line with " << DIALOG_NAME_KEY << '='
                        << ShownText(dialogName) << ": TABFORM shows no dialog\n";
@@ -599,7 +585,7 @@ int CheckScript(const std::string& path, const std::string& dialogName, std::ost
     }
     lines.Number(reading.Lines());
 
-    CHECKER checker(dialog, lines, reading, dialogName, report);
+    CHECKER checker(dialog, lines, reading, metrics, dialogName, report);
     checker.Run();
     int loaded = 0;
     for (const READLINE& read : lines.loaded)

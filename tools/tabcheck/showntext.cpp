@@ -1,6 +1,7 @@
 #include "tools/tabcheck/showntext.h"
 
 #include "tabform/text/scriptencoding.h"
+#include "tools/tabcheck/reporttext.h"
 
 namespace {
 
@@ -25,10 +26,24 @@ std::string Escaped(const std::string& text)
 
 std::string ShownText(const std::string& text)
 {
-    // A letter the code page lacks as a '?', as the report is in the code
-    // page; the warnings about the reading name each by its code point.
-    const std::string held = Unmarked(text.c_str());
-    if (held.size() <= LONGEST)
-        return Escaped(held);
-    return Escaped(held.substr(0, CUT)) + "... (" + std::to_string(held.size()) + " characters)";
+    // Characters are counted and cut as the code page has them, a marked
+    // letter (scriptencoding.h) as one, which goes into the report as it
+    // stands in UTF-8.
+    const std::size_t total = Unmarked(text.c_str()).size();
+    const std::size_t kept = total <= LONGEST ? total : CUT;
+    std::string shown, run;
+    for (std::size_t i = 0, count = 0; i < text.size() && count < kept; ++count) {
+        const std::size_t marked = MarkedLetterAt(text.data() + i, text.size() - i);
+        if (marked == 0) {
+            run += text[i++];
+            continue;
+        }
+        shown += ReportText(Escaped(run)) + text.substr(i + 1, marked - 1);
+        run.clear();
+        i += marked;
+    }
+    shown += ReportText(Escaped(run));
+    if (total > LONGEST)
+        shown += "... (" + std::to_string(total) + " characters)";
+    return shown;
 }

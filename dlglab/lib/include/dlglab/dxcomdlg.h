@@ -11,8 +11,9 @@
 // destination.  0 after Cancel; 0 too when the path is longer than
 // size - 1 characters or has letters outside the ANSI code page: a
 // message then tells the user so (and how long a path fits), and nothing
-// is written; 0 at once for a size below 1.  owner may be null; pattern,
-// title and destination not.
+// is written; 0 at once for a size below 1.  The process's current folder
+// is the same after the call as before, wherever the user browsed.  owner
+// may be null; pattern, title and destination not.
 int get_file_name_dlg(HWND owner, const char* pattern, const char* title, char* destination,
                       int size);
 

@@ -115,9 +115,10 @@ extern tdialog* this_dialog;
 extern "C" INT_PTR CALLBACK TDIALOG_PROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // One-line text prompt run from the resource "INPUT_DIALOG": a caption,
-// a prompt line, one edit field, OK and Cancel.  caption, prompt and
-// initial_text must not be null; at most 80 characters of initial_text
-// are taken.
+// a prompt line, one edit field, OK and Cancel.  OK refuses an entry with
+// letters outside the ANSI code page, with a message, and the prompt
+// stays open on it.  caption, prompt and initial_text must not be null;
+// at most 80 characters of initial_text are taken.
 class tinput_dialog : public tdialog {
 public:
     tinput_dialog(HWND parent, const char* caption, const char* prompt, const char* initial_text);

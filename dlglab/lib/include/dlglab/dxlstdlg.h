@@ -69,11 +69,12 @@ extern "C" INT_PTR CALLBACK TLIST_DIALOG_PROC(HWND window, UINT message, WPARAM 
                                               LPARAM lParam);
 
 // A list of typed data objects (every item a ttyped_data_obj) whose
-// entries are edited, on a double-click, by each value's own editor
-// without leaving the list: the line then shows the value as it is now,
-// the entry stays selected and the list keeps the focus.  Edits are made
-// in the values at once; Cancel of the list does not undo them.  A
-// double-click with no entry selected opens nothing.
+// entries are edited, on a double-click or F2 in the list, by each value's
+// own editor without leaving the list: the line then shows the value as it
+// is now, the entry stays selected and the list keeps the focus.  Enter
+// is OK.  Edits are made in the values at once; Cancel of the list does
+// not undo them.  A double-click or F2 with no entry selected opens
+// nothing.
 class tdata_list_dialog : public tlist_dialog {
 public:
     tdata_list_dialog(HWND parent, const char* caption, const char* prompt,
@@ -88,6 +89,11 @@ public:
     int exec_dialog() override;
     // The object's display line, get_display_str(80).
     const char* get_item_string(int16_t position) override;
+
+private:
+    // While the dialog runs: F2 in its list box gives the list box's
+    // double-click notification.
+    static LRESULT CALLBACK edit_key_filter(int code, WPARAM wParam, LPARAM lParam);
 };
 
 extern tdata_list_dialog* this_data_list_dialog;
