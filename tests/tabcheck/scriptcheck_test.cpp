@@ -584,9 +584,9 @@ TEST_P(EncodedScriptTest, NamesTheEncodingAndEveryCharacterTheCodePageLacks)
                   + path + ":2: DIALOG TABFORM: 2 tabs, controls from id 5\n" + path
                   + ":2: tab 0 \"Fran\xC3\xA7"
                     "ais\": id 3\n"
-                  + path + ":2: tab 1 \"?????\": id 4\n" + path
-                  + ":3: CHECK A: id 5, page 1 \"?????\"\n" + path
-                  + ": 1 control line loaded, 6 controls in the template, 2 warnings\n");
+                  + path + ":2: tab 1 \"\xD0\xA4\xD0\xBE\xD1\x80\xD0\xBC\xD1\x8B\": id 4\n" + path
+                  + ":3: CHECK A: id 5, page 1 \"\xD0\xA4\xD0\xBE\xD1\x80\xD0\xBC\xD1\x8B\"\n"
+                  + path + ": 1 control line loaded, 6 controls in the template, 2 warnings\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Encoding, EncodedScriptTest, ::testing::ValuesIn(EncodedCases()),
