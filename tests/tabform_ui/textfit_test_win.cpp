@@ -308,4 +308,51 @@ TEST_F(TabformTextFit, OnLettersBeyondTheCodePageEveryTextFits)
     ExpectEveryTextFits(2);
 }
 
+// The columns of `control` in which something other than its background
+// (the colour of its top left pixel) is drawn: from the first to the last.
+int InkWidth(HWND control)
+{
+    RECT client;
+    ::GetClientRect(control, &client);
+    const COLORREF background = ui::Pixel(control, 0, 0);
+    int first = -1, last = -1;
+    for (int x = 0; x < client.right; ++x)
+        for (int y = 0; y < client.bottom; ++y)
+            if (ui::Pixel(control, x, y) != background) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// Letters that the dialog's "MS Sans Serif" lacks are drawn in the letters
+// font, "MS Shell Dlg", not as the bitmap font's empty boxes: the label's
+// ink is as wide as the text in that font.
+TEST_F(TabformTextFit, LettersBeyondTheCodePageAreDrawnInAFontThatHoldsThem)
+{
+    const std::string letters =
+        "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96";  // ЖЖЖЖЖЖЖЖ
+    FONTS fonts;
+    const int height = -::MulDiv(8, DpiY(), 72);
+    HFONT lettersFont =
+        ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                      PROOF_QUALITY, FF_DONTCARE, "MS Shell Dlg");
+    const int inLetters = TextPixels(lettersFont, letters);
+    const int inDialogFont = TextPixels(fonts.control, letters);
+    ::DeleteObject(lettersFont);
+    if (std::abs(inLetters - inDialogFont) <= 4)
+        GTEST_SKIP() << "the dialog's font draws these letters about as wide itself";
+    ui::WriteTextFile(directory + "\\TABFORM.DLG", "DIALOG|VAR=TABFORM|LABEL=Letters|OK=OK|"
+                                                   "CANCEL=Cancel\nEDIT|VAR=A|LABEL="
+                                                       + letters + "|WIDTH=4\nENDDIALOG\n");
+    Open("Letters");
+    // The label is the first item control, id 3 in a dialog without tabs.
+    const int ink = InkWidth(ui::Control(dialog, 3));
+    EXPECT_NEAR(ink, inLetters, 3) << "in the dialog's own font it would be " << inDialogFont;
+    ui::PressKey(dialog, VK_ESCAPE);
+    EXPECT_TRUE(program.WaitForExit(10000));
+}
+
 }  // namespace
