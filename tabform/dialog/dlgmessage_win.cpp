@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include "tabform/dialog/dlglink.h"
+#include "tabform/dialog/itemtips_win.h"
 #include "tabform/dialog/linekinds.h"
 #include "tabform/dialog/modaldlg.h"
+#include "tabform/dialog/pathchoice_win.h"
 #include "tabform/dialog/tabdraw.h"
 #include "tabform/items/dlgitem.h"
 #include "tabform/profile/profile.h"
@@ -78,6 +80,7 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             if (control)
                 FitFontToLetters(control);
         CenterDialog();
+        AddItemTips(*this, dialogWindow);
         HookPageKeys();
         return 1;
     case WM_COMMAND: {
@@ -91,8 +94,12 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         // with, get a font that shows them.
         if (command.code == EN_CHANGE && id >= 0 && id < SLOT_COUNT && controlWindows[id])
             FitFontToLetters(controlWindows[id]);
-        if (DLGITEM* item = ItemOf(*this, id))
+        if (DLGITEM* item = ItemOf(*this, id)) {
+            if (command.code == BN_CLICKED
+                && ChoosePath(dialogWindow, item->PathChoice(static_cast<int16_t>(id))))
+                return 1;
             return item->Command(static_cast<int16_t>(id), command.code);
+        }
         if (id == IDOK)
             CloseDialog(0);
         else if (id == IDCANCEL)

@@ -77,6 +77,8 @@ struct TABINFO {
 //   dlgrefusal_win.cpp    the item that refuses OK shown to the user
 //   droplist_win.cpp      a drop-down list sized to its choices as it opens
 //   pagekeys_win.cpp      pages turned from the keyboard, the focus on a page
+//   pathchoice_win.cpp    the file or folder chosen by a field's button
+//   itemtips_win.cpp      the tooltips of the items' controls
 //   dlglink_win.cpp       the link from the dialog window to its object
 //   modaldlg_headless.cpp the native build's stand-ins: no message, no font
 class MODALDLG : public DLGMETRICS {

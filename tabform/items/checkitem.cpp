@@ -46,8 +46,7 @@ void CHECKITEM::Load()
 {
     DYNSTR text;
     SetScriptText(Window(controlId), Label(text));
-    const int16_t stored = profile->GetInt(ValueKey(text), 0);
-    win16::SetCheck(Window(controlId), stored != 0);
+    win16::SetCheck(Window(controlId), StoredNumber() != 0);
 }
 
 void CHECKITEM::Save()

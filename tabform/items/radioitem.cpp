@@ -58,8 +58,7 @@ void RADIOITEM::Load()
         choices.GetItem(i, choice);
         InsertScriptChoice(Window(fieldId), i, choice.Chars());
     }
-    DYNSTR key;
-    int16_t selected = profile->GetInt(ValueKey(key), 0);
+    int16_t selected = StoredNumber();
     if (selected < 0 || selected >= choiceCount)
         selected = 0;
     win16::SelectChoice(Window(fieldId), selected);

@@ -24,7 +24,7 @@ std::string MessageOf(const char* scriptPath, int16_t result)
         text = ui::TextUtf8(::GetDlgItem(box, 0xFFFF));
         ui::PressKey(box, VK_RETURN);
     });
-    TellNotShown(scriptPath, "TABFORM", result);
+    TellNotShown(scriptPath, nullptr, "TABFORM", result);
     answer.join();
     return text;
 }

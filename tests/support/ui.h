@@ -38,7 +38,7 @@ public:
 
 private:
     friend PROGRAM StartProgram(const std::string&, const std::string&, const std::string&);
-    friend PROGRAM StartProgramWide(const std::wstring&);
+    friend PROGRAM StartProgramWide(const std::wstring&, const std::wstring&, const std::wstring&);
     HANDLE process = nullptr;
     HANDLE thread = nullptr;
     DWORD processId = 0;
@@ -51,8 +51,10 @@ PROGRAM StartProgram(const std::string& exe, const std::string& workDir = "",
                      const std::string& arguments = "");
 
 // Starts `exe`, a path of any letters and length that the system can
-// start a program from, in the test's own directory.
-PROGRAM StartProgramWide(const std::wstring& exe);
+// start a program from, with `arguments` (as the command line holds them,
+// quotes included) in `workDir` (empty: the test's own directory).
+PROGRAM StartProgramWide(const std::wstring& exe, const std::wstring& arguments = L"",
+                         const std::wstring& workDir = L"");
 
 // The File Open dialog remembers, per program, the folder it last chose a
 // file in and opens there next time instead of in the working directory.
@@ -103,6 +105,9 @@ void Activate(HWND window);
 void Click(HWND control);
 void ClickAt(HWND window, int x, int y);
 void DoubleClickAt(HWND window, int x, int y);
+// Moves the pointer onto the middle of a control, no button pressed: a
+// hand resting on it.
+void Hover(HWND control);
 // Clicks or double-clicks entry `index` of a list box, scrolled into view.
 void ClickListEntry(HWND listBox, int index);
 void DoubleClickListEntry(HWND listBox, int index);
@@ -161,10 +166,21 @@ bool WriteTextFile(const std::string& path, const std::string& text);
 std::string ReadTextFile(const std::string& path);  // empty when missing
 bool FileExists(const std::string& path);
 bool CopyOneFile(const std::string& from, const std::string& to);
+// A file by a wide path, of any letters (and, in its "\\?\" form, length):
+// written with `bytes` as they are, or looked up.
+bool WriteFileWide(const std::wstring& path, const std::string& bytes);
+bool ExistsWide(const std::wstring& path);
+
+// Texts between UTF-16 and UTF-8.
+std::string Utf8(const std::wstring& text);
+std::wstring FromUtf8(const std::string& text);
 
 // The value stored under `key` in `section` of an INI file, as the
 // private-profile functions read it; `missing` when the key is absent.
 std::string IniValue(const std::string& path, const std::string& section, const std::string& key,
                      const std::string& missing = "<absent>");
+// The text after "key=" on the line of `key` in the text of an INI file,
+// as written there, quotes and blanks included; "<absent>" without one.
+std::string RawIniValue(const std::string& fileText, const std::string& key);
 
 }  // namespace ui

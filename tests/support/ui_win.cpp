@@ -81,16 +81,19 @@ PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
     return program;
 }
 
-PROGRAM StartProgramWide(const std::wstring& exe)
+PROGRAM StartProgramWide(const std::wstring& exe, const std::wstring& arguments,
+                         const std::wstring& workDir)
 {
     ForgetFileDialogFolders();
     PROGRAM program;
     std::wstring commandLine = L"\"" + exe + L"\"";
+    if (!arguments.empty())
+        commandLine += L" " + arguments;
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                         &startup, &info)) {
+    if (::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                         workDir.empty() ? nullptr : workDir.c_str(), &startup, &info)) {
         program.process = info.hProcess;
         program.thread = info.hThread;
         program.processId = info.dwProcessId;
@@ -288,11 +291,29 @@ void DoubleClickAt(HWND window, int x, int y)
     Settle(window);
 }
 
-void Click(HWND control)
+namespace {
+
+// The middle of a control's client area, in its client coordinates.
+POINT Middle(HWND control)
 {
     RECT client;
     ::GetClientRect(control, &client);
-    ClickAt(control, (client.left + client.right) / 2, (client.top + client.bottom) / 2);
+    return {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+}
+
+}  // namespace
+
+void Click(HWND control)
+{
+    const POINT middle = Middle(control);
+    ClickAt(control, middle.x, middle.y);
+}
+
+void Hover(HWND control)
+{
+    const POINT middle = Middle(control);
+    SendMouse(0, OnScreen(control, middle.x, middle.y));
+    Settle(control);
 }
 
 namespace {
@@ -631,6 +652,46 @@ bool CopyOneFile(const std::string& from, const std::string& to)
     return ::CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
 }
 
+bool WriteFileWide(const std::wstring& path, const std::string& bytes)
+{
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const BOOL done =
+        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(file);
+    return done && written == bytes.size();
+}
+
+bool ExistsWide(const std::wstring& path)
+{
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string Utf8(const std::wstring& text)
+{
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (size > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &bytes[0],
+                              size, nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring FromUtf8(const std::string& text)
+{
+    const int length =
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    if (length > 0)
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+                              length);
+    return wide;
+}
+
 std::string IniValue(const std::string& path, const std::string& section, const std::string& key,
                      const std::string& missing)
 {
@@ -640,6 +701,16 @@ std::string IniValue(const std::string& path, const std::string& section, const 
                                    static_cast<DWORD>(value.size()), path.c_str());
     value.resize(length);
     return value;
+}
+
+std::string RawIniValue(const std::string& fileText, const std::string& key)
+{
+    const std::string start = "\n" + key + "=";
+    const std::size_t at = ("\n" + fileText).find(start);
+    if (at == std::string::npos)
+        return "<absent>";
+    const std::size_t from = at + start.size() - 1;
+    return fileText.substr(from, fileText.find_first_of("\r\n", from) - from);
 }
 
 }  // namespace ui

@@ -16,7 +16,8 @@ namespace {
 
 // Long and short texts, labels beside and above their fields, a long tab
 // title, wide letters, mnemonics and an escaped "&", choices full of "&"
-// (a list shows each), TABs in labels and check boxes.
+// (a list shows each), TABs in labels and check boxes, buttons that
+// choose a path beside their fields, with the label beside and above.
 const char SCRIPT[] =
     "DIALOG|VAR=TABFORM|LABEL=Test Form|OK=&Save|CANCEL=Close|"
     "G0=&Personal details|G1=WWW|G2=Mixed && odd\n"
@@ -37,6 +38,9 @@ const char SCRIPT[] =
     "EDIT|VAR=L|LABEL=Name:\tfirst\tand last|WIDTH=6|GROUP=1\n"
     "CHECK|VAR=M|LABEL=\tIndented\tcheck box|GROUP=1\n"
     "EDIT|VAR=N|LABEL=W\tW\tWWWWWWWWW\tWWW|WIDTH=6|GROUP=1\n"
+    "EDIT|VAR=P|LABEL=&Log file:|WIDTH=20|BROWSE=FILE|TIP=Where the log goes|GROUP=0\n"
+    "EDIT|VAR=Q|LABEL=A folder whose label is long enough to stand above it:|WIDTH=60|"
+    "BROWSE=DIR|GROUP=2\n"
     "ENDDIALOG\n";
 
 // The fonts of the dialog, made as the dialog manager makes them from the
@@ -148,6 +152,20 @@ int ClientWidth(HWND window)
     return client.right - client.left;
 }
 
+// Whether `button` stands on the row of `field`, right of it, and inside
+// the dialog's client area.
+bool InRowAfter(HWND field, HWND button)
+{
+    HWND dialog = ::GetParent(button);
+    RECT f, b, client;
+    ::GetWindowRect(field, &f);
+    ::GetWindowRect(button, &b);
+    ::GetClientRect(dialog, &client);
+    ::MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return b.left >= f.right && b.top == f.top && b.right <= client.right
+           && b.bottom <= client.bottom;
+}
+
 // One text in one control: what it takes and the room the control gives it.
 struct SHORTFALL {
     std::string what;
@@ -180,7 +198,10 @@ protected:
     // without expanding TABs; a tab centres its title inside a 2-pixel
     // outline on each side, with a highlight copy 1 pixel to the right; a
     // drop-down list shows its choice from 4 pixels in to 3 pixels left of
-    // its button, with no mnemonic marks.
+    // its button, with no mnemonic marks; a push button centres its text
+    // inside a 2-pixel edge and its focus rectangle, a pixel in and a pixel
+    // clear on each side.  A button beside a field stands right of it on
+    // its row, inside the dialog.
     std::vector<SHORTFALL> ShortfallsShown(const FONTS& fonts)
     {
         std::vector<SHORTFALL> found;
@@ -204,6 +225,11 @@ protected:
                       TextPixels(fonts.control, text) + box + TextPixels(fonts.control, "0") / 2);
             } else if (kind == "Button" && (style & 0x0F) == BS_OWNERDRAW && !text.empty()) {
                 check(text, TextPixels(fonts.control, text) + 2 + 2 + 1);
+            } else if (kind == "Button" && (style & 0x0F) == BS_PUSHBUTTON) {
+                check(text, TextPixels(fonts.control, text) + 2 * (2 + 1 + 1));
+                HWND field = ::GetWindow(control, GW_HWNDPREV);
+                if (ClassOf(field) == "Edit" && !InRowAfter(field, control))
+                    found.push_back({kind + " \"" + text + "\" is not beside its field", 0, 0});
             } else if (kind == "ComboBox") {
                 for (int i = 0; i < ui::ListCount(control); ++i) {
                     const std::string entry = EntryUtf8(control, i);
@@ -223,8 +249,10 @@ protected:
         for (int page = 0; page < tabs; ++page) {
             ui::Click(ui::Control(dialog, 3 + page));
             for (const SHORTFALL& s : ShortfallsShown(fonts))
-                ADD_FAILURE() << "page " << page << ": " << s.what << " needs " << s.needs
-                              << " pixels, has " << s.room;
+                ADD_FAILURE() << "page " << page << ": " << s.what
+                              << (s.needs || s.room ? " needs " + std::to_string(s.needs)
+                                                          + " pixels, has " + std::to_string(s.room)
+                                                    : std::string());
         }
         ui::PressKey(dialog, VK_ESCAPE);
         DWORD code = 99;

@@ -6,6 +6,7 @@
 #include "tabform/dialog/nearmiss.h"
 #include "tabform/text/asciichar.h"
 #include "tabform/text/linestr.h"
+#include "tabform/text/nearname.h"
 #include "tabform/text/normalise.h"
 #include "tabform/text/scriptencoding.h"
 #include "tools/tabcheck/pathkind.h"
@@ -46,6 +47,17 @@ const char* MissingCause(PATHKIND kind)
         break;
     }
     return "not found";
+}
+
+// A file beside a missing script whose name looks like the script's.
+std::string NearNameNote(const std::string& path)
+{
+    const std::string nearName = NearNameBeside(path);
+    if (nearName.empty())
+        return std::string();
+    return "; beside it stands \"" + nearName
+           + "\", which is not the script's name (an extension that Windows hides, or blanks "
+             "or dots at its end): rename it";
 }
 
 std::string CodePoint(uint32_t codePoint)
@@ -131,7 +143,8 @@ void READCHECK::ReportNoText(REPORT& report) const
     std::ostream& note = report.Note(0);
     switch (script.ReadResult().outcome) {
     case READ_MISSING:
-        note << MissingCause(KindOfPath(path)) << '\n';
+        note << MissingCause(KindOfPath(path))
+             << (KindOfPath(path) == PATH_MISSING ? NearNameNote(path) : "") << '\n';
         break;
     case READ_TOO_LARGE:
         if (heard.read)

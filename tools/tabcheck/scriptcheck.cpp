@@ -144,6 +144,7 @@ std::vector<std::string> KeysRead(const LINESTR& line, const std::string& keywor
         for (const char* key : {item->named.value, item->named.label})
             if (key)
                 keys.push_back(key);
+        keys.push_back(TIP_KEY);
         keys.push_back(PAGE_KEY);
     }
     if (kind->listPrefix) {
