@@ -58,7 +58,7 @@ void AddItemTips(const MODALDLG& dialog, HWND dialogWindow)
         if (!tips && !(tips = MakeTipWindow(dialogWindow)))
             return;
         // The script's (ANSI) text.
-        const std::wstring text = Widened(tip.Chars(), CP_ACP);
+        const std::wstring text = ScriptWide(tip.Chars());
         for (int id : IDRANGE(entry.firstId, entry.firstId + entry.idCount))
             if (HWND control = dialog.ControlWindow(id))
                 AddTool(tips, dialogWindow, control, text);
