@@ -57,7 +57,7 @@ void AddItemTips(const MODALDLG& dialog, HWND dialogWindow)
             continue;
         if (!tips && !(tips = MakeTipWindow(dialogWindow)))
             return;
-        // The script's (ANSI) text.
+        // The script's text, its letters as written.
         const std::wstring text = ScriptWide(tip.Chars());
         for (int id : IDRANGE(entry.firstId, entry.firstId + entry.idCount))
             if (HWND control = dialog.ControlWindow(id))

@@ -33,7 +33,7 @@ void TellNotice(HWND window, const DYNSTR& notice, const DYNSTR& caption)
 {
     if (notice.Length() > 0)
         ::MessageBoxW(window, Widened(notice.Chars(), CP_UTF8).c_str(),
-                      Widened(caption.Chars(), CP_ACP).c_str(), MB_OK | MB_ICONINFORMATION);
+                      ScriptWide(caption.Chars()).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace
