@@ -5,6 +5,7 @@
 #include "tabform/layout/dlgmetrics.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/profile.h"
+#include "tabform/text/ansitext.h"
 #include "tabform/text/asciichar.h"
 #include "tabform/text/controltext.h"
 #include "tabform/text/readgrowing.h"
@@ -105,7 +106,8 @@ void EDITITEM::Load()
         win16::SetControlText(Window(static_cast<int16_t>(fieldId + 1)), BROWSE_TEXT);
     // The line's default stands until the profile gives a value, an empty
     // one included.
-    Field(DEFAULT_KEY, value);
+    DYNSTR written;
+    AnsiToUtf8(Field(DEFAULT_KEY, written), value);
     DYNSTR key;
     profile->GetString(ValueKey(key), value);
     if (!AcceptText(value.Chars()))

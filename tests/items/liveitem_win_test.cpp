@@ -388,6 +388,10 @@ INSTANTIATE_TEST_SUITE_P(
         DEFAULTCASE{"EditEmptyStored", EDIT_DEFAULT, "", "", ""},
         DEFAULTCASE{"EditStored", EDIT_DEFAULT, "Bob", "Bob", "Bob"},
         DEFAULTCASE{"EditEmptyDefault", "EDIT|VAR=V|DEFAULT=", nullptr, "", ""},
+        // The script's text (code page 1252), the field's and the profile's
+        // UTF-8.
+        DEFAULTCASE{"EditDefaultBeyondAscii", "EDIT|VAR=V|DEFAULT=M\xFCller", nullptr, "M\xFCller",
+                    "M\xC3\xBCller"},
         DEFAULTCASE{"CheckNothingStored", CHECK_DEFAULT, nullptr, "1", "1"},
         DEFAULTCASE{"CheckEmptyStored", CHECK_DEFAULT, "", "0", "0"},
         DEFAULTCASE{"CheckZeroStored", CHECK_DEFAULT, "0", "0", "0"},
