@@ -225,8 +225,9 @@ std::string ChoiceUtf8(HWND list, int index)
 TEST_F(Letters, Utf8ScriptShowsItsLettersAsWritten)
 {
     // Анкета; tabs Личное, Почта; label &Имя:, check Подписка, list Язык:
-    // with Да, Нет; OK Готово, Cancel Отмена.  Tabs 3 and 4, NAME label 5,
-    // field 6, check 7, list label 8, list 9 on page 0.
+    // with Да, Нет; OK Готово, Cancel Отмена; Город: with the default
+    // Москва.  Tabs 3 and 4, NAME label 5, field 6, check 7, list label 8,
+    // list 9 on page 0; EMAIL 10, 11, CITY 12, 13 on page 1.
     const std::string caption = "\xD0\x90\xD0\xBD\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0",
                       personal = "\xD0\x9B\xD0\xB8\xD1\x87\xD0\xBD\xD0\xBE\xD0\xB5",
                       mail = "\xD0\x9F\xD0\xBE\xD1\x87\xD1\x82\xD0\xB0",
@@ -236,13 +237,17 @@ TEST_F(Letters, Utf8ScriptShowsItsLettersAsWritten)
                       language = "\xD0\xAF\xD0\xB7\xD1\x8B\xD0\xBA:", yes = "\xD0\x94\xD0\xB0",
                       no = "\xD0\x9D\xD0\xB5\xD1\x82",
                       ok = "\xD0\x93\xD0\xBE\xD1\x82\xD0\xBE\xD0\xB2\xD0\xBE",
-                      cancel = "\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0";
+                      cancel = "\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0",
+                      city = "\xD0\x93\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB4",
+                      moscow = "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0";
     ASSERT_TRUE(ui::WriteTextFile(
-        dir.Script(), "DIALOG|VAR=TABFORM|LABEL=" + caption + "|OK=" + ok + "|CANCEL=" + cancel
-                          + "|G0=" + personal + "|G1=" + mail + "\nEDIT|VAR=NAME|LABEL=" + name
-                          + "|WIDTH=20|GROUP=0\nCHECK|VAR=NEWS|LABEL=" + subscribe
-                          + "|GROUP=0\nRADIO|VAR=LANG|LABEL=" + language + "|R0=" + yes + "|R1="
-                          + no + "|GROUP=0\nEDIT|VAR=EMAIL|LABEL=E-mail:|GROUP=1\nENDDIALOG\n"));
+        dir.Script(),
+        "DIALOG|VAR=TABFORM|LABEL=" + caption + "|OK=" + ok + "|CANCEL=" + cancel
+            + "|G0=" + personal + "|G1=" + mail + "\nEDIT|VAR=NAME|LABEL=" + name
+            + "|WIDTH=20|GROUP=0\nCHECK|VAR=NEWS|LABEL=" + subscribe
+            + "|GROUP=0\nRADIO|VAR=LANG|LABEL=" + language + "|R0=" + yes + "|R1=" + no
+            + "|GROUP=0\nEDIT|VAR=EMAIL|LABEL=E-mail:|GROUP=1\nEDIT|VAR=CITY|LABEL=" + city
+            + ":|DEFAULT=" + moscow + "|GROUP=1\nENDDIALOG\n"));
     ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), "[DEFAULT]\r\nEMAIL=a@b\r\n"));
     Open();
     EXPECT_EQ(WindowTextUtf8(dialog), caption);
@@ -255,6 +260,8 @@ TEST_F(Letters, Utf8ScriptShowsItsLettersAsWritten)
     EXPECT_EQ(ChoiceUtf8(ui::Control(dialog, 9), 1), no);
     EXPECT_EQ(WindowTextUtf8(ui::Control(dialog, IDOK)), ok);
     EXPECT_EQ(WindowTextUtf8(ui::Control(dialog, IDCANCEL)), cancel);
+    EXPECT_EQ(WindowTextUtf8(ui::Control(dialog, 12)), city + ":");
+    EXPECT_EQ(ui::TextUtf8(ui::Control(dialog, 13)), moscow) << "the default as written";
 
     const std::string typed = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";  // Иван
     ui::TypeLetters(typed);
