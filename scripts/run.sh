@@ -61,15 +61,16 @@ case $program in
              [ $# -le 1 ] || usage ;;
     *) usage ;;
 esac
-# The script, the INI, and the INI as the command line names it (only
-# when given: TABFORM forms the same name itself).
+# The script, the INI, and the INI as the command line names it (not for
+# a script named alone: TABFORM forms the same name itself).
 script="" ini="" ini_given=""
 if [ -d "$target" ]; then
     [ $# -le 2 ] || usage
     dir=$(cd "$target" && pwd)
     script=$(in_any_case "$dir" TABFORM.DLG)
     [ -n "$script" ] || { echo "$dir: has no TABFORM.DLG (in any letter case)" >&2; exit 2; }
-    ini=$dir/TABFORM.INI
+    # Named, so that a tabform.dlg keeps its values in TABFORM.INI too.
+    ini=$dir/TABFORM.INI ini_given=$ini
 elif [ -n "$target" ]; then
     [ -f "$target" ] || { echo "$target: no such file or directory" >&2; exit 2; }
     script=$(whole "$target")

@@ -30,13 +30,6 @@ std::wstring Quoted(const LINESTR& line)
     return L"\n    " + text + L"\n";
 }
 
-// The name of the file `path`, after its folder.
-std::string NameOf(const std::string& path)
-{
-    const std::size_t cut = path.find_last_of("\\/:");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
 // A missing script, and the file of a near name that the user may have
 // taken for it.
 std::wstring NotFound(const char* scriptPath)
@@ -48,7 +41,7 @@ std::wstring NotFound(const char* scriptPath)
                  + L"\", a file whose name only looks the same where Windows hides the "
                    L"extension, or that has blanks or dots at its end, which Windows drops "
                    L"when it looks for a file: rename it to "
-                 + Widened(NameOf(scriptPath).c_str(), CP_UTF8) + L".";
+                 + Widened(FileNameOf(scriptPath).c_str(), CP_UTF8) + L".";
     return cause;
 }
 

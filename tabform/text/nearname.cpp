@@ -42,12 +42,17 @@ bool IsNearName(const std::string& wanted, const std::string& candidate)
            || IsBlankOrDot(candidate[end]);
 }
 
-std::string NearNameBeside(const std::string& path)
+std::string FileNameOf(const std::string& path)
 {
     const std::size_t cut = path.find_last_of("\\/:");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string NearNameBeside(const std::string& path)
+{
+    const std::string name = FileNameOf(path);
     const std::string folder =
-        cut == std::string::npos ? std::string(".") : path.substr(0, cut + 1);
-    const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+        name.size() == path.size() ? std::string(".") : path.substr(0, path.size() - name.size());
     std::vector<std::string> found;
     for (const std::string& candidate : FileNamesIn(folder.c_str()))
         if (IsNearName(name, candidate))

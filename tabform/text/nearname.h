@@ -15,6 +15,10 @@
 // ("TABFORM.DLG.", " TABFORM.DLG").  The name itself is not near.
 bool IsNearName(const std::string& wanted, const std::string& candidate);
 
+// The name of the file `path`, after its folder (the last backslash, slash
+// or colon).
+std::string FileNameOf(const std::string& path);
+
 // For a file `path` (UTF-8, as TABFORM carries paths) that is not there:
 // the first near name, in byte order, of the names in its folder; empty
 // when there is none or the folder cannot be listed.

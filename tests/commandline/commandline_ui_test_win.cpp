@@ -191,6 +191,23 @@ TEST_F(CommandLine, MissingScriptIsNamedAsGivenWithTheFileOfANearName)
     EXPECT_EQ(ExitCode(), 4u);
 }
 
+// Without arguments as before: TABFORM.DLG beside the program, here saved
+// by Notepad with its ".txt", which the message names.
+TEST_F(CommandLine, WithoutArgumentsTheScriptBesideTheProgramIsNamedWhenMissed)
+{
+    ASSERT_TRUE(::DeleteFileW((program + L"\\TABFORM.DLG").c_str()));
+    ASSERT_TRUE(ui::WriteFileWide(program + L"\\TABFORM.DLG.txt", BESIDE_SCRIPT));
+    HWND box = Start(L"", elsewhere);
+    ASSERT_NE(box, nullptr);
+    const std::string text = MessageText(box);
+    EXPECT_NE(text.find("Script: " + ui::Utf8(program) + "\\TABFORM.DLG\n\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\"TABFORM.DLG.txt\""), std::string::npos) << text;
+    EXPECT_NE(text.find("tabcheck TABFORM.DLG"), std::string::npos) << text;
+    ui::PressKey(box, VK_RETURN);
+    EXPECT_EQ(ExitCode(), 4u);
+}
+
 struct USAGECASE {
     const char* what;
     const wchar_t* arguments;

@@ -100,6 +100,9 @@ until { [ -n "$(running)" ] && [ -n "$(head -n 1 "$claim" 2>/dev/null)" ]; } || 
 done
 left=$(running)
 [ -n "$left" ] || fail "killed run: the program did not start"
+# A DIR's INI is TABFORM.INI, whatever the letters of its script.
+ps -o args= -p "$left" | grep -qF 'lower\TABFORM.INI' ||
+    fail "the INI of a DIR with tabform.dlg is not named TABFORM.INI: $(ps -o args= -p "$left")"
 kill -KILL "$killed"
 wait "$killed" 2>/dev/null
 expect "run after a killed one" 0 "screenshot of tabform" "$work/lower"
