@@ -24,19 +24,10 @@ const int MAIL_TAB = 4, NAME_FIELD = 6, EMAIL_FIELD = 8;
 const std::string TYPED =
     "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xC5\xBD\x69\xC5\xBE\x65\x6B";  // Иван Žižek
 
-std::wstring Wide(const std::string& utf8)
-{
-    std::wstring wide(utf8.size(), L'\0');
-    wide.resize(static_cast<size_t>(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
-                                                          static_cast<int>(utf8.size()), &wide[0],
-                                                          static_cast<int>(wide.size()))));
-    return wide;
-}
-
 // The file Notepad saves as "Unicode": the mark FF FE, then UTF-16 LE.
 std::string Utf16File(const std::string& utf8)
 {
-    const std::wstring wide = Wide(utf8);
+    const std::wstring wide = ui::FromUtf8(utf8);
     return "\xFF\xFE"
            + std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
 }
@@ -44,7 +35,7 @@ std::string Utf16File(const std::string& utf8)
 // A text in the system's ANSI code page, as the ANSI functions store it.
 std::string Ansi(const std::string& utf8)
 {
-    const std::wstring wide = Wide(utf8);
+    const std::wstring wide = ui::FromUtf8(utf8);
     std::string ansi(wide.size() * 2, '\0');
     ansi.resize(static_cast<size_t>(
         ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &ansi[0],
@@ -193,30 +184,6 @@ TEST_F(Letters, Utf8IniIsToldNotRead)
     }
 }
 
-// The window's text as the system keeps it (GetWindowTextW), in UTF-8: a
-// dialog's procedure that takes ANSI texts does not see the call.
-std::string WindowTextUtf8(HWND window)
-{
-    wchar_t text[256] = L"";
-    const int length = ::GetWindowTextW(window, text, 256);
-    std::string utf8(static_cast<size_t>(length) * 3, '\0');
-    utf8.resize(static_cast<size_t>(::WideCharToMultiByte(
-        CP_UTF8, 0, text, length, &utf8[0], static_cast<int>(utf8.size()), nullptr, nullptr)));
-    return utf8;
-}
-
-std::string ChoiceUtf8(HWND list, int index)
-{
-    wchar_t text[256] = L"";
-    const LRESULT length =
-        ::SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
-    std::string utf8(static_cast<size_t>(length > 0 ? length : 0) * 3, '\0');
-    utf8.resize(static_cast<size_t>(
-        ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), &utf8[0],
-                              static_cast<int>(utf8.size()), nullptr, nullptr)));
-    return utf8;
-}
-
 // A UTF-8 script in Russian shows every text as written, whatever the code
 // page (under 1252 TABFORM keeps the letters marked, under 1251 they are
 // the code page's own): caption, tab titles, label, check box, choices,
@@ -250,17 +217,17 @@ TEST_F(Letters, Utf8ScriptShowsItsLettersAsWritten)
             + ":|DEFAULT=" + moscow + "|GROUP=1\nENDDIALOG\n"));
     ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), "[DEFAULT]\r\nEMAIL=a@b\r\n"));
     Open();
-    EXPECT_EQ(WindowTextUtf8(dialog), caption);
-    EXPECT_EQ(WindowTextUtf8(ui::Control(dialog, 3)), personal);
-    EXPECT_EQ(WindowTextUtf8(ui::Control(dialog, 4)), mail);
-    EXPECT_EQ(WindowTextUtf8(ui::Control(dialog, 5)), name);
-    EXPECT_EQ(WindowTextUtf8(ui::Control(dialog, 7)), subscribe);
-    EXPECT_EQ(WindowTextUtf8(ui::Control(dialog, 8)), language);
-    EXPECT_EQ(ChoiceUtf8(ui::Control(dialog, 9), 0), yes);
-    EXPECT_EQ(ChoiceUtf8(ui::Control(dialog, 9), 1), no);
-    EXPECT_EQ(WindowTextUtf8(ui::Control(dialog, IDOK)), ok);
-    EXPECT_EQ(WindowTextUtf8(ui::Control(dialog, IDCANCEL)), cancel);
-    EXPECT_EQ(WindowTextUtf8(ui::Control(dialog, 12)), city + ":");
+    EXPECT_EQ(ui::WindowTextUtf8(dialog), caption);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 3)), personal);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 4)), mail);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 5)), name);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 7)), subscribe);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 8)), language);
+    EXPECT_EQ(ui::ListEntryUtf8(ui::Control(dialog, 9), 0), yes);
+    EXPECT_EQ(ui::ListEntryUtf8(ui::Control(dialog, 9), 1), no);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, IDOK)), ok);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, IDCANCEL)), cancel);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 12)), city + ":");
     EXPECT_EQ(ui::TextUtf8(ui::Control(dialog, 13)), moscow) << "the default as written";
 
     const std::string typed = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";  // Иван

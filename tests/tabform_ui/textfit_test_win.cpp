@@ -72,28 +72,6 @@ struct FONTS {
 
 // Texts are read from the controls and measured in UTF-8 and wide
 // characters, so that a letter beyond the ANSI code page counts as drawn.
-std::wstring Wide(const std::string& utf8)
-{
-    std::wstring wide(utf8.size(), L'\0');
-    wide.resize(static_cast<size_t>(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
-                                                          static_cast<int>(utf8.size()), &wide[0],
-                                                          static_cast<int>(wide.size()))));
-    return wide;
-}
-
-// Entry `index` of a drop-down list, in UTF-8.
-std::string EntryUtf8(HWND list, int index)
-{
-    std::wstring entry(static_cast<size_t>(::SendMessageW(list, CB_GETLBTEXTLEN, index, 0)) + 1,
-                       L'\0');
-    entry.resize(static_cast<size_t>(
-        ::SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&entry[0]))));
-    std::string utf8(entry.size() * 3, '\0');
-    utf8.resize(static_cast<size_t>(
-        ::WideCharToMultiByte(CP_UTF8, 0, entry.data(), static_cast<int>(entry.size()), &utf8[0],
-                              static_cast<int>(utf8.size()), nullptr, nullptr)));
-    return utf8;
-}
 
 // What a one-line text takes on the screen in `font` as a control draws it
 // with DrawText and the flags `drawing` beside one line: "&" taken as the
@@ -103,7 +81,8 @@ int TextPixels(HFONT font, const std::string& text, UINT drawing = 0)
     HDC screen = ::GetDC(nullptr);
     HGDIOBJ previous = ::SelectObject(screen, font);
     RECT bounds = {0, 0, 0, 0};
-    ::DrawTextW(screen, Wide(text).c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE | drawing);
+    ::DrawTextW(screen, ui::FromUtf8(text).c_str(), -1, &bounds,
+                DT_CALCRECT | DT_SINGLELINE | drawing);
     ::SelectObject(screen, previous);
     ::ReleaseDC(nullptr, screen);
     return bounds.right - bounds.left;
@@ -116,7 +95,7 @@ int EntryPixels(HFONT font, const std::string& text)
     HDC screen = ::GetDC(nullptr);
     HGDIOBJ previous = ::SelectObject(screen, font);
     SIZE extent = {0, 0};
-    const std::wstring wide = Wide(text);
+    const std::wstring wide = ui::FromUtf8(text);
     ::GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &extent);
     ::SelectObject(screen, previous);
     ::ReleaseDC(nullptr, screen);
@@ -232,7 +211,7 @@ protected:
                     found.push_back({kind + " \"" + text + "\" is not beside its field", 0, 0});
             } else if (kind == "ComboBox") {
                 for (int i = 0; i < ui::ListCount(control); ++i) {
-                    const std::string entry = EntryUtf8(control, i);
+                    const std::string entry = ui::ListEntryUtf8(control, i);
                     check(entry, EntryPixels(fonts.dialog, entry) + 4 + 3
                                      + ::GetSystemMetrics(SM_CXVSCROLL) + 2);
                 }
