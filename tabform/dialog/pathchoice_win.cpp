@@ -66,12 +66,13 @@ int CALLBACK StartAt(HWND picker, UINT message, LPARAM, LPARAM path)
 bool ChooseFolder(HWND owner, std::wstring& path)
 {
     using BROWSEFUNCTION = PIDLIST_ABSOLUTE(WINAPI*)(BROWSEINFOW*);
-    using PATHFUNCTION = BOOL(WINAPI*)(PCIDLIST_ABSOLUTE, wchar_t*);
+    using PATHFUNCTION = BOOL(WINAPI*)(PCIDLIST_ABSOLUTE, wchar_t*, DWORD, GPFIDL_FLAGS);
     using INITFUNCTION = HRESULT(WINAPI*)(void*, DWORD);
     using UNINITFUNCTION = void(WINAPI*)();
     using FREEFUNCTION = void(WINAPI*)(void*);
     const auto browse = SystemFunction<BROWSEFUNCTION>(L"shell32.dll", "SHBrowseForFolderW");
-    const auto pathOf = SystemFunction<PATHFUNCTION>(L"shell32.dll", "SHGetPathFromIDListW");
+    // The form that takes a path of any length.
+    const auto pathOf = SystemFunction<PATHFUNCTION>(L"shell32.dll", "SHGetPathFromIDListEx");
     const auto init = SystemFunction<INITFUNCTION>(L"ole32.dll", "CoInitializeEx");
     const auto uninit = SystemFunction<UNINITFUNCTION>(L"ole32.dll", "CoUninitialize");
     const auto release = SystemFunction<FREEFUNCTION>(L"ole32.dll", "CoTaskMemFree");
@@ -84,14 +85,14 @@ bool ChooseFolder(HWND owner, std::wstring& path)
     picker.lpfn = StartAt;
     picker.lParam = reinterpret_cast<LPARAM>(path.c_str());
     PIDLIST_ABSOLUTE chosen = browse(&picker);
-    wchar_t folder[MAX_PATH] = L"";
-    const bool named = chosen && pathOf(chosen, folder);
+    std::vector<wchar_t> folder(LONGEST_PATH, L'\0');
+    const bool named = chosen && pathOf(chosen, folder.data(), LONGEST_PATH, GPFIDL_DEFAULT);
     if (chosen)
         release(chosen);
     if (initialised)
         uninit();
     if (named)
-        path = folder;
+        path = folder.data();
     return named;
 }
 

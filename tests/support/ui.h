@@ -12,10 +12,19 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ui {
+
+// Calls `create`, a ::CreateProcess of the test's, and calls it again, three
+// times in all, while it fails with ERROR_INTERNAL_ERROR: under Wine that
+// means the new process's Unix side ended while Wine was setting it up,
+// before the program's first instruction (seen when the machine is
+// heavily loaded).  Every other failure is the start's answer at once, and
+// the last error is that of the last call.
+bool CreateProcessRetried(const std::function<BOOL()>& create);
 
 // A started program; a program still running when its PROGRAM goes out of
 // scope is terminated, so a failed test leaves no process behind.

@@ -1,5 +1,6 @@
 #include "tests/support/ui.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,20 @@ void ForgetFileDialogFolders()
                      "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
 }
 
+bool CreateProcessRetried(const std::function<BOOL()>& create)
+{
+    const int ATTEMPTS = 3;
+    for (int attempt = 1;; ++attempt) {
+        if (create())
+            return true;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == ATTEMPTS)
+            return false;
+        std::fprintf(stderr, "ui: the start of a program failed in Wine (error %lu); again\n",
+                     static_cast<unsigned long>(error));
+    }
+}
+
 PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
                      const std::string& arguments)
 {
@@ -72,8 +87,11 @@ PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                         workDir.empty() ? nullptr : workDir.c_str(), &startup, &info)) {
+    if (CreateProcessRetried([&] {
+            return ::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                                    nullptr, workDir.empty() ? nullptr : workDir.c_str(), &startup,
+                                    &info);
+        })) {
         program.process = info.hProcess;
         program.thread = info.hThread;
         program.processId = info.dwProcessId;
@@ -92,8 +110,11 @@ PROGRAM StartProgramWide(const std::wstring& exe, const std::wstring& arguments,
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                         workDir.empty() ? nullptr : workDir.c_str(), &startup, &info)) {
+    if (CreateProcessRetried([&] {
+            return ::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                                    nullptr, workDir.empty() ? nullptr : workDir.c_str(), &startup,
+                                    &info);
+        })) {
         program.process = info.hProcess;
         program.thread = info.hThread;
         program.processId = info.dwProcessId;
