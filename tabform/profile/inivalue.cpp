@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-
 namespace {
 
 const char CTRL_Z = '\x1A';
