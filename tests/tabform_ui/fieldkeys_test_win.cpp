@@ -348,8 +348,8 @@ TEST_F(FieldKeys, TheFileButtonOpensFileOpenAndAChosenFileLandsInTheField)
     EXPECT_EQ(Value("FILE"), Path("b.txt"));
 }
 
-// The folder picker opens on the field's folder; in its tree of folders
-// (reached with Tab) Left goes to the parent, and Enter chooses that.
+// The folder picker opens on the field's folder, the focus in its tree of
+// folders, where Left goes to the parent, and Enter chooses that.
 TEST_F(FieldKeys, TheFolderButtonOpensTheFolderPickerAndAChosenFolderLandsInTheField)
 {
     ASSERT_TRUE(::CreateDirectoryA(Path("pick").c_str(), nullptr));
@@ -369,9 +369,7 @@ TEST_F(FieldKeys, TheFolderButtonOpensTheFolderPickerAndAChosenFolderLandsInTheF
     ui::Click(Item(DIR_BUTTON));
     picker = OpenedDialog();
     ASSERT_NE(picker, nullptr);
-    for (int i = 0; i < 3 && ClassOf(ui::FocusOf(picker)) != "SysTreeView32"; ++i)
-        ui::PressKey(picker, VK_TAB);
-    ASSERT_EQ(ClassOf(ui::FocusOf(picker)), "SysTreeView32");
+    ASSERT_EQ(ClassOf(ui::FocusOf(picker)), "SysTreeView32") << "the keys go to the tree";
     ui::PressKey(picker, VK_LEFT);
     ui::PressKey(picker, VK_RETURN);
     ASSERT_TRUE(ui::WaitForWindowGone(picker));
