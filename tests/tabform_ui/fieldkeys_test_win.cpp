@@ -34,14 +34,6 @@ const int NAME_LABEL = 5, NAME_FIELD = 6, PIN_FIELD = 8, AGE_FIELD = 10, ID_FIEL
 const int NEWS_CHECK = 13, SIZE_LIST = 15;
 const int FILE_FIELD = 17, FILE_BUTTON = 18, DIR_FIELD = 20, DIR_BUTTON = 21;
 
-// The File Open dialog's file name field.
-HWND FileNameField(HWND fileOpen)
-{
-    HWND box = ::FindWindowExA(fileOpen, nullptr, "ComboBoxEx32", nullptr);
-    return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit",
-                           nullptr);
-}
-
 bool PutOnClipboard(const std::string& text)
 {
     if (!::OpenClipboard(nullptr))
@@ -327,7 +319,7 @@ TEST_F(FieldKeys, TheFileButtonOpensFileOpenAndAChosenFileLandsInTheField)
     ui::PressKey(dialog, VK_SPACE);
     HWND fileOpen = OpenedDialog();
     ASSERT_NE(fileOpen, nullptr) << "File Open did not open";
-    HWND name = FileNameField(fileOpen);
+    HWND name = ui::FileOpenNameField(fileOpen);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(ui::Text(name), "a.txt");
     ui::ClearEdit(name);
