@@ -12,10 +12,19 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ui {
+
+// Calls `create`, a ::CreateProcess of the test's, and calls it again, three
+// times in all, while it fails with ERROR_INTERNAL_ERROR: under Wine that
+// means the new process's Unix side ended while Wine was setting it up,
+// before the program's first instruction (seen when the machine is
+// heavily loaded).  Every other failure is the start's answer at once, and
+// the last error is that of the last call.
+bool CreateProcessRetried(const std::function<BOOL()>& create);
 
 // A started program; a program still running when its PROGRAM goes out of
 // scope is terminated, so a failed test leaves no process behind.
@@ -161,6 +170,9 @@ HWND FocusOf(HWND window);  // focus of the window's thread
 // The colour of the pixel at (x, y) of the client area of `window`, read
 // from the screen; CLR_INVALID when it cannot be read.
 COLORREF Pixel(HWND window, int x, int y);
+// Every pixel of the client area of `window`, row after row, as the screen
+// shows it (0x00RRGGBB); empty when it cannot be read.
+std::vector<DWORD> ClientPixels(HWND window);
 
 // Files. A fresh, empty directory named `name` in the test's working
 // directory; its full path.
