@@ -19,11 +19,6 @@ std::u16string IniValueRead(const std::u16string& line);
 // would start a line of its own in the file.
 bool IniValueFitsLine(const char* text);
 
-// The letters of `text` (UTF-8) that a file in the ANSI code page cannot
-// hold, each once, in the order they first come; empty when it holds them
-// all.  Written there, each would become '?'.
-std::string IniLettersNotHeld(const char* text);
-
 // The text to write for `text`: inside double quotes when reading it as
 // it is would change it, or when it starts or ends with a quote (double or
 // single; a system may drop a lone one); every other text unchanged.
