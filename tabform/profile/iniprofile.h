@@ -78,6 +78,8 @@ private:
     const char* ReadPath();
     void NoteHandedOut(const char* key, const std::string& defaultText, const DYNSTR& value);
     bool HandedOut(const char* key, const char* text) const;
+    // Whether `key` holds a text that is not empty, as a read gives it.
+    bool StoresText(const char* key);
     // Why the file, named `file` in the text, cannot keep `text`; empty
     // when it can.
     std::string Refusal(const char* text, const std::string& file) const;

@@ -145,17 +145,24 @@ const char* INIPROFILE::ReadPath()
 // default tells, so the stored bytes stay when the text comes back on OK.
 void INIPROFILE::NoteHandedOut(const char* key, const std::string& defaultText, const DYNSTR& value)
 {
-    if (defaultText == value.Chars()) {
-        char probe[2] = "";
-        if (defaultText.empty()
-            || PrivateProfile().GetString(section.Chars(), key, "", probe, sizeof probe, ReadPath())
-                   == 0)
-            return;
-    }
+    if (defaultText == value.Chars() && (defaultText.empty() || !StoresText(key)))
+        return;
     if (!handedOut)
         handedOut = new (std::nothrow) INIHANDEDOUT;
     if (handedOut)
         handedOut->values.emplace_back(key, value.Chars());
+}
+
+bool INIPROFILE::StoresText(const char* key)
+{
+    std::u16string stored;
+    if (pass
+        && pass->reading.GetString(Utf16Name(section.Chars()), Utf16Name(key), u"", stored)
+               != INIREADING::ASK_SYSTEM)
+        return !stored.empty();
+    char probe[2] = "";
+    return PrivateProfile().GetString(section.Chars(), key, "", probe, sizeof probe, ReadPath())
+           != 0;
 }
 
 bool INIPROFILE::HandedOut(const char* key, const char* text) const
