@@ -1,6 +1,7 @@
 // The file or folder chosen for a field by the button beside it.
 #include "tabform/dialog/pathchoice_win.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -54,11 +55,18 @@ bool ChooseFile(HWND owner, std::wstring& path)
     return true;
 }
 
-// The picker's first selection: the folder that lParam names, if any.
+// The picker's first selection: the folder that lParam names, if any; and
+// the focus in its tree of folders, where the keys choose (Wine's picker
+// opens with the focus on OK).  The focus is moved once the picker has
+// finished opening, after it has put the focus where it puts it.
 int CALLBACK StartAt(HWND picker, UINT message, LPARAM, LPARAM path)
 {
-    if (message == BFFM_INITIALIZED && *reinterpret_cast<const wchar_t*>(path))
+    if (message != BFFM_INITIALIZED)
+        return 0;
+    if (*reinterpret_cast<const wchar_t*>(path))
         ::SendMessageW(picker, BFFM_SETSELECTIONW, TRUE, path);
+    if (HWND tree = ::FindWindowExW(picker, nullptr, WC_TREEVIEWW, nullptr))
+        ::PostMessageW(picker, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(tree), TRUE);
     return 0;
 }
 
@@ -66,12 +74,13 @@ int CALLBACK StartAt(HWND picker, UINT message, LPARAM, LPARAM path)
 bool ChooseFolder(HWND owner, std::wstring& path)
 {
     using BROWSEFUNCTION = PIDLIST_ABSOLUTE(WINAPI*)(BROWSEINFOW*);
-    using PATHFUNCTION = BOOL(WINAPI*)(PCIDLIST_ABSOLUTE, wchar_t*);
+    using PATHFUNCTION = BOOL(WINAPI*)(PCIDLIST_ABSOLUTE, wchar_t*, DWORD, GPFIDL_FLAGS);
     using INITFUNCTION = HRESULT(WINAPI*)(void*, DWORD);
     using UNINITFUNCTION = void(WINAPI*)();
     using FREEFUNCTION = void(WINAPI*)(void*);
     const auto browse = SystemFunction<BROWSEFUNCTION>(L"shell32.dll", "SHBrowseForFolderW");
-    const auto pathOf = SystemFunction<PATHFUNCTION>(L"shell32.dll", "SHGetPathFromIDListW");
+    // The form that takes a path of any length.
+    const auto pathOf = SystemFunction<PATHFUNCTION>(L"shell32.dll", "SHGetPathFromIDListEx");
     const auto init = SystemFunction<INITFUNCTION>(L"ole32.dll", "CoInitializeEx");
     const auto uninit = SystemFunction<UNINITFUNCTION>(L"ole32.dll", "CoUninitialize");
     const auto release = SystemFunction<FREEFUNCTION>(L"ole32.dll", "CoTaskMemFree");
@@ -84,14 +93,14 @@ bool ChooseFolder(HWND owner, std::wstring& path)
     picker.lpfn = StartAt;
     picker.lParam = reinterpret_cast<LPARAM>(path.c_str());
     PIDLIST_ABSOLUTE chosen = browse(&picker);
-    wchar_t folder[MAX_PATH] = L"";
-    const bool named = chosen && pathOf(chosen, folder);
+    std::vector<wchar_t> folder(LONGEST_PATH, L'\0');
+    const bool named = chosen && pathOf(chosen, folder.data(), LONGEST_PATH, GPFIDL_DEFAULT);
     if (chosen)
         release(chosen);
     if (initialised)
         uninit();
     if (named)
-        path = folder;
+        path = folder.data();
     return named;
 }
 

@@ -183,8 +183,10 @@ TEST(HostilePaths, ModulePathLongerThanThreeHundredCharacters)
     // A current folder may not be this long; the program does not use it.
     // Wine 8 starts no program from a path past MAX_PATH (the file is not
     // found); where the system cannot, there is nothing to try.
-    if (!::CreateProcessW(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &process))
+    if (!ui::CreateProcessRetried([&] {
+            return ::CreateProcessW(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                                    nullptr, &startup, &process);
+        }))
         GTEST_SKIP() << "the system starts no program from this path, error " << ::GetLastError();
     bool shown = false;
     const bool ended = ui::WaitUntil(

@@ -12,10 +12,19 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ui {
+
+// Calls `create`, a ::CreateProcess of the test's, and calls it again, three
+// times in all, while it fails with ERROR_INTERNAL_ERROR: under Wine that
+// means the new process's Unix side ended while Wine was setting it up,
+// before the program's first instruction (seen when the machine is
+// heavily loaded).  Every other failure is the start's answer at once, and
+// the last error is that of the last call.
+bool CreateProcessRetried(const std::function<BOOL()>& create);
 
 // A started program; a program still running when its PROGRAM goes out of
 // scope is terminated, so a failed test leaves no process behind.
@@ -78,6 +87,9 @@ std::vector<HWND> TopLevelWindows(DWORD processId);
 bool WaitForWindowGone(HWND window, DWORD timeoutMs = 10000);
 
 HWND Control(HWND dialog, int id);
+// The file name field of a File Open dialog (the common dialog's own,
+// with its name box).
+HWND FileOpenNameField(HWND fileOpen);
 
 // Polls `condition` until it holds or `timeoutMs` has passed; its last answer.
 template <class CONDITION>
@@ -146,11 +158,15 @@ void ClearEdit(HWND edit);
 void CloseWithCloseBox(HWND window);
 
 // What controls show.
-std::string Text(HWND window);        // in the ANSI code page
-std::string TextUtf8(HWND window);    // whatever its letters, in UTF-8
+std::string Text(HWND window);      // in the ANSI code page
+std::string TextUtf8(HWND window);  // whatever its letters, in UTF-8
+// The text the system keeps for the window (GetWindowTextW), without a
+// message to it: a dialog's caption as set, whatever its procedure takes.
+std::string WindowTextUtf8(HWND window);
 int CheckState(HWND button);          // BST_UNCHECKED, BST_CHECKED, ...
 int ListSelection(HWND listOrCombo);  // index, or -1
 std::string ListEntry(HWND listOrCombo, int index);
+std::string ListEntryUtf8(HWND listOrCombo, int index);
 int ListCount(HWND listOrCombo);
 bool IsShown(HWND window);  // visible, and its parents too
 HWND FocusOf(HWND window);  // focus of the window's thread
@@ -158,6 +174,9 @@ HWND FocusOf(HWND window);  // focus of the window's thread
 // The colour of the pixel at (x, y) of the client area of `window`, read
 // from the screen; CLR_INVALID when it cannot be read.
 COLORREF Pixel(HWND window, int x, int y);
+// Every pixel of the client area of `window`, row after row, as the screen
+// shows it (0x00RRGGBB); empty when it cannot be read.
+std::vector<DWORD> ClientPixels(HWND window);
 
 // Files. A fresh, empty directory named `name` in the test's working
 // directory; its full path.

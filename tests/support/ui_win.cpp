@@ -1,5 +1,6 @@
 #include "tests/support/ui.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,20 @@ void ForgetFileDialogFolders()
                      "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
 }
 
+bool CreateProcessRetried(const std::function<BOOL()>& create)
+{
+    const int ATTEMPTS = 3;
+    for (int attempt = 1;; ++attempt) {
+        if (create())
+            return true;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == ATTEMPTS)
+            return false;
+        std::fprintf(stderr, "ui: the start of a program failed in Wine (error %lu); again\n",
+                     static_cast<unsigned long>(error));
+    }
+}
+
 PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
                      const std::string& arguments)
 {
@@ -72,8 +87,11 @@ PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                         workDir.empty() ? nullptr : workDir.c_str(), &startup, &info)) {
+    if (CreateProcessRetried([&] {
+            return ::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                                    nullptr, workDir.empty() ? nullptr : workDir.c_str(), &startup,
+                                    &info);
+        })) {
         program.process = info.hProcess;
         program.thread = info.hThread;
         program.processId = info.dwProcessId;
@@ -92,8 +110,11 @@ PROGRAM StartProgramWide(const std::wstring& exe, const std::wstring& arguments,
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                         workDir.empty() ? nullptr : workDir.c_str(), &startup, &info)) {
+    if (CreateProcessRetried([&] {
+            return ::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                                    nullptr, workDir.empty() ? nullptr : workDir.c_str(), &startup,
+                                    &info);
+        })) {
         program.process = info.hProcess;
         program.thread = info.hThread;
         program.processId = info.dwProcessId;
@@ -180,6 +201,13 @@ HWND Control(HWND dialog, int id)
     return ::GetDlgItem(dialog, id);
 }
 
+HWND FileOpenNameField(HWND fileOpen)
+{
+    HWND box = ::FindWindowExA(fileOpen, nullptr, "ComboBoxEx32", nullptr);
+    return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit",
+                           nullptr);
+}
+
 namespace {
 
 BOOL CALLBACK FindUnpainted(HWND window, LPARAM lParam)
@@ -217,16 +245,34 @@ void Settle(HWND window)
     // the program has answered a message; once no window of its thread
     // waits for paint, everything that came before has been handled and
     // the repaints it caused are done as well.
+    //
+    // A window that turns its redrawing off (WM_SETREDRAW) drops what waits
+    // to be painted, the marked pixel too, and is not visible until it
+    // turns it on again at the end of what it does then.  So the program
+    // is asked again once it has painted, which it answers only after such
+    // work: if it is not visible then, or has more to paint, it is waited
+    // for and settled again; one that stays hidden is left as it is.
     HWND top = ::GetAncestor(window, GA_ROOT);
-    DWORD_PTR ignored = 0;
-    if (!top || !::SendMessageTimeoutA(top, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored))
-        return;
-    if (!::IsWindowVisible(top))
+    if (!top)
         return;
     const DWORD thread = ::GetWindowThreadProcessId(top, nullptr);
-    RECT corner = {0, 0, 1, 1};
-    ::RedrawWindow(top, &corner, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-    WaitUntil([&] { return !::IsWindow(top) || !WaitsForPaint(thread); }, 3000);
+    auto answers = [&] {
+        DWORD_PTR ignored = 0;
+        return ::SendMessageTimeoutA(top, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored) != 0;
+    };
+    auto shown = [&] {
+        return WaitUntil([&] { return !::IsWindow(top) || ::IsWindowVisible(top); }, 1000)
+               && ::IsWindow(top);
+    };
+    if (!answers() || !shown())
+        return;
+    for (int round = 0; round < 10; ++round) {
+        RECT corner = {0, 0, 1, 1};
+        ::RedrawWindow(top, &corner, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        WaitUntil([&] { return !::IsWindow(top) || !WaitsForPaint(thread); }, 3000);
+        if (!answers() || !shown() || !WaitsForPaint(thread))
+            return;
+    }
 }
 
 void Activate(HWND window)
@@ -387,12 +433,7 @@ void TypeKeys(const std::string& text)
 
 void TypeLetters(const std::string& utf8)
 {
-    const int length =
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
-    if (length > 0)
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0],
-                              length);
+    const std::wstring wide = FromUtf8(utf8);
     for (wchar_t unit : wide) {
         INPUT strokes[2] = {};
         for (int up = 0; up < 2; ++up) {
@@ -509,13 +550,16 @@ std::string TextUtf8(HWND window)
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     const LRESULT got =
         ::SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
-    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(got), nullptr,
-                                            0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(bytes), '\0');
-    if (bytes > 0)
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(got), &utf8[0], bytes,
-                              nullptr, nullptr);
-    return utf8;
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return Utf8(text);
+}
+
+std::string WindowTextUtf8(HWND window)
+{
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(::GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return Utf8(text);
 }
 
 int CheckState(HWND button)
@@ -544,7 +588,9 @@ int ListCount(HWND listOrCombo)
         ::SendMessageA(listOrCombo, IsComboBox(listOrCombo) ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
 }
 
-std::string ListEntry(HWND listOrCombo, int index)
+namespace {
+
+std::wstring ListEntryWide(HWND listOrCombo, int index)
 {
     // Asked for in UTF-16: Wine hands the ANSI form of these two messages
     // across a process boundary as UTF-16 all the same.
@@ -552,17 +598,30 @@ std::string ListEntry(HWND listOrCombo, int index)
     const LRESULT length =
         ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
     if (length < 0)
-        return std::string();
+        return std::wstring();
     std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
     const LRESULT got = ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXT : LB_GETTEXT, index,
                                        reinterpret_cast<LPARAM>(&wide[0]));
     wide.resize(got < 0 ? 0 : static_cast<size_t>(got));
+    return wide;
+}
+
+}  // namespace
+
+std::string ListEntry(HWND listOrCombo, int index)
+{
+    const std::wstring wide = ListEntryWide(listOrCombo, index);
     std::string text(wide.size() * 2 + 1, '\0');
     const int bytes =
         ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), &text[0],
                               static_cast<int>(text.size()), nullptr, nullptr);
     text.resize(bytes > 0 ? static_cast<size_t>(bytes) : 0);
     return text;
+}
+
+std::string ListEntryUtf8(HWND listOrCombo, int index)
+{
+    return Utf8(ListEntryWide(listOrCombo, index));
 }
 
 bool IsShown(HWND window)
@@ -589,6 +648,41 @@ COLORREF Pixel(HWND window, int x, int y)
     const COLORREF colour = ::GetPixel(screen, point.x, point.y);
     ::ReleaseDC(nullptr, screen);
     return colour;
+}
+
+std::vector<DWORD> ClientPixels(HWND window)
+{
+    RECT client;
+    if (!::GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
+        return {};
+    POINT origin = {0, 0};
+    ::ClientToScreen(window, &origin);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP image = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<DWORD> pixels;
+    if (image) {
+        HGDIOBJ old = ::SelectObject(memory, image);
+        if (::BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y,
+                     SRCCOPY)) {
+            ::GdiFlush();
+            const DWORD* first = static_cast<const DWORD*>(bits);
+            pixels.assign(first, first + static_cast<std::size_t>(client.right) * client.bottom);
+        }
+        ::SelectObject(memory, old);
+        ::DeleteObject(image);
+    }
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
 }
 
 // ------------------------------------------------------------------- files
