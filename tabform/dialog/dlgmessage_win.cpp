@@ -2,6 +2,8 @@
 // of the items, the buttons and the tabs, closing with OK or Cancel.
 #include <windows.h>
 
+#include <cstring>
+
 #include "tabform/dialog/dlglink.h"
 #include "tabform/dialog/itemtips_win.h"
 #include "tabform/dialog/linekinds.h"
@@ -12,6 +14,7 @@
 #include "tabform/profile/profile.h"
 #include "tabform/text/controltext.h"
 #include "tabform/text/fields.h"
+#include "tabform/text/scriptencoding.h"
 #include "win16/command.h"
 #include "win16/dlgapi.h"
 
@@ -76,9 +79,13 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             ::EndDialog(dialogWindow, 1);
             return 1;
         }
-        for (HWND control : controlWindows)
-            if (control)
-                FitFontToLetters(control);
+        // A script without letters beyond the code page needs no look at
+        // its controls' texts; an edit field's value is looked at as it
+        // changes (EN_CHANGE below), the loaded one too.
+        if (std::strchr(script.Text() ? script.Text() : "", LETTER_MARK))
+            for (HWND control : controlWindows)
+                if (control)
+                    FitFontToLetters(control);
         CenterDialog();
         AddItemTips(*this, dialogWindow);
         HookPageKeys();

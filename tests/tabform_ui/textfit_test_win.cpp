@@ -335,8 +335,9 @@ int InkWidth(HWND control)
 }
 
 // Letters that the dialog's "MS Sans Serif" lacks are drawn in the letters
-// font, "MS Shell Dlg", not as the bitmap font's empty boxes: the label's
-// ink is as wide as the text in that font.
+// font, "MS Shell Dlg", not as the bitmap font's empty boxes: the ink of a
+// label, and of an edit field's value (a DEFAULT, set as a stored value
+// is), is as wide as the text in that font.
 TEST_F(TabformTextFit, LettersBeyondTheCodePageAreDrawnInAFontThatHoldsThem)
 {
     const std::string letters =
@@ -353,11 +354,17 @@ TEST_F(TabformTextFit, LettersBeyondTheCodePageAreDrawnInAFontThatHoldsThem)
         GTEST_SKIP() << "the dialog's font draws these letters about as wide itself";
     ui::WriteTextFile(directory + "\\TABFORM.DLG", "DIALOG|VAR=TABFORM|LABEL=Letters|OK=OK|"
                                                    "CANCEL=Cancel\nEDIT|VAR=A|LABEL="
-                                                       + letters + "|WIDTH=4\nENDDIALOG\n");
+                                                       + letters
+                                                       + "|WIDTH=4\nEDIT|VAR=B|LABEL=b|"
+                                                         "WIDTH=20|DEFAULT="
+                                                       + letters + "\nENDDIALOG\n");
     Open("Letters");
-    // The label is the first item control, id 3 in a dialog without tabs.
-    const int ink = InkWidth(ui::Control(dialog, 3));
-    EXPECT_NEAR(ink, inLetters, 3) << "in the dialog's own font it would be " << inDialogFont;
+    // Without tabs the items start at id 3: A's label 3 and field 4 (which
+    // has the focus and its caret), B's label 5 and field 6.
+    EXPECT_NEAR(InkWidth(ui::Control(dialog, 3)), inLetters, 3)
+        << "in the dialog's own font it would be " << inDialogFont;
+    EXPECT_NEAR(InkWidth(ui::Control(dialog, 6)), inLetters, 3)
+        << "in the dialog's own font it would be " << inDialogFont;
     ui::PressKey(dialog, VK_ESCAPE);
     EXPECT_TRUE(program.WaitForExit(10000));
 }
