@@ -80,8 +80,9 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             return 1;
         }
         // A script without letters beyond the code page needs no look at
-        // its controls' texts; an edit field's value is looked at as it
-        // changes (EN_CHANGE below), the loaded one too.
+        // its controls' texts.  An edit field draws whatever letters its
+        // value holds itself (the system's edit control falls back to a
+        // font that has them).
         if (std::strchr(script.Text() ? script.Text() : "", LETTER_MARK))
             for (HWND control : controlWindows)
                 if (control)
@@ -97,10 +98,6 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         const int id = command.id;
         if (command.code == CBN_DROPDOWN)
             FitDropDownList(id);
-        // Letters typed into an edit field, as those the field was loaded
-        // with, get a font that shows them.
-        if (command.code == EN_CHANGE && id >= 0 && id < SLOT_COUNT && controlWindows[id])
-            FitFontToLetters(controlWindows[id]);
         if (DLGITEM* item = ItemOf(*this, id)) {
             if (command.code == BN_CLICKED
                 && ChoosePath(dialogWindow, item->PathChoice(static_cast<int16_t>(id))))

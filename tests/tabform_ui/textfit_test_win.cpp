@@ -352,17 +352,24 @@ TEST_F(TabformTextFit, LettersBeyondTheCodePageAreDrawnInAFontThatHoldsThem)
     ::DeleteObject(lettersFont);
     if (std::abs(inLetters - inDialogFont) <= 4)
         GTEST_SKIP() << "the dialog's font draws these letters about as wide itself";
-    ui::WriteTextFile(directory + "\\TABFORM.DLG", "DIALOG|VAR=TABFORM|LABEL=Letters|OK=OK|"
-                                                   "CANCEL=Cancel\nEDIT|VAR=A|LABEL="
-                                                       + letters
-                                                       + "|WIDTH=4\nEDIT|VAR=B|LABEL=b|"
-                                                         "WIDTH=20|DEFAULT="
-                                                       + letters + "\nENDDIALOG\n");
+    // Without tabs the items start at id 3: the label 3, the field 4 (with
+    // the focus and its caret), B's label 5 and field 6.  First a label of
+    // the script, then a value of a UTF-16 INI in a script without such
+    // letters, which the edit field draws in a font of its own choice.
+    const char HEAD[] = "DIALOG|VAR=TABFORM|LABEL=Letters|OK=OK|CANCEL=Cancel\nEDIT|VAR=A|LABEL=";
+    const char TAIL[] = "|WIDTH=4\nEDIT|VAR=B|LABEL=b|WIDTH=20\nENDDIALOG\n";
+    ui::WriteTextFile(directory + "\\TABFORM.DLG", HEAD + letters + TAIL);
     Open("Letters");
-    // Without tabs the items start at id 3: A's label 3 and field 4 (which
-    // has the focus and its caret), B's label 5 and field 6.
     EXPECT_NEAR(InkWidth(ui::Control(dialog, 3)), inLetters, 3)
         << "in the dialog's own font it would be " << inDialogFont;
+    ui::PressKey(dialog, VK_ESCAPE);
+    EXPECT_TRUE(program.WaitForExit(10000));
+
+    ui::WriteTextFile(directory + "\\TABFORM.DLG", HEAD + std::string("a") + TAIL);
+    const std::wstring ini = L"\xFEFF[DEFAULT]\r\nB=" + ui::FromUtf8(letters) + L"\r\n";
+    ui::WriteTextFile(directory + "\\TABFORM.INI",
+                      std::string(reinterpret_cast<const char*>(ini.data()), ini.size() * 2));
+    Open("Letters");
     EXPECT_NEAR(InkWidth(ui::Control(dialog, 6)), inLetters, 3)
         << "in the dialog's own font it would be " << inDialogFont;
     ui::PressKey(dialog, VK_ESCAPE);
