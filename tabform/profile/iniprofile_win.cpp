@@ -226,7 +226,7 @@ int16_t INIPROFILE::WriteInt(const char* key, int16_t value)
 std::string INIPROFILE::Refusal(const char* text, const std::string& file) const
 {
     if (!IniValueFitsLine(text))
-        return "It holds a line break, which a line of " + file + " cannot hold.";
+        return LineBreakRefusal(file);
     if (wide)
         return std::string();
     const std::string letters = IniLettersNotHeld(text);

@@ -16,6 +16,8 @@ std::string IniValueRead(const std::string& line);
 // False when `text` holds a carriage return or a line feed: written, it
 // would start a line of its own in the file.
 bool IniValueFitsLine(const char* text);
+// Why such a text is not written to the file `file`, as the user is told.
+std::string LineBreakRefusal(const std::string& file);
 
 // The letters of `text` (UTF-8) that a file in the ANSI code page cannot
 // hold, each once, in the order they first come; empty when it holds them
