@@ -133,10 +133,22 @@ void MODALDLG::SelectTab(int16_t page)
         return;
     const int16_t old = currentTab;
     currentTab = page;
+    // On the screen each control shown or hidden would be drawn, and the
+    // dialog under it, one after the other: the dialog draws nothing until
+    // the page is done, then all of it once.  Not before it is shown: the
+    // redraw switch marks a window visible again.
+    const bool shown = ::IsWindowVisible(dialogWindow) != FALSE;
+    if (shown)
+        ::SendMessageA(dialogWindow, WM_SETREDRAW, FALSE, 0);
     RepaintControl(TabButton(*this, dialogWindow, page));
     RepaintControl(TabButton(*this, dialogWindow, old));
     for (int id : ItemIds())
         ::ShowWindow(controlWindows[id], slots[id].page == currentTab ? SW_RESTORE : SW_HIDE);
+    if (shown) {
+        ::SendMessageA(dialogWindow, WM_SETREDRAW, TRUE, 0);
+        ::RedrawWindow(dialogWindow, nullptr, nullptr,
+                       RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
 }
 
 void MODALDLG::ShowTab(int16_t page)

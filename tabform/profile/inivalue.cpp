@@ -3,26 +3,26 @@
 #include <cstring>
 
 #include "tabform/text/ansicodepage.h"
-#include "tabform/text/asciichar.h"
 #include "tabform/text/scriptencoding.h"
 
 namespace {
 
 const char CTRL_Z = '\x1A';
 
-bool IsDroppedAtEdge(char ch)
+template <class CHAR>
+bool IsDroppedAtEdge(CHAR ch)
 {
-    return IsWhiteChar(ch) || ch == CTRL_Z;
+    return (ch >= '\t' && ch <= '\r') || ch == ' ' || ch == CTRL_Z;
 }
 
-bool IsQuote(char ch)
+template <class CHAR>
+bool IsQuote(CHAR ch)
 {
     return ch == '"' || ch == '\'';
 }
 
-}  // namespace
-
-std::string IniValueRead(const std::string& line)
+template <class STRING>
+STRING ValueRead(const STRING& line)
 {
     std::size_t begin = 0, end = line.size();
     while (begin < end && IsDroppedAtEdge(line[begin]))
@@ -34,6 +34,18 @@ std::string IniValueRead(const std::string& line)
         --end;
     }
     return line.substr(begin, end - begin);
+}
+
+}  // namespace
+
+std::string IniValueRead(const std::string& line)
+{
+    return ValueRead(line);
+}
+
+std::u16string IniValueRead(const std::u16string& line)
+{
+    return ValueRead(line);
 }
 
 bool IniValueFitsLine(const char* text)

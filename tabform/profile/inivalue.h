@@ -12,6 +12,8 @@
 // for white space) dropped at both ends, then one pair of quotes, double
 // or single, that encloses all of it.
 std::string IniValueRead(const std::string& line);
+// The same for a value of a UTF-16 text, as the wide functions read it.
+std::u16string IniValueRead(const std::u16string& line);
 
 // False when `text` holds a carriage return or a line feed: written, it
 // would start a line of its own in the file.

@@ -167,6 +167,9 @@ HWND FocusOf(HWND window);  // focus of the window's thread
 // The colour of the pixel at (x, y) of the client area of `window`, read
 // from the screen; CLR_INVALID when it cannot be read.
 COLORREF Pixel(HWND window, int x, int y);
+// Every pixel of the client area of `window`, row after row, as the screen
+// shows it (0x00RRGGBB); empty when it cannot be read.
+std::vector<DWORD> ClientPixels(HWND window);
 
 // Files. A fresh, empty directory named `name` in the test's working
 // directory; its full path.

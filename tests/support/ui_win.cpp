@@ -238,16 +238,34 @@ void Settle(HWND window)
     // the program has answered a message; once no window of its thread
     // waits for paint, everything that came before has been handled and
     // the repaints it caused are done as well.
+    //
+    // A window that turns its redrawing off (WM_SETREDRAW) drops what waits
+    // to be painted, the marked pixel too, and is not visible until it
+    // turns it on again at the end of what it does then.  So the program
+    // is asked again once it has painted, which it answers only after such
+    // work: if it is not visible then, or has more to paint, it is waited
+    // for and settled again; one that stays hidden is left as it is.
     HWND top = ::GetAncestor(window, GA_ROOT);
-    DWORD_PTR ignored = 0;
-    if (!top || !::SendMessageTimeoutA(top, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored))
-        return;
-    if (!::IsWindowVisible(top))
+    if (!top)
         return;
     const DWORD thread = ::GetWindowThreadProcessId(top, nullptr);
-    RECT corner = {0, 0, 1, 1};
-    ::RedrawWindow(top, &corner, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-    WaitUntil([&] { return !::IsWindow(top) || !WaitsForPaint(thread); }, 3000);
+    auto answers = [&] {
+        DWORD_PTR ignored = 0;
+        return ::SendMessageTimeoutA(top, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored) != 0;
+    };
+    auto shown = [&] {
+        return WaitUntil([&] { return !::IsWindow(top) || ::IsWindowVisible(top); }, 1000)
+               && ::IsWindow(top);
+    };
+    if (!answers() || !shown())
+        return;
+    for (int round = 0; round < 10; ++round) {
+        RECT corner = {0, 0, 1, 1};
+        ::RedrawWindow(top, &corner, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        WaitUntil([&] { return !::IsWindow(top) || !WaitsForPaint(thread); }, 3000);
+        if (!answers() || !shown() || !WaitsForPaint(thread))
+            return;
+    }
 }
 
 void Activate(HWND window)
@@ -610,6 +628,41 @@ COLORREF Pixel(HWND window, int x, int y)
     const COLORREF colour = ::GetPixel(screen, point.x, point.y);
     ::ReleaseDC(nullptr, screen);
     return colour;
+}
+
+std::vector<DWORD> ClientPixels(HWND window)
+{
+    RECT client;
+    if (!::GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
+        return {};
+    POINT origin = {0, 0};
+    ::ClientToScreen(window, &origin);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP image = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<DWORD> pixels;
+    if (image) {
+        HGDIOBJ old = ::SelectObject(memory, image);
+        if (::BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y,
+                     SRCCOPY)) {
+            ::GdiFlush();
+            const DWORD* first = static_cast<const DWORD*>(bits);
+            pixels.assign(first, first + static_cast<std::size_t>(client.right) * client.bottom);
+        }
+        ::SelectObject(memory, old);
+        ::DeleteObject(image);
+    }
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
 }
 
 // ------------------------------------------------------------------- files
