@@ -1,6 +1,7 @@
 // The file or folder chosen for a field by the button beside it.
 #include "tabform/dialog/pathchoice_win.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -54,11 +55,18 @@ bool ChooseFile(HWND owner, std::wstring& path)
     return true;
 }
 
-// The picker's first selection: the folder that lParam names, if any.
+// The picker's first selection: the folder that lParam names, if any; and
+// the focus in its tree of folders, where the keys choose (Wine's picker
+// opens with the focus on OK).  The focus is moved once the picker has
+// finished opening, after it has put the focus where it puts it.
 int CALLBACK StartAt(HWND picker, UINT message, LPARAM, LPARAM path)
 {
-    if (message == BFFM_INITIALIZED && *reinterpret_cast<const wchar_t*>(path))
+    if (message != BFFM_INITIALIZED)
+        return 0;
+    if (*reinterpret_cast<const wchar_t*>(path))
         ::SendMessageW(picker, BFFM_SETSELECTIONW, TRUE, path);
+    if (HWND tree = ::FindWindowExW(picker, nullptr, WC_TREEVIEWW, nullptr))
+        ::PostMessageW(picker, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(tree), TRUE);
     return 0;
 }
 

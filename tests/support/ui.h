@@ -87,6 +87,9 @@ std::vector<HWND> TopLevelWindows(DWORD processId);
 bool WaitForWindowGone(HWND window, DWORD timeoutMs = 10000);
 
 HWND Control(HWND dialog, int id);
+// The file name field of a File Open dialog (the common dialog's own,
+// with its name box).
+HWND FileOpenNameField(HWND fileOpen);
 
 // Polls `condition` until it holds or `timeoutMs` has passed; its last answer.
 template <class CONDITION>

@@ -201,6 +201,13 @@ HWND Control(HWND dialog, int id)
     return ::GetDlgItem(dialog, id);
 }
 
+HWND FileOpenNameField(HWND fileOpen)
+{
+    HWND box = ::FindWindowExA(fileOpen, nullptr, "ComboBoxEx32", nullptr);
+    return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit",
+                           nullptr);
+}
+
 namespace {
 
 BOOL CALLBACK FindUnpainted(HWND window, LPARAM lParam)

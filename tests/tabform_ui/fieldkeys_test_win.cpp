@@ -34,14 +34,6 @@ const int NAME_LABEL = 5, NAME_FIELD = 6, PIN_FIELD = 8, AGE_FIELD = 10, ID_FIEL
 const int NEWS_CHECK = 13, SIZE_LIST = 15;
 const int FILE_FIELD = 17, FILE_BUTTON = 18, DIR_FIELD = 20, DIR_BUTTON = 21;
 
-// The File Open dialog's file name field.
-HWND FileNameField(HWND fileOpen)
-{
-    HWND box = ::FindWindowExA(fileOpen, nullptr, "ComboBoxEx32", nullptr);
-    return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit",
-                           nullptr);
-}
-
 bool PutOnClipboard(const std::string& text)
 {
     if (!::OpenClipboard(nullptr))
@@ -327,7 +319,7 @@ TEST_F(FieldKeys, TheFileButtonOpensFileOpenAndAChosenFileLandsInTheField)
     ui::PressKey(dialog, VK_SPACE);
     HWND fileOpen = OpenedDialog();
     ASSERT_NE(fileOpen, nullptr) << "File Open did not open";
-    HWND name = FileNameField(fileOpen);
+    HWND name = ui::FileOpenNameField(fileOpen);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(ui::Text(name), "a.txt");
     ui::ClearEdit(name);
@@ -348,8 +340,8 @@ TEST_F(FieldKeys, TheFileButtonOpensFileOpenAndAChosenFileLandsInTheField)
     EXPECT_EQ(Value("FILE"), Path("b.txt"));
 }
 
-// The folder picker opens on the field's folder; in its tree of folders
-// (reached with Tab) Left goes to the parent, and Enter chooses that.
+// The folder picker opens on the field's folder, the focus in its tree of
+// folders, where Left goes to the parent, and Enter chooses that.
 TEST_F(FieldKeys, TheFolderButtonOpensTheFolderPickerAndAChosenFolderLandsInTheField)
 {
     ASSERT_TRUE(::CreateDirectoryA(Path("pick").c_str(), nullptr));
@@ -369,9 +361,7 @@ TEST_F(FieldKeys, TheFolderButtonOpensTheFolderPickerAndAChosenFolderLandsInTheF
     ui::Click(Item(DIR_BUTTON));
     picker = OpenedDialog();
     ASSERT_NE(picker, nullptr);
-    for (int i = 0; i < 3 && ClassOf(ui::FocusOf(picker)) != "SysTreeView32"; ++i)
-        ui::PressKey(picker, VK_TAB);
-    ASSERT_EQ(ClassOf(ui::FocusOf(picker)), "SysTreeView32");
+    ASSERT_EQ(ClassOf(ui::FocusOf(picker)), "SysTreeView32") << "the keys go to the tree";
     ui::PressKey(picker, VK_LEFT);
     ui::PressKey(picker, VK_RETURN);
     ASSERT_TRUE(ui::WaitForWindowGone(picker));
