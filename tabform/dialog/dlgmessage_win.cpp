@@ -10,6 +10,7 @@
 #include "tabform/dialog/tabdraw.h"
 #include "tabform/items/dlgitem.h"
 #include "tabform/profile/profile.h"
+#include "tabform/text/controltext.h"
 #include "tabform/text/fields.h"
 #include "win16/command.h"
 #include "win16/dlgapi.h"
@@ -38,18 +39,19 @@ void RepaintControl(HWND control)
 }
 
 // The caption, the texts of OK and Cancel (empty when their keys are
-// absent) and the titles of the tab buttons, which DrawTab reads back.
+// absent) and the titles of the tab buttons, which DrawTab reads back;
+// each as written, a letter the code page lacks too.
 void SetTexts(const MODALDLG& dialog, HWND window, const DYNSTR& dialogLine)
 {
     DYNSTR text;
     GetField(dialogLine, DIALOG_CAPTION_KEY, text);
-    ::SetWindowTextA(window, text.Chars());
+    SetScriptText(window, text.Chars());
     GetField(dialogLine, DIALOG_OK_KEY, text);
-    win16::SetControlText(dialog.ControlWindow(IDOK), text.Chars());
+    SetScriptText(dialog.ControlWindow(IDOK), text.Chars());
     GetField(dialogLine, DIALOG_CANCEL_KEY, text);
-    win16::SetControlText(dialog.ControlWindow(IDCANCEL), text.Chars());
+    SetScriptText(dialog.ControlWindow(IDCANCEL), text.Chars());
     for (int16_t i = 0; i < dialog.TabCount(); ++i)
-        win16::SetControlText(dialog.ControlWindow(TabButtonId(i)), dialog.Tab(i).title.Chars());
+        SetScriptText(dialog.ControlWindow(TabButtonId(i)), dialog.Tab(i).title.Chars());
 }
 
 // The item that owns control `id`, or null for the dialog's own controls.
@@ -74,6 +76,9 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             ::EndDialog(dialogWindow, 1);
             return 1;
         }
+        for (HWND control : controlWindows)
+            if (control)
+                FitFontToLetters(control);
         CenterDialog();
         AddItemTips(*this, dialogWindow);
         HookPageKeys();
@@ -85,6 +90,10 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         const int id = command.id;
         if (command.code == CBN_DROPDOWN)
             FitDropDownList(id);
+        // Letters typed into an edit field, as those the field was loaded
+        // with, get a font that shows them.
+        if (command.code == EN_CHANGE && id >= 0 && id < SLOT_COUNT && controlWindows[id])
+            FitFontToLetters(controlWindows[id]);
         if (DLGITEM* item = ItemOf(*this, id)) {
             if (command.code == BN_CLICKED
                 && ChoosePath(dialogWindow, item->PathChoice(static_cast<int16_t>(id))))

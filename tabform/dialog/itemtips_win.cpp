@@ -57,8 +57,8 @@ void AddItemTips(const MODALDLG& dialog, HWND dialogWindow)
             continue;
         if (!tips && !(tips = MakeTipWindow(dialogWindow)))
             return;
-        // The script's (ANSI) text.
-        const std::wstring text = Widened(tip.Chars(), CP_ACP);
+        // The script's text, its letters as written.
+        const std::wstring text = ScriptWide(tip.Chars());
         for (int id : IDRANGE(entry.firstId, entry.firstId + entry.idCount))
             if (HWND control = dialog.ControlWindow(id))
                 AddTool(tips, dialogWindow, control, text);

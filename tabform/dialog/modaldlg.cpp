@@ -65,10 +65,7 @@ MODALDLG::~MODALDLG()
 {
     delete[] tabs;
     tabs = nullptr;
-    if (controlFont) {
-        DeleteControlFont();
-        controlFont = nullptr;
-    }
+    DeleteControlFont();
     DeleteItems();
     // The members go in reverse order: template, dialog line, script, name.
 }

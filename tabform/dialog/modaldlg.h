@@ -174,6 +174,7 @@ private:
     void ShowTab(int16_t page);
     void SelectTab(int16_t page);
     void SetControlFont();
+    void FitFontToLetters(HWND control);
     void CenterDialog();
     void FitDropDownList(int id);
     void HookPageKeys();
@@ -199,6 +200,9 @@ private:
     int16_t firstItemId;
     HWND dialogWindow;
     HFONT controlFont;
+    // Like the control font and like the dialog font, in the letters'
+    // face (dialogfont.h); each made when a control first needs it.
+    HFONT lettersFonts[2] = {nullptr, nullptr};
     int16_t currentTab;
     int16_t status;
     DLGMETRICS* measure;

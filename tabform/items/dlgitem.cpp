@@ -3,6 +3,7 @@
 #include "tabform/profile/profile.h"
 #include "tabform/text/decimal.h"
 #include "tabform/text/fields.h"
+#include "tabform/text/scriptencoding.h"
 
 DLGITEM::DLGITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, KEYWATCH* keys)
     : profile(profile), height(0), width(0), itemLine(line), named(named), keys(keys),
@@ -47,7 +48,10 @@ const char* DLGITEM::Field(const char* key, DYNSTR& out) const
 
 const char* DLGITEM::ValueKey(DYNSTR& out) const
 {
-    return NamedField(named.value, out);
+    // A key stays in the code page: a letter it lacks is a '?', as the
+    // file's own code page would have it.
+    NamedField(named.value, out);
+    return out.Assign(Unmarked(out.Chars()).c_str()).Chars();
 }
 
 const char* DLGITEM::Label(DYNSTR& out) const

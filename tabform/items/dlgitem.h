@@ -61,8 +61,8 @@ public:
     int16_t Height() const { return height; }
 
     // The profile key of the item's value, in `out`: the field of its
-    // kind's value key, empty when the line or the kind has none; returns
-    // its text.
+    // kind's value key, empty when the line or the kind has none, with a
+    // '?' for each letter the code page lacks; returns its text.
     const char* ValueKey(DYNSTR& out) const;
     // The item's label, likewise from its kind's label key.
     const char* Label(DYNSTR& out) const;

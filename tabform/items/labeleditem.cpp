@@ -2,6 +2,7 @@
 
 #include "tabform/layout/dlgmetrics.h"
 #include "tabform/layout/dlgtemplate.h"
+#include "tabform/text/controltext.h"
 #include "tabform/text/dynstr.h"
 #include "win16/dlgapi.h"
 #include "win16/styles.h"
@@ -86,5 +87,5 @@ int16_t LABELEDITEM::AppendLabelAndField(int16_t firstId, BLOCKBUF& buffer, int1
 void LABELEDITEM::ShowLabel()
 {
     DYNSTR label;
-    win16::SetControlText(Window(labelId), Label(label));
+    SetScriptText(Window(labelId), Label(label));
 }

@@ -24,7 +24,7 @@ const wchar_t NOT_ENOUGH_MEMORY[] = L"There is not enough memory to load the dia
 
 std::wstring Quoted(const LINESTR& line)
 {
-    std::wstring text = Widened(line.Chars(), CP_ACP);
+    std::wstring text = ScriptWide(line.Chars());
     if (text.size() > QUOTED_LINE_MAX)
         text = text.substr(0, QUOTED_LINE_MAX) + L"...";
     return L"\n    " + text + L"\n";
@@ -63,7 +63,7 @@ std::wstring WhyNoDefinition(const char* scriptPath, const char* dialogName)
     case READ_DONE:
         break;
     }
-    const std::wstring name = Widened(dialogName, CP_ACP);
+    const std::wstring name = ScriptWide(dialogName);
     std::wstring cause = L"The script has no line DIALOG|VAR=" + name
                          + L", with which the dialog's definition starts.";
     LINESTR nearMiss;

@@ -64,7 +64,7 @@ const char KEEP_LETTERS[] =
     " explains.";
 
 // Why `file`, in the ANSI code page, cannot keep `letters`.
-std::string LettersNotHeld(const std::string& file, const std::string& letters)
+std::string LettersRefused(const std::string& file, const std::string& letters)
 {
     return "It holds letters that " + file + " cannot hold in the system's code page ("
            + std::to_string(::GetACP()) + "): " + letters + ". " + KEEP_LETTERS;
@@ -229,8 +229,8 @@ std::string INIPROFILE::Refusal(const char* text, const std::string& file) const
         return LineBreakRefusal(file);
     if (wide)
         return std::string();
-    const std::string letters = IniLettersNotHeld(text);
-    return letters.empty() ? letters : LettersNotHeld(file, letters);
+    const std::string letters = LettersNotHeld(text);
+    return letters.empty() ? letters : LettersRefused(file, letters);
 }
 
 const char* INIPROFILE::ValueRefusal(const char* text, DYNSTR& reason)

@@ -2,9 +2,6 @@
 
 #include <cstring>
 
-#include "tabform/text/ansicodepage.h"
-#include "tabform/text/scriptencoding.h"
-
 namespace {
 
 const char CTRL_Z = '\x1A';
@@ -66,27 +63,4 @@ std::string IniValueWritten(const char* text)
     if (IniValueRead(value) != value || IsQuote(value.front()) || IsQuote(value.back()))
         return '"' + value + '"';
     return value;
-}
-
-std::string IniLettersNotHeld(const char* text)
-{
-    const std::size_t size = text ? std::strlen(text) : 0;
-    std::string letters;
-    for (std::size_t i = 0; i < size;) {
-        uint32_t codePoint = 0;
-        std::size_t length = Utf8CharAt(text, size, i, codePoint);
-        char bytes[ANSI_CHAR_MAX];
-        if (length == 0) {  // no character: the replacement character stands for it
-            length = 1;
-            codePoint = 0xFFFD;
-        }
-        if (codePoint >= 0x80 && AnsiBytesOf(codePoint, bytes) == 0) {
-            const std::string letter =
-                length == 1 && codePoint == 0xFFFD ? "\xEF\xBF\xBD" : std::string(text + i, length);
-            if (letters.find(letter) == std::string::npos)
-                letters += letter;
-        }
-        i += length;
-    }
-    return letters;
 }

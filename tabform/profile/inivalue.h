@@ -21,11 +21,6 @@ bool IniValueFitsLine(const char* text);
 // Why such a text is not written to the file `file`, as the user is told.
 std::string LineBreakRefusal(const std::string& file);
 
-// The letters of `text` (UTF-8) that a file in the ANSI code page cannot
-// hold, each once, in the order they first come; empty when it holds them
-// all.  Written there, each would become '?'.
-std::string IniLettersNotHeld(const char* text);
-
 // The text to write for `text`: inside double quotes when reading it as
 // it is would change it, or when it starts or ends with a quote (double or
 // single; a system may drop a lone one); every other text unchanged.

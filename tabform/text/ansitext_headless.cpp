@@ -2,8 +2,11 @@
 #include "tabform/text/ansitext.h"
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "tabform/text/ansicodepage.h"
+#include "tabform/text/scriptencoding.h"
 
 namespace {
 
@@ -40,7 +43,15 @@ void AppendUtf8(DYNSTR& out, uint32_t codePoint)
 const char* AnsiToUtf8(const char* ansi, DYNSTR& out)
 {
     out.Assign("");
-    for (const char* c = ansi ? ansi : ""; *c; ++c)
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(*c)));
+    const std::size_t size = ansi ? std::strlen(ansi) : 0;
+    for (std::size_t i = 0; i < size;) {
+        // A marked letter is UTF-8 already.
+        if (const std::size_t marked = MarkedLetterAt(ansi + i, size - i)) {
+            out.Append(std::string(ansi + i + 1, marked - 1).c_str());
+            i += marked;
+        } else {
+            AppendUtf8(out, CodePointOf(static_cast<unsigned char>(ansi[i++])));
+        }
+    }
     return out.Chars();
 }

@@ -8,7 +8,7 @@
 
 const char* AnsiToUtf8(const char* ansi, DYNSTR& out)
 {
-    const std::wstring wide = Widened(ansi, CP_ACP);
+    const std::wstring wide = ScriptWide(ansi);
     out.Assign(Utf8Text(wide.c_str(), static_cast<int>(wide.size())).c_str());
     return out.Chars();
 }

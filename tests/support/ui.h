@@ -158,11 +158,15 @@ void ClearEdit(HWND edit);
 void CloseWithCloseBox(HWND window);
 
 // What controls show.
-std::string Text(HWND window);        // in the ANSI code page
-std::string TextUtf8(HWND window);    // whatever its letters, in UTF-8
+std::string Text(HWND window);      // in the ANSI code page
+std::string TextUtf8(HWND window);  // whatever its letters, in UTF-8
+// The text the system keeps for the window (GetWindowTextW), without a
+// message to it: a dialog's caption as set, whatever its procedure takes.
+std::string WindowTextUtf8(HWND window);
 int CheckState(HWND button);          // BST_UNCHECKED, BST_CHECKED, ...
 int ListSelection(HWND listOrCombo);  // index, or -1
 std::string ListEntry(HWND listOrCombo, int index);
+std::string ListEntryUtf8(HWND listOrCombo, int index);
 int ListCount(HWND listOrCombo);
 bool IsShown(HWND window);  // visible, and its parents too
 HWND FocusOf(HWND window);  // focus of the window's thread

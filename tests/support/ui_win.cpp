@@ -433,12 +433,7 @@ void TypeKeys(const std::string& text)
 
 void TypeLetters(const std::string& utf8)
 {
-    const int length =
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
-    if (length > 0)
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0],
-                              length);
+    const std::wstring wide = FromUtf8(utf8);
     for (wchar_t unit : wide) {
         INPUT strokes[2] = {};
         for (int up = 0; up < 2; ++up) {
@@ -555,13 +550,16 @@ std::string TextUtf8(HWND window)
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     const LRESULT got =
         ::SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
-    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(got), nullptr,
-                                            0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(bytes), '\0');
-    if (bytes > 0)
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(got), &utf8[0], bytes,
-                              nullptr, nullptr);
-    return utf8;
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return Utf8(text);
+}
+
+std::string WindowTextUtf8(HWND window)
+{
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(::GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return Utf8(text);
 }
 
 int CheckState(HWND button)
@@ -590,7 +588,9 @@ int ListCount(HWND listOrCombo)
         ::SendMessageA(listOrCombo, IsComboBox(listOrCombo) ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
 }
 
-std::string ListEntry(HWND listOrCombo, int index)
+namespace {
+
+std::wstring ListEntryWide(HWND listOrCombo, int index)
 {
     // Asked for in UTF-16: Wine hands the ANSI form of these two messages
     // across a process boundary as UTF-16 all the same.
@@ -598,17 +598,30 @@ std::string ListEntry(HWND listOrCombo, int index)
     const LRESULT length =
         ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
     if (length < 0)
-        return std::string();
+        return std::wstring();
     std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
     const LRESULT got = ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXT : LB_GETTEXT, index,
                                        reinterpret_cast<LPARAM>(&wide[0]));
     wide.resize(got < 0 ? 0 : static_cast<size_t>(got));
+    return wide;
+}
+
+}  // namespace
+
+std::string ListEntry(HWND listOrCombo, int index)
+{
+    const std::wstring wide = ListEntryWide(listOrCombo, index);
     std::string text(wide.size() * 2 + 1, '\0');
     const int bytes =
         ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), &text[0],
                               static_cast<int>(text.size()), nullptr, nullptr);
     text.resize(bytes > 0 ? static_cast<size_t>(bytes) : 0);
     return text;
+}
+
+std::string ListEntryUtf8(HWND listOrCombo, int index)
+{
+    return Utf8(ListEntryWide(listOrCombo, index));
 }
 
 bool IsShown(HWND window)

@@ -592,16 +592,16 @@ TEST_P(EncodedScriptTest, NamesTheEncodingAndEveryCharacterTheCodePageLacks)
     EXPECT_EQ(out.str(),
               path + ": read as " + GetParam().encoding + "\n" + path
                   + ":2: warning: U+0424 U+043E U+0440 U+043C U+044B are not in the ANSI code "
-                    "page: TABFORM reads '?' for each\n"
+                    "page: TABFORM shows them as written, but a key holds '?' for each\n"
                   + path
-                  + ":3: warning: U+65E5 U+672C are not in the ANSI code page: TABFORM reads '?' "
-                    "for each\n"
+                  + ":3: warning: U+65E5 U+672C are not in the ANSI code page: TABFORM shows them "
+                    "as written, but a key holds '?' for each\n"
                   + path + ":2: DIALOG TABFORM: 2 tabs, controls from id 5\n" + path
                   + ":2: tab 0 \"Fran\xC3\xA7"
                     "ais\": id 3\n"
-                  + path + ":2: tab 1 \"?????\": id 4\n" + path
-                  + ":3: CHECK A: id 5, page 1 \"?????\"\n" + path
-                  + ": 1 control line loaded, 6 controls in the template, 2 warnings\n");
+                  + path + ":2: tab 1 \"\xD0\xA4\xD0\xBE\xD1\x80\xD0\xBC\xD1\x8B\": id 4\n" + path
+                  + ":3: CHECK A: id 5, page 1 \"\xD0\xA4\xD0\xBE\xD1\x80\xD0\xBC\xD1\x8B\"\n"
+                  + path + ": 1 control line loaded, 6 controls in the template, 2 warnings\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Encoding, EncodedScriptTest, ::testing::ValuesIn(EncodedCases()),
