@@ -2,6 +2,8 @@
 // of the items, the buttons and the tabs, closing with OK or Cancel.
 #include <windows.h>
 
+#include <cstring>
+
 #include "tabform/dialog/dlglink.h"
 #include "tabform/dialog/itemtips_win.h"
 #include "tabform/dialog/linekinds.h"
@@ -12,6 +14,7 @@
 #include "tabform/profile/profile.h"
 #include "tabform/text/controltext.h"
 #include "tabform/text/fields.h"
+#include "tabform/text/scriptencoding.h"
 #include "win16/command.h"
 #include "win16/dlgapi.h"
 
@@ -76,9 +79,14 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             ::EndDialog(dialogWindow, 1);
             return 1;
         }
-        for (HWND control : controlWindows)
-            if (control)
-                FitFontToLetters(control);
+        // A script without letters beyond the code page needs no look at
+        // its controls' texts.  An edit field draws whatever letters its
+        // value holds itself (the system's edit control falls back to a
+        // font that has them).
+        if (std::strchr(script.Text() ? script.Text() : "", LETTER_MARK))
+            for (HWND control : controlWindows)
+                if (control)
+                    FitFontToLetters(control);
         CenterDialog();
         AddItemTips(*this, dialogWindow);
         HookPageKeys();
@@ -90,10 +98,6 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         const int id = command.id;
         if (command.code == CBN_DROPDOWN)
             FitDropDownList(id);
-        // Letters typed into an edit field, as those the field was loaded
-        // with, get a font that shows them.
-        if (command.code == EN_CHANGE && id >= 0 && id < SLOT_COUNT && controlWindows[id])
-            FitFontToLetters(controlWindows[id]);
         if (DLGITEM* item = ItemOf(*this, id)) {
             if (command.code == BN_CLICKED
                 && ChoosePath(dialogWindow, item->PathChoice(static_cast<int16_t>(id))))

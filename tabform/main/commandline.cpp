@@ -66,17 +66,19 @@ COMMAND NotUnderstood(const std::string& problem)
 }  // namespace
 
 const char USAGE[] =
-    "Usage:\n"
-    "    tabform.exe                 the dialog of TABFORM.DLG, its values in TABFORM.INI, both "
-    "beside tabform.exe\n"
-    "    tabform.exe SCRIPT [INI]    the dialog of the script SCRIPT, its values in INI\n"
-    "    tabform.exe /?              this text (also -h or --help)\n\n"
-    "SCRIPT and INI are paths, whole or from the current folder; one that holds blanks goes in "
-    "double quotes. Without INI the values go beside the script, into the script's name with "
-    ".INI (FORM.DLG: FORM.INI). The dialog is the script's DIALOG|VAR=TABFORM line; its values "
-    "are kept in the INI's section [DEFAULT].\n\n"
-    "Exit code: 0 after OK; after Cancel 1 with a script named, 0 without; 2, 4 or 5 when no "
-    "dialog could be shown (a message says why); 6 when the command line is not understood.";
+    "Usage:\n\n"
+    "tabform.exe\n"
+    "    TABFORM.DLG beside tabform.exe, its values in TABFORM.INI there.\n"
+    "tabform.exe SCRIPT [INI]\n"
+    "    The script SCRIPT, its values in INI; without INI in the script's name with .INI, "
+    "beside it (FORM.DLG: FORM.INI).\n"
+    "tabform.exe /?\n"
+    "    This text (also -h or --help).\n\n"
+    "SCRIPT and INI are paths, whole or from the current folder; put a path with blanks in "
+    "double quotes. The dialog is the script's DIALOG|VAR=TABFORM line; its values go into the "
+    "INI's section [DEFAULT].\n\n"
+    "Exit code: 0 after OK. 1 after Cancel (0 without a script named). 2, 4 or 5: no dialog "
+    "could be shown, a message said why. 6: the command line was not understood.";
 
 std::string IniBesideScript(const std::string& script)
 {

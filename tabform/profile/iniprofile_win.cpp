@@ -120,10 +120,18 @@ const char* INIPROFILE::ReadPath() const
     return pass && !pass->scratch.Path().empty() ? pass->scratch.Path().c_str() : iniPath.Chars();
 }
 
+// A read that gave its default text back may have found that very text
+// stored (a script's default equal to the stored value): a read without a
+// default tells, so the stored bytes stay when the text comes back on OK.
 void INIPROFILE::NoteHandedOut(const char* key, const std::string& defaultText, const DYNSTR& value)
 {
-    if (defaultText == value.Chars())
-        return;
+    if (defaultText == value.Chars()) {
+        char probe[2] = "";
+        if (defaultText.empty()
+            || PrivateProfile().GetString(section.Chars(), key, "", probe, sizeof probe, ReadPath())
+                   == 0)
+            return;
+    }
     if (!handedOut)
         handedOut = new (std::nothrow) INIHANDEDOUT;
     if (handedOut)

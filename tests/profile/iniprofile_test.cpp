@@ -363,7 +363,8 @@ TEST_F(IniProfileTest, LongDefaultOfAnAbsentKeyIsReadWhole)
     const std::string preset(100, 'd');
     DYNSTR value(preset.c_str());
     EXPECT_EQ(preset, std::string(Profile()->GetString("NAME", value)));
-    EXPECT_EQ((std::vector<int16_t>{80, 160}), watch.sizes);
+    // Then a read without the default, which tells that the key is absent.
+    EXPECT_EQ((std::vector<int16_t>{80, 160, 2}), watch.sizes);
 }
 
 // Refuses the block of the first read buffer (80 characters and a

@@ -220,6 +220,18 @@ TEST_F(FieldKeys, StoredValuesWinOverTheDefaultsAnEmptyOneToo)
     EXPECT_EQ(Value("SIZE"), "0");
 }
 
+// A stored value that reads as the line's default is still the file's own:
+// left untouched, OK keeps its bytes (here the quotes a rewrite would drop).
+TEST_F(FieldKeys, AStoredValueEqualToTheDefaultIsKeptAsWritten)
+{
+    WriteProfile("[DEFAULT]\r\nNAME=\"Ann Smith\"\r\nAGE=42\r\n");
+    Open();
+    EXPECT_EQ(ui::Text(Item(NAME_FIELD)), "Ann Smith");
+    PressOkAndExpectEnded();
+    EXPECT_EQ(ui::RawIniValue(Profile(), "NAME"), "\"Ann Smith\"");
+    EXPECT_EQ(ui::RawIniValue(Profile(), "AGE"), "42");
+}
+
 // Saved beside the test's files as password.bmp, to be looked at: the
 // field shows one mark per letter typed.
 void SaveScreenshot(HWND window, const std::string& path)

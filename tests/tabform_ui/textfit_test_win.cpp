@@ -335,8 +335,9 @@ int InkWidth(HWND control)
 }
 
 // Letters that the dialog's "MS Sans Serif" lacks are drawn in the letters
-// font, "MS Shell Dlg", not as the bitmap font's empty boxes: the label's
-// ink is as wide as the text in that font.
+// font, "MS Shell Dlg", not as the bitmap font's empty boxes: the ink of a
+// label, and of an edit field's value (a DEFAULT, set as a stored value
+// is), is as wide as the text in that font.
 TEST_F(TabformTextFit, LettersBeyondTheCodePageAreDrawnInAFontThatHoldsThem)
 {
     const std::string letters =
@@ -351,13 +352,26 @@ TEST_F(TabformTextFit, LettersBeyondTheCodePageAreDrawnInAFontThatHoldsThem)
     ::DeleteObject(lettersFont);
     if (std::abs(inLetters - inDialogFont) <= 4)
         GTEST_SKIP() << "the dialog's font draws these letters about as wide itself";
-    ui::WriteTextFile(directory + "\\TABFORM.DLG", "DIALOG|VAR=TABFORM|LABEL=Letters|OK=OK|"
-                                                   "CANCEL=Cancel\nEDIT|VAR=A|LABEL="
-                                                       + letters + "|WIDTH=4\nENDDIALOG\n");
+    // Without tabs the items start at id 3: the label 3, the field 4 (with
+    // the focus and its caret), B's label 5 and field 6.  First a label of
+    // the script, then a value of a UTF-16 INI in a script without such
+    // letters, which the edit field draws in a font of its own choice.
+    const char HEAD[] = "DIALOG|VAR=TABFORM|LABEL=Letters|OK=OK|CANCEL=Cancel\nEDIT|VAR=A|LABEL=";
+    const char TAIL[] = "|WIDTH=4\nEDIT|VAR=B|LABEL=b|WIDTH=20\nENDDIALOG\n";
+    ui::WriteTextFile(directory + "\\TABFORM.DLG", HEAD + letters + TAIL);
     Open("Letters");
-    // The label is the first item control, id 3 in a dialog without tabs.
-    const int ink = InkWidth(ui::Control(dialog, 3));
-    EXPECT_NEAR(ink, inLetters, 3) << "in the dialog's own font it would be " << inDialogFont;
+    EXPECT_NEAR(InkWidth(ui::Control(dialog, 3)), inLetters, 3)
+        << "in the dialog's own font it would be " << inDialogFont;
+    ui::PressKey(dialog, VK_ESCAPE);
+    EXPECT_TRUE(program.WaitForExit(10000));
+
+    ui::WriteTextFile(directory + "\\TABFORM.DLG", HEAD + std::string("a") + TAIL);
+    const std::wstring ini = L"\xFEFF[DEFAULT]\r\nB=" + ui::FromUtf8(letters) + L"\r\n";
+    ui::WriteTextFile(directory + "\\TABFORM.INI",
+                      std::string(reinterpret_cast<const char*>(ini.data()), ini.size() * 2));
+    Open("Letters");
+    EXPECT_NEAR(InkWidth(ui::Control(dialog, 6)), inLetters, 3)
+        << "in the dialog's own font it would be " << inDialogFont;
     ui::PressKey(dialog, VK_ESCAPE);
     EXPECT_TRUE(program.WaitForExit(10000));
 }
