@@ -348,3 +348,98 @@ TEST_F(IniReadingSystemTest, AQuotedValueThatJustFillsAReadComesBackWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the calls that reach the system's functions.
+class CALLCOUNT : public PRIVATEPROFILE {
+public:
+    int16_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
+                      int16_t size, const char* path) override
+    {
+        ++calls;
+        return PRIVATEPROFILE::GetString(section, key, defaultText, buffer, size, path);
+    }
+    int16_t GetInt(const char* section, const char* key, int16_t defaultValue,
+                   const char* path) override
+    {
+        ++calls;
+        return PRIVATEPROFILE::GetInt(section, key, defaultValue, path);
+    }
+    int calls = 0;
+};
+
+// The values of `keys` read in one load pass, and the system calls made.
+struct PASSREAD {
+    std::vector<std::string> texts;
+    std::vector<int16_t> numbers;
+    int calls = 0;
+};
+
+// Texts are read under their keys, numbers under theirs: a pass reads a
+// key once.
+const std::vector<std::string> TEXT_KEYS = {"NAME", "PAD", "QUOTED", "EMPTY", "MISSING"};
+const std::vector<std::string> NUMBER_KEYS = {"OPT", "MODE", "LEVEL", "NONE"};
+
+PASSREAD ReadInOnePass(const std::string& path, const std::string& changedTo)
+{
+    CALLCOUNT count;
+    PRIVATEPROFILE* previous = InstallPrivateProfile(&count);
+    INIPROFILE profile(path.c_str(), nullptr);
+    DYNSTR problem;
+    PASSREAD read;
+    EXPECT_NE(profile.BeginLoad(problem), 0) << problem.Chars();
+    if (!changedTo.empty())
+        ui::WriteTextFile(path, changedTo);
+    for (const std::string& key : TEXT_KEYS) {
+        DYNSTR text;
+        read.texts.push_back(profile.GetString(key.c_str(), text));
+    }
+    for (const std::string& key : NUMBER_KEYS)
+        read.numbers.push_back(profile.GetInt(key.c_str(), -1));
+    profile.EndLoad();
+    read.calls = count.calls;
+    InstallPrivateProfile(previous);
+    return read;
+}
+
+// The same keys read outside a pass: each by the system at once.
+PASSREAD ReadBySystem(const std::string& path)
+{
+    PASSREAD read;
+    INIPROFILE profile(path.c_str(), nullptr);
+    for (const std::string& key : TEXT_KEYS) {
+        DYNSTR text;
+        read.texts.push_back(profile.GetString(key.c_str(), text));
+    }
+    for (const std::string& key : NUMBER_KEYS)
+        read.numbers.push_back(profile.GetInt(key.c_str(), -1));
+    return read;
+}
+
+}  // namespace
+
+// A load pass over the file TABFORM writes asks the system nothing and
+// hands out what the system's own reads give; a file the reading leaves
+// to the system is read by it, to the same values.  Either way the pass
+// reads the file as it was when it began.
+TEST_F(IniReadingSystemTest, ALoadPassReadsTheFileOnceAndHandsOutTheSystemsValues)
+{
+    const std::string plain = "[DEFAULT]\r\nNAME=Ann\r\nPAD=\" a \"\r\nQUOTED=\"\"x\"\"\r\n"
+                              "EMPTY=\r\nOPT=1\r\nMODE=0x2\r\nLEVEL=\r\n";
+    const std::string changed = "[DEFAULT]\r\nNAME=changed\r\nOPT=0\r\n";
+    for (const std::string& file : {plain, "[DEFAULT]\r" + plain.substr(11)}) {
+        const bool asks = file != plain;  // a carriage return alone ends its first line
+        const std::string path = NewPath();
+        ui::WriteTextFile(path, file);
+        const PASSREAD bySystem = ReadBySystem(path);
+        const PASSREAD inPass = ReadInOnePass(path, changed);
+        EXPECT_EQ(inPass.texts, bySystem.texts) << (asks ? "left to the system" : "plain");
+        EXPECT_EQ(inPass.numbers, bySystem.numbers) << (asks ? "left to the system" : "plain");
+        if (asks)
+            EXPECT_GT(inPass.calls, 0);
+        else
+            EXPECT_EQ(inPass.calls, 1) << "only MODE, a number that is not plain digits";
+        EXPECT_EQ(bySystem.texts[0], "Ann");
+    }
+}
