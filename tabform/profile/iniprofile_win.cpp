@@ -270,7 +270,7 @@ int16_t INIPROFILE::WriteInt(const char* key, int16_t value)
 std::string INIPROFILE::Refusal(const char* text, const std::string& file) const
 {
     if (!IniValueFitsLine(text))
-        return "It holds a line break, which a line of " + file + " cannot hold.";
+        return LineBreakRefusal(file);
     const std::string letters = LettersNotHeld(text);
     if (letters.empty() || KeepsEveryLetter())
         return std::string();

@@ -214,8 +214,7 @@ TEST_F(IniProfileTest, ValuesWithALineBreakAreRefusedWithTheReason)
     for (const char* text : {"one\ntwo", "one\r", "\r\n"}) {
         const char* refusal = profile->ValueRefusal(text, reason);
         ASSERT_NE(nullptr, refusal) << text;
-        EXPECT_NE(nullptr, std::strstr(refusal, "line break")) << refusal;
-        EXPECT_NE(nullptr, std::strstr(refusal, path.c_str())) << refusal;
+        EXPECT_EQ(LineBreakRefusal(path), refusal);
         EXPECT_EQ(0, profile->WriteString("NAME", text));
     }
     EXPECT_FALSE(ui::FileExists(path));
