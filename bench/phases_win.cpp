@@ -12,7 +12,13 @@
 //
 // Then, in a dialog with tabs, the tab buttons are clicked in turn: each
 // switch is timed from the click to the new page painted (the queue empty
-// again), with the time of it in TABFORM's answers to messages.
+// again), with the time of it in TABFORM's answers to messages.  In the
+// same rounds a floor program switches the same controls of the same
+// template, each way of switching in turn (SWITCHWAY): TABFORM's switch is
+// set against the cheapest.
+//
+// A case with a TABFORM.INI beside its script is loaded from it (a later
+// start); the others from an INI that does not exist (a first start).
 //
 // Last, a few more runs of the last case with TABFORM's platform calls
 // counted and timed: where its WM_INITDIALOG and its tab switches go.
@@ -191,11 +197,14 @@ INT_PTR CALLBACK NothingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 }
 
 struct PHASECASE {
-    std::string name, path;
+    std::string name, path, iniPath;
     int controls;                          // item controls, 0 for a case not named so
     std::vector<unsigned char> converted;  // the template floor's template
     std::vector<double> floor, loading, init, profile, run;
     std::vector<double> switches, handled;
+    std::vector<int16_t> pages;  // the page of each item control's id, -1 for others
+    int tabs = 0;
+    std::vector<std::vector<double>> floorSwitches;  // by SWITCHWAY
 };
 
 void TimeFloor(PHASECASE& c, HWND owner)
@@ -210,9 +219,9 @@ void TimeFloor(PHASECASE& c, HWND owner)
 
 // One load and run of TABFORM's dialog, its tabs switched; false when it
 // did not run.
-bool TimeTabform(PHASECASE& c, HWND owner, PROFILE& profile, TIMEDPROFILE& calls,
-                 bool countCalls = false)
+bool TimeTabform(PHASECASE& c, HWND owner, TIMEDPROFILE& calls, bool countCalls = false)
 {
+    INIPROFILE profile(c.iniPath.c_str(), nullptr);
     SCREENMETRICS metrics;
     calls.milliseconds = 0;
     const double started = NowMs();
@@ -232,13 +241,113 @@ bool TimeTabform(PHASECASE& c, HWND owner, PROFILE& profile, TIMEDPROFILE& calls
     return true;
 }
 
-// The case of the directory made by bench_prepare: its script and the
-// converted template beside it.
+// The ways the floor switches a page, each on the dialog shown: every item
+// control shown or hidden (TABFORM's way until now); the same with the
+// dialog's redrawing off, then one redraw (TABFORM's way now); that for
+// the two pages' controls only; with SW_SHOWNA for a control shown; with
+// the changes batched in one DeferWindowPos.
+enum SWITCHWAY { PLAIN, REDRAW_OFF, PAGES_ONLY, SHOW_NA, DEFERRED, SWITCHWAYS };
+const char* const SWITCHWAY_NAMES[SWITCHWAYS] = {"plain", "redraw off", "two pages", "SW_SHOWNA",
+                                                 "deferred"};
+
+// The floor's page switching, for the dialog procedure.
+struct FLOORSWITCH {
+    const PHASECASE* c = nullptr;
+    SWITCHWAY way = PLAIN;
+    int16_t page = 0;
+};
+
+FLOORSWITCH floorSwitch;
+
+void SwitchFloorPage(HWND dialog, int16_t page)
+{
+    const FLOORSWITCH& f = floorSwitch;
+    const int16_t old = f.page;
+    floorSwitch.page = page;
+    const std::vector<int16_t>& pages = f.c->pages;
+    const bool redrawOff = f.way != PLAIN;
+    if (redrawOff)
+        ::SendMessageA(dialog, WM_SETREDRAW, FALSE, 0);
+    HDWP batch = f.way == DEFERRED ? ::BeginDeferWindowPos(MODALDLG::SLOT_COUNT) : nullptr;
+    for (int id = 0; id < MODALDLG::SLOT_COUNT; ++id) {
+        if (pages[id] < 0 || (f.way >= PAGES_ONLY && pages[id] != old && pages[id] != page))
+            continue;
+        HWND control = ::GetDlgItem(dialog, id);
+        const bool show = pages[id] == page;
+        if (batch)
+            batch = ::DeferWindowPos(batch, control, nullptr, 0, 0, 0, 0,
+                                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE
+                                         | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        else
+            ::ShowWindow(control, show ? (f.way >= SHOW_NA ? SW_SHOWNA : SW_RESTORE) : SW_HIDE);
+    }
+    if (batch)
+        ::EndDeferWindowPos(batch);
+    if (redrawOff) {
+        ::SendMessageA(dialog, WM_SETREDRAW, TRUE, 0);
+        ::RedrawWindow(dialog, nullptr, nullptr,
+                       RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+}
+
+INT_PTR CALLBACK FloorSwitchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    const int id = LOWORD(wParam);
+    if (message == WM_INITDIALOG) {
+        // The other pages hidden, as TABFORM opens on the first.
+        for (int control = 0; control < MODALDLG::SLOT_COUNT; ++control)
+            if (floorSwitch.c->pages[control] > 0)
+                ::ShowWindow(::GetDlgItem(dialog, control), SW_HIDE);
+        return TRUE;
+    }
+    if (message != WM_COMMAND)
+        return FALSE;
+    if (id == IDCANCEL)
+        ::EndDialog(dialog, IDCANCEL);
+    else if (id >= MODALDLG::TAB_ID_BASE && id < MODALDLG::TAB_ID_BASE + floorSwitch.c->tabs
+             && id - MODALDLG::TAB_ID_BASE != floorSwitch.page)
+        SwitchFloorPage(dialog, static_cast<int16_t>(id - MODALDLG::TAB_ID_BASE));
+    return TRUE;
+}
+
+// One run of the floor on the case's template, its tabs clicked in turn as
+// TABFORM's are, each switch timed the same way.
+void TimeFloorSwitches(PHASECASE& c, HWND owner, SWITCHWAY way)
+{
+    floorSwitch = FLOORSWITCH{&c, way, 0};
+    c.floorSwitches.resize(SWITCHWAYS);
+    std::vector<double> handled;
+    run = RUNWATCH();
+    run.tabs = c.tabs;
+    run.switchesLeft = SWITCHES;
+    run.switches = &c.floorSwitches[way];
+    run.handled = &handled;
+    ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr),
+                              reinterpret_cast<LPCDLGTEMPLATEA>(c.converted.data()), owner,
+                              FloorSwitchProc, 0);
+}
+
+// The case of the directory made by bench_prepare: its script, the
+// converted template and maybe an INI beside it, and the page of each
+// control as TABFORM loads the script.
 PHASECASE Prepared(const std::string& work, const std::string& name)
 {
     PHASECASE c;
     c.name = name;
     c.path = work + "\\" + name + "\\TABFORM.DLG";
+    c.iniPath = work + "\\" + name + "\\TABFORM.INI";
+    if (::GetFileAttributesA(c.iniPath.c_str()) == INVALID_FILE_ATTRIBUTES)
+        c.iniPath = work + "\\PHASES.INI";  // no such file
+    {
+        INIPROFILE profile(c.iniPath.c_str(), nullptr);
+        SCREENMETRICS metrics;
+        MODALDLG dialog(&profile, nullptr, ::GetModuleHandleA(nullptr), c.path.c_str(), "TABFORM",
+                        nullptr, &metrics);
+        c.tabs = dialog.TabCount();
+        c.pages.assign(MODALDLG::SLOT_COUNT, -1);
+        for (int id : dialog.ItemIds())
+            c.pages[static_cast<std::size_t>(id)] = dialog.Slot(id).page;
+    }
     const size_t dash = name.find("-controls");
     c.controls = dash != std::string::npos && dash + 9 == name.size() ? std::atoi(name.c_str()) : 0;
     std::ifstream file(work + "\\" + name + "\\TEMPLATE.BIN", std::ios::binary);
@@ -295,6 +404,28 @@ void PrintSwitches(const std::vector<PHASECASE>& cases)
         }
     std::printf("  in TABFORM: the median time of a switch spent in TABFORM's answers to"
                 " messages\n  (the click's command, the tab buttons drawn)\n");
+    std::printf("tab switching against a floor that switches the same controls of the same"
+                " template\n  (medians in ms, same rounds):\n");
+    std::printf("  %-14s %8s", "case", "TABFORM");
+    for (const char* name : SWITCHWAY_NAMES)
+        std::printf(" %10s", name);
+    std::printf(" %9s %9s\n", "/cheapest", "/plain");
+    for (const PHASECASE& c : cases) {
+        if (c.switches.empty() || c.floorSwitches.size() != SWITCHWAYS)
+            continue;
+        const double tabform = Median(c.switches);
+        std::printf("  %-14s %8.1f", c.name.c_str(), tabform);
+        double cheapest = 0;
+        for (const std::vector<double>& way : c.floorSwitches) {
+            std::printf(" %10.1f", Median(way));
+            cheapest = cheapest == 0 ? Median(way) : std::min(cheapest, Median(way));
+        }
+        std::printf(" %9.2f %9.2f\n", tabform / cheapest, tabform / Median(c.floorSwitches[PLAIN]));
+    }
+    std::printf("  plain: every item control shown or hidden (TABFORM's way until now); redraw"
+                " off: the same\n  between WM_SETREDRAW off and on, then one redraw; two pages:"
+                " only the controls of the\n  two pages; SW_SHOWNA: that, controls shown with"
+                " SW_SHOWNA; deferred: that, in one\n  DeferWindowPos batch\n");
 }
 
 void PrintCalls(const char* title, int table, int runs, double total)
@@ -312,7 +443,7 @@ void PrintCalls(const char* title, int table, int runs, double total)
 
 // More runs of `c` with TABFORM's platform calls counted: a run's calls
 // and their times, in WM_INITDIALOG and in the tab switches.
-bool PrintCallTimes(PHASECASE c, HWND owner, PROFILE& profile, TIMEDPROFILE& calls, int runs)
+bool PrintCallTimes(PHASECASE c, HWND owner, TIMEDPROFILE& calls, int runs)
 {
     c.init.clear();
     c.handled.clear();
@@ -320,7 +451,7 @@ bool PrintCallTimes(PHASECASE c, HWND owner, PROFILE& profile, TIMEDPROFILE& cal
     {
         CALLTIMES patched;
         for (int run = 0; run < runs; ++run)
-            if (!TimeTabform(c, owner, profile, calls, true))
+            if (!TimeTabform(c, owner, calls, true))
                 return false;
     }
     std::printf("platform calls of TABFORM's own code, %s, %d runs with the calls timed"
@@ -351,18 +482,19 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    // No such file, as for TABFORM in the start-up figures.
-    INIPROFILE profile((std::string(argv[2]) + "\\PHASES.INI").c_str(), nullptr);
     const HWND owner = CreateOwner();
     TIMEDPROFILE calls;
     PRIVATEPROFILE* system = InstallPrivateProfile(&calls);
     for (int round = 0; round < rounds; ++round)
         for (PHASECASE& c : cases) {
             TimeFloor(c, owner);
-            if (!TimeTabform(c, owner, profile, calls)) {
+            if (!TimeTabform(c, owner, calls)) {
                 std::fprintf(stderr, "%s: the dialog did not run\n", c.name.c_str());
                 return 1;
             }
+            if (c.tabs > 1)
+                for (int way = 0; way < SWITCHWAYS; ++way)
+                    TimeFloorSwitches(c, owner, static_cast<SWITCHWAY>(way));
         }
     std::printf("start-up beyond the template floor, in one process, medians in ms of %d rounds\n",
                 rounds);
@@ -370,9 +502,10 @@ int main(int argc, char** argv)
                 "profile", "rest", "beyond", "ratio");
     for (const PHASECASE& c : cases)
         PrintCase(c);
-    std::printf("  floor: the template shown by a do-nothing dialog procedure; init: TABFORM's"
-                " answer to\n  WM_INITDIALOG without its profile reads (profile: no file);"
-                " rest: the run beyond the floor\n  and init (showing, painting)\n");
+    std::printf(
+        "  floor: the template shown by a do-nothing dialog procedure; init: TABFORM's"
+        " answer to\n  WM_INITDIALOG without its profile reads (profile: the system's reads);"
+        " rest: the run beyond the floor\n  and init (showing, painting)\n");
     PrintGrowth(cases);
     PrintSwitches(cases);
     // The smallest case and the largest: what is paid once a start and
@@ -381,7 +514,7 @@ int main(int argc, char** argv)
     if (cases.size() > 1)
         counted.push_back(&cases.back());
     for (const PHASECASE* c : counted) {
-        if (!PrintCallTimes(*c, owner, profile, calls, std::max(3, rounds / 3))) {
+        if (!PrintCallTimes(*c, owner, calls, std::max(3, rounds / 3))) {
             InstallPrivateProfile(system);
             std::fprintf(stderr, "%s: the dialog did not run\n", c->name.c_str());
             return 1;

@@ -1,8 +1,9 @@
 // Writes the start-up cases: for each, a directory WORK\<case> with the
-// script as TABFORM.DLG and, as TEMPLATE.BIN, the Win32 template that
-// TABFORM hands to the dialog manager for it (loaded with the screen's
-// metrics, converted as the runtime converts it), which the template floor
-// program shows.  Prints the case names, one a line.
+// script as TABFORM.DLG, its INI as TABFORM.INI if it has one, and, as
+// TEMPLATE.BIN, the Win32 template that TABFORM hands to the dialog manager
+// for it (loaded with the screen's metrics, converted as the runtime
+// converts it), which the template floor program shows.  Prints the case
+// names, one a line.
 //
 //   bench_prepare SAMPLE_SCRIPT WORK_DIRECTORY
 #include <windows.h>
@@ -45,6 +46,9 @@ bool Prepare(const std::string& work, const BENCHSCRIPT& script, PROFILE& profil
     ::CreateDirectoryA(directory.c_str(), nullptr);
     const std::string scriptPath = directory + "\\TABFORM.DLG";
     if (!WriteFile(scriptPath, script.text.data(), script.text.size()))
+        return false;
+    if (!script.profile.empty()
+        && !WriteFile(directory + "\\TABFORM.INI", script.profile.data(), script.profile.size()))
         return false;
     const std::vector<unsigned char> converted = ConvertedTemplate(scriptPath, profile);
     return !converted.empty()

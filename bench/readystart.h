@@ -16,6 +16,6 @@ struct READYSTART {
 READYSTART StartToReadyDialog(const std::string& exe, const std::string& argument,
                               const std::string& directory);
 
-// Cancels the dialog (so TABFORM writes nothing), waits for the program to
-// end and closes the handles.
-void EndStart(READYSTART& start);
+// Ends the dialog with `button`, IDCANCEL (so TABFORM writes nothing) or
+// IDOK, waits for the program to end and closes the handles.
+void EndStart(READYSTART& start, int button = IDCANCEL);

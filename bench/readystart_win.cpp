@@ -57,12 +57,12 @@ READYSTART StartToReadyDialog(const std::string& exe, const std::string& argumen
     return start;
 }
 
-void EndStart(READYSTART& start)
+void EndStart(READYSTART& start, int button)
 {
     if (!start.process.hProcess)
         return;
     if (start.dialog)
-        ::PostMessageA(start.dialog, WM_COMMAND, IDCANCEL, 0);
+        ::PostMessageA(start.dialog, WM_COMMAND, static_cast<WPARAM>(button), 0);
     if (::WaitForSingleObject(start.process.hProcess, 10000) != WAIT_OBJECT_0)
         ::TerminateProcess(start.process.hProcess, 1);
     ::CloseHandle(start.process.hThread);

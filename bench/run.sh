@@ -37,14 +37,14 @@ for name in $CASES; do
     cp "$BUILD_WIN/tabform/main/tabform.exe" "$WORK/cases/$name/"
 done
 "$WINE" "$BENCH/bench_phases.exe" "$RUNS" "$(windows_path "$WORK/cases")" \
-        sample 10-controls 50-controls 100-controls 250-controls
+        sample 10-controls 50-controls 100-controls 250-controls sample-ini 250-controls-ini
 # shellcheck disable=SC2086  # the case names are one word each
 "$WINE" "$BENCH/bench_startup.exe" "$RUNS" "$(windows_path "$WORK/floor/bench_floor.exe")" \
         "$(windows_path "$WORK/cases")" $CASES
 # The count replaces the prefix's server, so only one this run started.
 if [ -n "${WINE_SERVER_OURS:-}" ]; then
     sh "$ROOT/bench/requests.sh" "$WORK/floor/bench_floor.exe" "$WORK/cases" \
-       sample 10-controls 50-controls 100-controls 250-controls
+       sample 10-controls 50-controls 100-controls 250-controls sample-ini 250-controls-ini
 else
     echo "requests to the Wine server not counted: the prefix's server is not this run's"
 fi

@@ -5,7 +5,10 @@
 // empty-dialog floor, the template floor on the case's template, and
 // TABFORM on the case's script.  The ratios are taken within each round,
 // so that both sides of a ratio see the same machine, and printed as
-// min / median / max.
+// min / median / max.  A case with an INI (named NAME-ini) is a later
+// start: TABFORM is first run once there and closed with OK, so that the
+// INI it reads is one it wrote itself, and each such case is compared
+// with the first start of NAME in the same rounds.
 //
 //   bench_startup RUNS FLOOR_EXE WORK_DIRECTORY CASE...
 #include <windows.h>
@@ -112,23 +115,37 @@ std::vector<double> Differences(const std::vector<double>& over, const std::vect
     return differences;
 }
 
-// The item controls of a case named N-controls; 0 for any other.
+const char INI_SUFFIX[] = "-ini";
+const size_t INI_SUFFIX_LENGTH = sizeof INI_SUFFIX - 1;
+
+bool HasIni(const std::string& name)
+{
+    return name.size() > INI_SUFFIX_LENGTH
+           && name.compare(name.size() - INI_SUFFIX_LENGTH, INI_SUFFIX_LENGTH, INI_SUFFIX) == 0;
+}
+
+// The item controls of a case named N-controls (or N-controls-ini); 0 for
+// any other.
 int ControlsOf(const STARTCASE& start)
 {
-    const size_t dash = start.name.find("-controls");
-    const bool named = dash != std::string::npos && dash + 9 == start.name.size();
-    return named ? std::atoi(start.name.c_str()) : 0;
+    const std::string name = HasIni(start.name)
+                                 ? start.name.substr(0, start.name.size() - INI_SUFFIX_LENGTH)
+                                 : start.name;
+    const size_t dash = name.find("-controls");
+    const bool named = dash != std::string::npos && dash + 9 == name.size();
+    return named ? std::atoi(name.c_str()) : 0;
 }
 
 // TABFORM's time beyond the template floor (the median of the rounds'
-// differences) for the cases named N-controls, and its growth exponent
-// fitted over their item controls.
-void PrintGrowth(const std::vector<STARTCASE>& cases)
+// differences) for the cases named N-controls, first starts or later ones,
+// and its growth exponent fitted over their item controls.
+void PrintGrowth(const std::vector<STARTCASE>& cases, bool withIni)
 {
     std::vector<double> controls, beyond;
-    std::printf("  tabform - template floor (median of the rounds, ms):");
+    std::printf("  %s: tabform - template floor (median of the rounds, ms):",
+                withIni ? "with the INI" : "first start");
     for (const STARTCASE& start : cases)
-        if (ControlsOf(start) > 0) {
+        if (ControlsOf(start) > 0 && HasIni(start.name) == withIni) {
             controls.push_back(ControlsOf(start));
             beyond.push_back(SpreadOf(Differences(start.tabform, start.floor)).median);
             std::printf(" %d: %.1f", ControlsOf(start), beyond.back());
@@ -166,6 +183,18 @@ int main(int argc, char** argv)
     for (int i = 4; i < argc; ++i)
         cases.push_back({argv[i], {}, {}, {}});
 
+    // The INI of a later start is the one TABFORM writes.
+    for (const STARTCASE& start : cases)
+        if (HasIni(start.name)) {
+            const std::string directory = work + "\\" + start.name;
+            READYSTART saving = StartToReadyDialog(directory + "\\tabform.exe", "", directory);
+            const bool opened = saving.dialog != nullptr;
+            EndStart(saving, IDOK);
+            if (!opened) {
+                std::fprintf(stderr, "%s: TABFORM opened no dialog\n", start.name.c_str());
+                return 1;
+            }
+        }
     // One unmeasured round: the first start of an executable pays for
     // loading it from disk.
     STARTCASE warmUp = cases[0];
@@ -183,13 +212,15 @@ int main(int argc, char** argv)
                 " template floor", " tabform", " tabform/tmpl", " tabform/empty");
     for (const STARTCASE& start : cases)
         PrintCase(start);
-    PrintGrowth(cases);
-    // The sample padded with comments against the sample itself.
-    for (const STARTCASE& padded : cases)
+    PrintGrowth(cases, false);
+    PrintGrowth(cases, true);
+    // The sample padded with comments, and each later start, against the
+    // first start of the same script.
+    for (const STARTCASE& other : cases)
         for (const STARTCASE& plain : cases)
-            if (padded.name == plain.name + "-32KB") {
-                std::printf("  tabform %s / %s:", padded.name.c_str(), plain.name.c_str());
-                PrintSpread(" %4.2f %4.2f %4.2f\n", Ratios(padded.tabform, plain.tabform));
+            if (other.name == plain.name + "-32KB" || other.name == plain.name + INI_SUFFIX) {
+                std::printf("  tabform %s / %s:", other.name.c_str(), plain.name.c_str());
+                PrintSpread(" %4.2f %4.2f %4.2f\n", Ratios(other.tabform, plain.tabform));
             }
     return 0;
 }

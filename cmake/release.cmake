@@ -31,18 +31,26 @@ foreach(PROGRAM IN LISTS RELEASE_PROGRAMS)
 endforeach()
 
 # Notepad before Windows 10 shows a text with bare line feeds on one line,
-# so the texts for the user have CR LF line ends: README.txt, and the
-# sample script that TABFORM's folder installs (TABFORM drops every CR).
+# so the texts for the user have CR LF line ends: README.txt, the sample
+# script that TABFORM's folder installs (TABFORM drops every CR) and the
+# documents.
 configure_file(release/README.txt ${PROJECT_BINARY_DIR}/release/README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${PROJECT_BINARY_DIR}/release/README.txt DESTINATION .)
-install(CODE "set(sample \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/TABFORM.DLG\")")
+# The documents for the user; how the tests run is the developers', like
+# README.md.
+install(DIRECTORY docs/ DESTINATION docs FILES_MATCHING PATTERN "*.md" PATTERN "*.png"
+        PATTERN "testing.md" EXCLUDE)
+install(CODE "set(sample \"${CMAKE_INSTALL_BINDIR}/TABFORM.DLG\")")
 install(CODE [[
-    file(READ "${sample}" text)
-    string(REPLACE "\r\n" "\n" text "${text}")
-    string(REPLACE "\n" "\r\n" text "${text}")
-    file(WRITE "${sample}" "${text}")
+    set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+    file(GLOB documents "${folder}/docs/*.md")
+    foreach(document IN LISTS documents ITEMS "${folder}/${sample}")
+        file(READ "${document}" text)
+        string(REPLACE "\r\n" "\n" text "${text}")
+        string(REPLACE "\n" "\r\n" text "${text}")
+        file(WRITE "${document}" "${text}")
+    endforeach()
 ]])
-install(DIRECTORY docs/ DESTINATION docs FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 
 add_custom_target(release_zip
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DDESTINATION=${CMAKE_BINARY_DIR}/release

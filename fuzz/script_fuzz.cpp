@@ -62,13 +62,17 @@ void TakeApart(const DYNSTR& line)
     }
 }
 
-// Each '?' told lies inside the text, after the one told before.
+// Each '?' or marked letter told lies inside the text, after the one told
+// before; a byte that forms no character is a '?'.
 class QUESTIONMARKS final : public DECODEWATCH {
 public:
-    explicit QUESTIONMARKS(const char* text) : text(text) {}
+    QUESTIONMARKS(const char* text, std::size_t room) : text(text), room(room) {}
     void Unrepresentable(std::size_t offset, uint32_t codePoint) override
     {
-        Require(text[offset] == '?' && (count == 0 || offset > last));
+        Require(offset < room);
+        const bool marked = MarkedLetterAt(text + offset, room - offset) != 0;
+        Require((text[offset] == '?' || (marked && codePoint != 0xFFFD))
+                && (count == 0 || offset > last));
         last = offset;
         ++count;
         formsNone = formsNone || codePoint == 0xFFFD;
@@ -77,6 +81,7 @@ public:
 
 private:
     const char* text;
+    std::size_t room;
     std::size_t last = 0;
     std::size_t count = 0;
 };
@@ -86,16 +91,20 @@ void DecodeAsEach(const uint8_t* data, size_t size)
     const char* bytes = reinterpret_cast<const char*>(data);
     for (SCRIPTENCODING encoding :
          {ENCODING_ANSI, ENCODING_UTF8, ENCODING_UTF8_MARK, ENCODING_UTF16LE, ENCODING_UTF16BE}) {
-        const std::size_t room = DecodedRoom(encoding, size);
-        // Exactly the room, so the sanitizer sees a byte written past it.
-        char* out = static_cast<char*>(std::malloc(room ? room : 1));
-        Require(out != nullptr);
-        QUESTIONMARKS marks(out);
-        Require(DecodeScript(bytes, size, encoding, out, &marks) <= room);
-        // Bytes taken for UTF-8 without a mark are UTF-8 throughout.
-        Require(!(encoding == ENCODING_UTF8 && DetectEncoding(bytes, size) == ENCODING_UTF8)
-                || !marks.formsNone);
-        std::free(out);
+        for (UNHELD unheld : {UNHELD::QUESTION_MARK, UNHELD::MARKED}) {
+            const std::size_t room = DecodedRoom(encoding, size, unheld);
+            // Exactly the room, so the sanitizer sees a byte written past it.
+            char* out = static_cast<char*>(std::malloc(room ? room : 1));
+            Require(out != nullptr);
+            QUESTIONMARKS marks(out, room);
+            Require(DecodeScript(bytes, size, encoding, out, &marks, unheld) <= room);
+            // Bytes taken for UTF-8 without a mark are UTF-8 throughout: a
+            // U+FFFD told there is one that the text itself holds.
+            Require(!(encoding == ENCODING_UTF8 && DetectEncoding(bytes, size) == ENCODING_UTF8)
+                    || !marks.formsNone
+                    || std::string(bytes, size).find("\xEF\xBF\xBD") != std::string::npos);
+            std::free(out);
+        }
     }
 }
 

@@ -156,6 +156,18 @@ start_wine() {
     # Start Wine's own services now, detached from our output: a service
     # started by the first test would hold that test's output pipe open.
     "$WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
+    keep_desktop
+}
+
+# keep_desktop: in a prefix whose server start_wine started, the built
+# desktop keeper (tests/support/desktopkeeper_win.cpp) holds the desktop
+# open until that server is stopped.  Without it Wine closes the desktop
+# whenever the prefix is idle for a second, and the next program starts
+# it again as its own child, handing it the handles it inherited.
+keep_desktop() {
+    keeper=$BUILD_WIN/tests/support/desktop_keeper.exe
+    [ "${WINE_SERVER_OURS:-}" = "$WINEPREFIX" ] && [ -f "$keeper" ] || return 0
+    "$WINE" "$keeper" >/dev/null 2>&1 </dev/null &
 }
 
 # import_wine_settings FILE: imports a .reg file into the prefix once per

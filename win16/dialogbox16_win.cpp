@@ -30,8 +30,10 @@ intptr_t DialogBoxIndirectParam16(HINSTANCE instance, HGLOBAL template16, HWND p
     if (converted.empty())
         return -1;
     // The heap block of the vector is aligned for any type, as the dialog
-    // manager wants the template DWORD-aligned.
-    return ::DialogBoxIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(converted.data()),
+    // manager wants the template DWORD-aligned.  A Unicode dialog: the
+    // system reads its caption back through its procedure, which as an
+    // ANSI one would turn every letter beyond the ANSI code page into '?'.
+    return ::DialogBoxIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(converted.data()),
                                      parent, procedure, lParam);
 }
 

@@ -9,7 +9,8 @@
 namespace win16 {
 
 // Converts the template in template16 (sized by GlobalSize) to the Win32
-// form and runs the dialog with it.  The result given to EndDialog, or -1
+// form and runs the dialog with it, as a Unicode window (its procedure
+// gets the wide forms of messages that carry texts).  The result given to EndDialog, or -1
 // when the template is malformed or the dialog could not be created.
 intptr_t DialogBoxIndirectParam16(HINSTANCE instance, HGLOBAL template16, HWND parent,
                                   DLGPROC procedure, intptr_t lParam);

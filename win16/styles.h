@@ -21,8 +21,15 @@ const std::uint32_t BS_AUTOCHECKBOX16 = 0x0003;
 const std::uint32_t BS_OWNERDRAW16 = 0x000B;
 
 // Edit fields, static texts and combo boxes.
+const std::uint32_t ES_PASSWORD16 = 0x0020;
 const std::uint32_t ES_AUTOHSCROLL16 = 0x0080;
+const std::uint32_t ES_READONLY16 = 0x0800;
 const std::uint32_t SS_LEFT16 = 0x0000;
 const std::uint32_t CBS_DROPDOWNLIST16 = 0x0003;
+
+// Bits that Windows 3.1 left unused and Win32 gave a meaning: an edit
+// field that takes only digits typed, a static text that tells the mouse.
+const std::uint32_t ES_NUMBER32 = 0x2000;
+const std::uint32_t SS_NOTIFY32 = 0x0100;
 
 }  // namespace win16

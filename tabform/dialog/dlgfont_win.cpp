@@ -9,7 +9,9 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
+#include "tabform/dialog/lettersfont_win.h"
 #include "tabform/dialog/modaldlg.h"
 #include "tabform/text/asciichar.h"
 
@@ -66,7 +68,48 @@ void MODALDLG::SetControlFont()
 
 void MODALDLG::DeleteControlFont()
 {
-    ::DeleteObject(controlFont);
+    for (HFONT font : {controlFont, lettersFonts[0], lettersFonts[1]})
+        if (font)
+            ::DeleteObject(font);
+    controlFont = lettersFonts[0] = lettersFonts[1] = nullptr;
+}
+
+namespace {
+
+// The control's text, and for a drop-down list its choices too.
+std::wstring ShownTexts(HWND control)
+{
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(control, &text[0], static_cast<int>(text.size()))));
+    const LRESULT count = ::SendMessageW(control, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count && count != CB_ERR; ++i) {
+        std::wstring choice(
+            static_cast<std::size_t>(::SendMessageW(control, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+        const LRESULT length =
+            ::SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&choice[0]));
+        if (length > 0)
+            text.append(choice.c_str(), static_cast<std::size_t>(length));
+    }
+    return text;
+}
+
+}  // namespace
+
+// A control that shows letters the code page lacks gets the letters font
+// of its own font, once: labels and buttons that of the control font,
+// edit fields and lists that of the dialog font.
+void MODALDLG::FitFontToLetters(HWND control)
+{
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+    if (!font || font == lettersFonts[0] || font == lettersFonts[1]
+        || !HoldsLettersBeyondCodePage(ShownTexts(control)))
+        return;
+    HFONT& letters = lettersFonts[font == controlFont ? 0 : 1];
+    if (!letters)
+        letters = LettersFontLike(font);
+    if (letters)
+        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(letters), TRUE);
 }
 
 int TABFORM_CALLBACK FINDCTLSENUMPROC(HWND window, intptr_t lParam)

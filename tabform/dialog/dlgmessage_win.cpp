@@ -2,13 +2,19 @@
 // of the items, the buttons and the tabs, closing with OK or Cancel.
 #include <windows.h>
 
+#include <cstring>
+
 #include "tabform/dialog/dlglink.h"
+#include "tabform/dialog/itemtips_win.h"
 #include "tabform/dialog/linekinds.h"
 #include "tabform/dialog/modaldlg.h"
+#include "tabform/dialog/pathchoice_win.h"
 #include "tabform/dialog/tabdraw.h"
 #include "tabform/items/dlgitem.h"
 #include "tabform/profile/profile.h"
+#include "tabform/text/controltext.h"
 #include "tabform/text/fields.h"
+#include "tabform/text/scriptencoding.h"
 #include "win16/command.h"
 #include "win16/dlgapi.h"
 
@@ -36,18 +42,19 @@ void RepaintControl(HWND control)
 }
 
 // The caption, the texts of OK and Cancel (empty when their keys are
-// absent) and the titles of the tab buttons, which DrawTab reads back.
+// absent) and the titles of the tab buttons, which DrawTab reads back;
+// each as written, a letter the code page lacks too.
 void SetTexts(const MODALDLG& dialog, HWND window, const DYNSTR& dialogLine)
 {
     DYNSTR text;
     GetField(dialogLine, DIALOG_CAPTION_KEY, text);
-    ::SetWindowTextA(window, text.Chars());
+    SetScriptText(window, text.Chars());
     GetField(dialogLine, DIALOG_OK_KEY, text);
-    win16::SetControlText(dialog.ControlWindow(IDOK), text.Chars());
+    SetScriptText(dialog.ControlWindow(IDOK), text.Chars());
     GetField(dialogLine, DIALOG_CANCEL_KEY, text);
-    win16::SetControlText(dialog.ControlWindow(IDCANCEL), text.Chars());
+    SetScriptText(dialog.ControlWindow(IDCANCEL), text.Chars());
     for (int16_t i = 0; i < dialog.TabCount(); ++i)
-        win16::SetControlText(dialog.ControlWindow(TabButtonId(i)), dialog.Tab(i).title.Chars());
+        SetScriptText(dialog.ControlWindow(TabButtonId(i)), dialog.Tab(i).title.Chars());
 }
 
 // The item that owns control `id`, or null for the dialog's own controls.
@@ -72,7 +79,16 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
             ::EndDialog(dialogWindow, 1);
             return 1;
         }
+        // A script without letters beyond the code page needs no look at
+        // its controls' texts.  An edit field draws whatever letters its
+        // value holds itself (the system's edit control falls back to a
+        // font that has them).
+        if (std::strchr(script.Text() ? script.Text() : "", LETTER_MARK))
+            for (HWND control : controlWindows)
+                if (control)
+                    FitFontToLetters(control);
         CenterDialog();
+        AddItemTips(*this, dialogWindow);
         HookPageKeys();
         return 1;
     case WM_COMMAND: {
@@ -82,8 +98,12 @@ int16_t MODALDLG::HandleMessage(unsigned message, uintptr_t wParam, intptr_t lPa
         const int id = command.id;
         if (command.code == CBN_DROPDOWN)
             FitDropDownList(id);
-        if (DLGITEM* item = ItemOf(*this, id))
+        if (DLGITEM* item = ItemOf(*this, id)) {
+            if (command.code == BN_CLICKED
+                && ChoosePath(dialogWindow, item->PathChoice(static_cast<int16_t>(id))))
+                return 1;
             return item->Command(static_cast<int16_t>(id), command.code);
+        }
         if (id == IDOK)
             CloseDialog(0);
         else if (id == IDCANCEL)
@@ -126,10 +146,22 @@ void MODALDLG::SelectTab(int16_t page)
         return;
     const int16_t old = currentTab;
     currentTab = page;
+    // On the screen each control shown or hidden would be drawn, and the
+    // dialog under it, one after the other: the dialog draws nothing until
+    // the page is done, then all of it once.  Not before it is shown: the
+    // redraw switch marks a window visible again.
+    const bool shown = ::IsWindowVisible(dialogWindow) != FALSE;
+    if (shown)
+        ::SendMessageA(dialogWindow, WM_SETREDRAW, FALSE, 0);
     RepaintControl(TabButton(*this, dialogWindow, page));
     RepaintControl(TabButton(*this, dialogWindow, old));
     for (int id : ItemIds())
         ::ShowWindow(controlWindows[id], slots[id].page == currentTab ? SW_RESTORE : SW_HIDE);
+    if (shown) {
+        ::SendMessageA(dialogWindow, WM_SETREDRAW, TRUE, 0);
+        ::RedrawWindow(dialogWindow, nullptr, nullptr,
+                       RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
 }
 
 void MODALDLG::ShowTab(int16_t page)

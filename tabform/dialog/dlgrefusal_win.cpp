@@ -56,9 +56,8 @@ void TellRefusal(HWND window, const char* title, const DLGITEM& item, const std:
                  const wchar_t* next)
 {
     const std::wstring message =
-        Widened(NamedValue(item).Chars(), CP_ACP) + why + L"\n\nNothing was saved. " + next;
-    ::MessageBoxW(window, message.c_str(), Widened(title, CP_ACP).c_str(),
-                  MB_OK | MB_ICONEXCLAMATION);
+        ScriptWide(NamedValue(item).Chars()) + why + L"\n\nNothing was saved. " + next;
+    ::MessageBoxW(window, message.c_str(), ScriptWide(title).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace

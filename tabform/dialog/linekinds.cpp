@@ -18,8 +18,15 @@ const char* const DIALOG_KEYS[] = {DIALOG_NAME_KEY, DIALOG_CAPTION_KEY, DIALOG_O
 // shows the text of LABEL.
 const ITEMKEYS VALUE_AND_LABEL = {"VAR", "LABEL"};
 
-const char* const EDIT_KEYS[] = {"WIDTH", "MAXLEN", "NOEMPTY", nullptr};
-const char* const EDIT_NUMBERS[] = {"WIDTH", "MAXLEN", "NOEMPTY", nullptr};
+// The keys after NOEMPTY, and DEFAULT on every kind, are unknown to older
+// copies, which pass over them.  Keys match by their first letters, so no
+// key of a line is the start of another key of the same line.
+const char* const EDIT_KEYS[] = {"WIDTH",  "MAXLEN",   "NOEMPTY", DEFAULT_KEY, "PASSWORD",
+                                 "NUMBER", "READONLY", "BROWSE",  nullptr};
+const char* const EDIT_NUMBERS[] = {"WIDTH",  "MAXLEN",   "NOEMPTY", "PASSWORD",
+                                    "NUMBER", "READONLY", nullptr};
+// A check box's default is 0 or 1, a list's the number of a choice.
+const char* const CHOICE_KEYS[] = {DEFAULT_KEY, nullptr};
 
 template <class ITEM>
 DLGITEM* Make(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
@@ -37,8 +44,10 @@ const LINEKIND END_LINE = {"ENDDIALOG", NONE, NONE, nullptr};
 
 const ITEMKIND EDIT_KIND = {
     {"EDIT", EDIT_KEYS, EDIT_NUMBERS, nullptr}, VALUE_AND_LABEL, Make<EDITITEM>};
-const ITEMKIND CHECK_KIND = {{"CHECK", NONE, NONE, nullptr}, VALUE_AND_LABEL, Make<CHECKITEM>};
-const ITEMKIND RADIO_KIND = {{"RADIO", NONE, NONE, "R"}, VALUE_AND_LABEL, Make<RADIOITEM>};
+const ITEMKIND CHECK_KIND = {
+    {"CHECK", CHOICE_KEYS, CHOICE_KEYS, nullptr}, VALUE_AND_LABEL, Make<CHECKITEM>};
+const ITEMKIND RADIO_KIND = {
+    {"RADIO", CHOICE_KEYS, CHOICE_KEYS, "R"}, VALUE_AND_LABEL, Make<RADIOITEM>};
 
 const ITEMKIND* const ITEM_KINDS[] = {&EDIT_KIND, &CHECK_KIND, &RADIO_KIND, nullptr};
 

@@ -41,8 +41,9 @@ const char PAGE_KEY[] = "GROUP";
 // A control line: its kind, read by its item, and how the item is made
 // (null when it cannot be allocated).  The keys of `line` are those that
 // the item reads besides the two named in `named`, which the base item
-// reads (a kind that keeps no value, or shows no label, names none), and
-// the page key, which the dialog reads.
+// reads (a kind that keeps no value, or shows no label, names none), the
+// tip key, which the base item reads for every kind, and the page key,
+// which the dialog reads.
 using MAKEITEM = DLGITEM* (*)(const char* line, const ITEMKEYS& named, PROFILE* profile,
                               DLGMETRICS* metrics, KEYWATCH* keys);
 struct ITEMKIND {

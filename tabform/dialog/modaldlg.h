@@ -77,6 +77,8 @@ struct TABINFO {
 //   dlgrefusal_win.cpp    the item that refuses OK shown to the user
 //   droplist_win.cpp      a drop-down list sized to its choices as it opens
 //   pagekeys_win.cpp      pages turned from the keyboard, the focus on a page
+//   pathchoice_win.cpp    the file or folder chosen by a field's button
+//   itemtips_win.cpp      the tooltips of the items' controls
 //   dlglink_win.cpp       the link from the dialog window to its object
 //   modaldlg_headless.cpp the native build's stand-ins: no message, no font
 class MODALDLG : public DLGMETRICS {
@@ -172,6 +174,7 @@ private:
     void ShowTab(int16_t page);
     void SelectTab(int16_t page);
     void SetControlFont();
+    void FitFontToLetters(HWND control);
     void CenterDialog();
     void FitDropDownList(int id);
     void HookPageKeys();
@@ -197,6 +200,9 @@ private:
     int16_t firstItemId;
     HWND dialogWindow;
     HFONT controlFont;
+    // Like the control font and like the dialog font, in the letters'
+    // face (dialogfont.h); each made when a control first needs it.
+    HFONT lettersFonts[2] = {nullptr, nullptr};
     int16_t currentTab;
     int16_t status;
     DLGMETRICS* measure;

@@ -24,8 +24,7 @@ int16_t OpeningPage(int16_t stored, int16_t tabCount)
 bool RetryAfter(HWND window, const DYNSTR& problem, const DYNSTR& caption)
 {
     return ::MessageBoxW(window, Widened(problem.Chars(), CP_UTF8).c_str(),
-                         Widened(caption.Chars(), CP_ACP).c_str(),
-                         MB_RETRYCANCEL | MB_ICONEXCLAMATION)
+                         ScriptWide(caption.Chars()).c_str(), MB_RETRYCANCEL | MB_ICONEXCLAMATION)
            == IDRETRY;
 }
 
@@ -34,7 +33,7 @@ void TellNotice(HWND window, const DYNSTR& notice, const DYNSTR& caption)
 {
     if (notice.Length() > 0)
         ::MessageBoxW(window, Widened(notice.Chars(), CP_UTF8).c_str(),
-                      Widened(caption.Chars(), CP_ACP).c_str(), MB_OK | MB_ICONINFORMATION);
+                      ScriptWide(caption.Chars()).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace

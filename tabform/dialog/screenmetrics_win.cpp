@@ -1,7 +1,9 @@
 #include "tabform/dialog/screenmetrics_win.h"
 
+#include "tabform/dialog/lettersfont_win.h"
 #include "tabform/layout/dialogfont.h"
 #include "tabform/layout/dlgunits.h"
+#include "tabform/text/widepath_win.h"
 
 namespace {
 
@@ -93,6 +95,8 @@ void SCREENMETRICS::Close(MEASURING& means)
         ::DeleteObject(means.bold);
     if (means.shown)
         ::DeleteObject(means.shown);
+    if (means.letters)
+        ::DeleteObject(means.letters);
     if (means.screen)
         ::ReleaseDC(nullptr, means.screen);
     means = MEASURING();
@@ -121,7 +125,8 @@ int SCREENMETRICS::MeasurePixels(HDC screen, HFONT font, const char* text, UINT 
 {
     HGDIOBJ previous = ::SelectObject(screen, font);
     RECT bounds = {0, 0, 0, 0};
-    ::DrawTextA(screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_CENTER | drawing);
+    ::DrawTextW(screen, ScriptWide(text).c_str(), -1, &bounds,
+                DT_CALCRECT | DT_SINGLELINE | DT_CENTER | drawing);
     ::SelectObject(screen, previous);
     return bounds.right - bounds.left;
 }
@@ -144,9 +149,18 @@ int16_t SCREENMETRICS::ShownWidth(MEASURING& means, const char* text, UINT drawi
         if (::GetTextExtentPoint32A(means.screen, letters, 52, &alphabet))
             means.shownBaseUnit = DialogBaseUnitX(alphabet.cx);
     }
+    // The dialog units stay those of the dialog's font; a text that the
+    // dialog shows in the letters font is measured in it.
+    const std::wstring wide = ScriptWide(text);
+    if (HoldsLettersBeyondCodePage(wide)) {
+        if (!means.letters)
+            means.letters = LettersFontLike(means.shown);
+        if (means.letters)
+            ::SelectObject(means.screen, means.letters);
+    }
     RECT bounds = {0, 0, 0, 0};
     if (means.shownBaseUnit > 0)
-        ::DrawTextA(means.screen, text, -1, &bounds, DT_CALCRECT | DT_SINGLELINE | drawing);
+        ::DrawTextW(means.screen, wide.c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE | drawing);
     ::SelectObject(means.screen, previous);
     return ShownTextUnits(bounds.right - bounds.left, means.shownBaseUnit);
 }

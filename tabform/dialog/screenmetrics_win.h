@@ -41,6 +41,9 @@ private:
         LONG boldWidth = 0;
         HFONT shown = nullptr;
         int shownBaseUnit = 0;
+        // Like `shown`, for texts holding letters beyond the code page
+        // (lettersfont_win.h); made for the first such text.
+        HFONT letters = nullptr;
     };
 
     void Open(MEASURING& means);

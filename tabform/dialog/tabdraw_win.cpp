@@ -59,17 +59,17 @@ void DrawTitle(const DRAWITEMSTRUCT& drawItem, bool current)
 {
     HDC dc = drawItem.hDC;
     const RECT& r = drawItem.rcItem;
-    char title[TAB_TITLE_ROOM] = "";
-    ::GetWindowTextA(drawItem.hwndItem, title, TAB_TITLE_ROOM);
+    wchar_t title[TAB_TITLE_ROOM] = L"";
+    ::GetWindowTextW(drawItem.hwndItem, title, TAB_TITLE_ROOM);
     const int previousMode = ::SetBkMode(dc, TRANSPARENT);
     if (current) {
         const COLORREF previousColour = ::SetTextColor(dc, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
         RECT shifted = {r.left + 1, r.top + 2, r.right + 1, r.bottom + 1};
-        ::DrawTextA(dc, title, -1, &shifted, TITLE_FORMAT);
+        ::DrawTextW(dc, title, -1, &shifted, TITLE_FORMAT);
         ::SetTextColor(dc, previousColour);
     }
     RECT place = {r.left, r.top + 1, r.right, r.bottom};
-    ::DrawTextA(dc, title, -1, &place, TITLE_FORMAT);
+    ::DrawTextW(dc, title, -1, &place, TITLE_FORMAT);
     ::SetBkMode(dc, previousMode);
 }
 

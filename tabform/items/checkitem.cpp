@@ -3,6 +3,7 @@
 #include "tabform/layout/dlgmetrics.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/profile.h"
+#include "tabform/text/controltext.h"
 #include "tabform/text/dynstr.h"
 #include "win16/dlgapi.h"
 #include "win16/styles.h"
@@ -44,9 +45,8 @@ int16_t CHECKITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_
 void CHECKITEM::Load()
 {
     DYNSTR text;
-    win16::SetControlText(Window(controlId), Label(text));
-    const int16_t stored = profile->GetInt(ValueKey(text), 0);
-    win16::SetCheck(Window(controlId), stored != 0);
+    SetScriptText(Window(controlId), Label(text));
+    win16::SetCheck(Window(controlId), StoredNumber() != 0);
 }
 
 void CHECKITEM::Save()

@@ -13,6 +13,13 @@ class BLOCKBUF;
 class DYNSTR;
 class PROFILE;
 
+// What a click on one of an item's controls asks the dialog to choose for
+// the item: the path of a file or of a folder, which goes into `field`.
+struct PATHCHOICE {
+    enum KIND { NONE, FILE, FOLDER } kind;
+    HWND field;
+};
+
 // One control line of the dialog script as an item of the dialog: it
 // measures itself when made, appends the template records of its controls,
 // fills its controls from the profile when the dialog opens and writes
@@ -40,6 +47,9 @@ public:
     virtual const char* ValueRefusal(DYNSTR& reason);
     virtual void Save() = 0;
     virtual void Load() = 0;
+    // What a click on control `id` of the item asks the dialog to choose;
+    // nothing by default.
+    virtual PATHCHOICE PathChoice(int16_t id) const;
 
     // Records the windows of the running dialog's controls, indexed by
     // control id, and loads the item's controls.  `controlWindows` must
@@ -51,11 +61,13 @@ public:
     int16_t Height() const { return height; }
 
     // The profile key of the item's value, in `out`: the field of its
-    // kind's value key, empty when the line or the kind has none; returns
-    // its text.
+    // kind's value key, empty when the line or the kind has none, with a
+    // '?' for each letter the code page lacks; returns its text.
     const char* ValueKey(DYNSTR& out) const;
     // The item's label, likewise from its kind's label key.
     const char* Label(DYNSTR& out) const;
+    // The tip for the item's controls, empty when the line has none.
+    const char* Tip(DYNSTR& out) const;
 
 protected:
     // The fields of the item's line, every one read through these.
@@ -66,6 +78,11 @@ protected:
     HWND Window(int16_t id) const { return controlWindows[id]; }
     // The value of field `key` as a number, `absent` when there is none.
     int16_t IntField(const char* key, int16_t absent) const;
+    // Whether the line has a field `key`, whatever its value.
+    bool HasField(const char* key) const;
+    // The number stored under the value key, 0 when the stored text is
+    // empty; when nothing is stored, the line's DEFAULT or else 0.
+    int16_t StoredNumber();
     // The fields prefix0, prefix1, ... as a list.
     FIELDLIST List(const char* prefix) const;
 

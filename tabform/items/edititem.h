@@ -8,9 +8,14 @@
 
 // An "EDIT" line: a label and a one-line edit field whose text the profile
 // stores as a string.  Besides its label and value keys it reads WIDTH
-// (in capital X, default 8), MAXLEN (0: no limit) and NOEMPTY (nonzero:
-// OK refused while empty).  The field's text is carried in UTF-8, read and
-// set through the wide-character functions, so that it keeps every letter.
+// (in capital X, default 8), MAXLEN (0: no limit), NOEMPTY (nonzero: OK
+// refused while empty), DEFAULT (the text shown when the profile has
+// none), PASSWORD (nonzero: the text is hidden), NUMBER (nonzero: only
+// digits may be typed or pasted), READONLY (nonzero: the text cannot be
+// changed and is never written back) and BROWSE (FILE or DIR: a button
+// beside the field chooses a file's or a folder's path for it).  The
+// field's text is carried in UTF-8, read and set through the
+// wide-character functions, so that it keeps every letter.
 class EDITITEM : public LABELEDITEM {
 public:
     EDITITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DLGMETRICS* metrics,
@@ -24,6 +29,7 @@ public:
     const char* ValueRefusal(DYNSTR& reason) override;
     void Save() override;
     void Load() override;
+    PATHCHOICE PathChoice(int16_t id) const override;
     // Nonzero when `text` (UTF-8) may stand in the field; every text may.  The hook
     // through which a derived item filters what is typed and what is read
     // from the profile.
@@ -33,8 +39,12 @@ private:
     // The whole text of the field into `text`; false when there was no
     // memory to read it.
     bool ReadField(DYNSTR& text);
+    // Whether the field may show `text` after a change.
+    bool TakesChange(const DYNSTR& text);
+    bool ReadOnly() const;
 
-    DYNSTR value;  // the last text accepted for the field, UTF-8
+    PATHCHOICE::KIND browse;  // what the button beside the field chooses
+    DYNSTR value;             // the last text accepted for the field, UTF-8
 };
 
 #endif

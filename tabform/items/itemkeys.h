@@ -9,4 +9,12 @@ struct ITEMKEYS {
     const char* label;  // the text shown with the item
 };
 
+// The tip shown when the mouse rests on any item's controls, read by the
+// base item for every kind.
+const char TIP_KEY[] = "TIP";
+
+// What a line of a kind that keeps a value shows when the profile has no
+// value for it.
+const char DEFAULT_KEY[] = "DEFAULT";
+
 #endif

@@ -10,7 +10,8 @@ struct DLGRECORD;
 
 // An item of two controls: a static label and a field, the label left of
 // the field when both fit in two thirds of the screen's width, else above
-// it.  The edit item and the choice-list item have this shape.
+// it.  The edit item and the choice-list item have this shape; a button
+// may follow the field on its row, which then counts as the field's.
 class LABELEDITEM : public DLGITEM {
 protected:
     // Measures the label; the kind then sets `fieldWidth` and calls Arrange.
@@ -18,12 +19,13 @@ protected:
                 KEYWATCH* keys);
 
     // Sets `sideBySide`, `width` and `height` for a field row of
-    // `rowHeight`.
+    // `rowHeight`, the button's room included when `buttonWidth` is set.
     void Arrange(int16_t rowHeight);
-    // Appends the label's record and then `field`'s, placed and numbered
-    // here (its cy, style and class as given); returns 2.
+    // Appends the label's record, then `field`'s and, when given,
+    // `button`'s right of the field, each placed and numbered here (cy,
+    // style and class as given); returns how many.
     int16_t AppendLabelAndField(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y,
-                                DLGRECORD field);
+                                DLGRECORD field, const DLGRECORD* button = nullptr);
     // Puts the label's text into the label control.
     void ShowLabel();
 
@@ -32,6 +34,7 @@ protected:
     int16_t fieldId;
     int16_t labelWidth;
     int16_t fieldWidth;
+    int16_t buttonWidth;  // 0: no button beside the field
     int16_t sideBySide;
 };
 

@@ -3,6 +3,7 @@
 #include "tabform/layout/dlgmetrics.h"
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/profile.h"
+#include "tabform/text/controltext.h"
 #include "tabform/text/dynstr.h"
 #include "tabform/text/fieldlist.h"
 #include "win16/dlgapi.h"
@@ -55,10 +56,9 @@ void RADIOITEM::Load()
     DYNSTR choice;
     for (int16_t i = 0; i < choiceCount; ++i) {
         choices.GetItem(i, choice);
-        win16::InsertChoice(Window(fieldId), i, choice.Chars());
+        InsertScriptChoice(Window(fieldId), i, choice.Chars());
     }
-    DYNSTR key;
-    int16_t selected = profile->GetInt(ValueKey(key), 0);
+    int16_t selected = StoredNumber();
     if (selected < 0 || selected >= choiceCount)
         selected = 0;
     win16::SelectChoice(Window(fieldId), selected);

@@ -9,4 +9,10 @@
 const char* const DIALOG_FONT_FACE = "MS Sans Serif";
 const int16_t DIALOG_FONT_POINTS = 8;
 
+// A text holding letters that the ANSI code page lacks is shown, and
+// measured, at the same size in the system's face for dialogs, which maps
+// to a font of many scripts (Microsoft Sans Serif on Windows, Tahoma under
+// Wine): "MS Sans Serif" is a bitmap font of the code page's letters alone.
+const char* const LETTERS_FONT_FACE = "MS Shell Dlg";
+
 #endif

@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
 #include "tabform/dialog/nearmiss.h"
 #include "tabform/text/linestr.h"
+#include "tabform/text/nearname.h"
 #include "tabform/text/scripttext.h"
 #include "tabform/text/widepath_win.h"
 
@@ -22,10 +24,25 @@ const wchar_t NOT_ENOUGH_MEMORY[] = L"There is not enough memory to load the dia
 
 std::wstring Quoted(const LINESTR& line)
 {
-    std::wstring text = Widened(line.Chars(), CP_ACP);
+    std::wstring text = ScriptWide(line.Chars());
     if (text.size() > QUOTED_LINE_MAX)
         text = text.substr(0, QUOTED_LINE_MAX) + L"...";
     return L"\n    " + text + L"\n";
+}
+
+// A missing script, and the file of a near name that the user may have
+// taken for it.
+std::wstring NotFound(const char* scriptPath)
+{
+    std::wstring cause = L"The script file was not found.";
+    const std::string nearName = NearNameBeside(scriptPath);
+    if (!nearName.empty())
+        cause += L" In its folder stands \"" + Widened(nearName.c_str(), CP_UTF8)
+                 + L"\", a file whose name only looks the same where Windows hides the "
+                   L"extension, or that has blanks or dots at its end, which Windows drops "
+                   L"when it looks for a file: rename it to "
+                 + Widened(FileNameOf(scriptPath).c_str(), CP_UTF8) + L".";
+    return cause;
 }
 
 // Why a script gave no definition, read again to find out: the file's
@@ -36,7 +53,7 @@ std::wstring WhyNoDefinition(const char* scriptPath, const char* dialogName)
     SCRIPTTEXT script(nullptr, scriptPath, nullptr);
     switch (script.ReadResult().outcome) {
     case READ_MISSING:
-        return L"The script file was not found.";
+        return NotFound(scriptPath);
     case READ_TOO_LARGE:
         return L"The script is too large: TABFORM reads only scripts of less than 32,767 bytes.";
     case READ_UNREADABLE:
@@ -46,7 +63,7 @@ std::wstring WhyNoDefinition(const char* scriptPath, const char* dialogName)
     case READ_DONE:
         break;
     }
-    const std::wstring name = Widened(dialogName, CP_ACP);
+    const std::wstring name = ScriptWide(dialogName);
     std::wstring cause = L"The script has no line DIALOG|VAR=" + name
                          + L", with which the dialog's definition starts.";
     LINESTR nearMiss;
@@ -73,14 +90,27 @@ std::wstring Cause(const char* scriptPath, const char* dialogName, int16_t resul
 
 }  // namespace
 
-void TellNotShown(const char* scriptPath, const char* dialogName, int16_t result)
+// The script as the checker's command names it: as it was given, in
+// quotes when it holds a blank.
+std::wstring CheckerCommand(const char* givenAs)
+{
+    const std::wstring script = Widened(givenAs ? givenAs : "TABFORM.DLG", CP_UTF8);
+    return L"tabcheck "
+           + (script.find(L' ') == std::wstring::npos ? script : L"\"" + script + L"\"");
+}
+
+void TellNotShown(const char* scriptPath, const char* givenAs, const char* dialogName,
+                  int16_t result)
 {
     std::wstring text = L"TABFORM cannot show its dialog.\n\n";
     if (scriptPath) {
-        text += L"Script: " + Widened(scriptPath, CP_UTF8) + L"\n\n"
-                + Cause(scriptPath, dialogName, result)
+        text += L"Script: " + Widened(givenAs ? givenAs : scriptPath, CP_UTF8) + L"\n";
+        if (givenAs && std::strcmp(givenAs, scriptPath) != 0)
+            text += L"(" + Widened(scriptPath, CP_UTF8) + L")\n";
+        text += L"\n" + Cause(scriptPath, dialogName, result)
                 + L"\n\nThe script checker, tabcheck.exe beside tabform.exe, tells what TABFORM "
-                  L"makes of each line of a script: tabcheck TABFORM.DLG";
+                  L"makes of each line of a script: "
+                + CheckerCommand(givenAs);
     } else {
         text += L"The system did not give the program's own path, so its script TABFORM.DLG, "
                 L"which stands beside it, cannot be found.";

@@ -280,9 +280,10 @@ bool FitsProfileFunctions(const std::string& path)
     return !wide.empty() && wide.rfind(L"\\\\?\\", 0) != 0 && length > 0 && length < MAX_PATH;
 }
 
-DWORD PrepareIniForReading(const INILOCK& lock, const char* path, INISCRATCH& scratch,
+DWORD PrepareIniForReading(const INILOCK& lock, const char* path, std::string& bytes,
                            std::vector<std::string>& kept)
 {
+    bytes.clear();
     if (lock.File() == INVALID_HANDLE_VALUE)
         return 0;
     if (lock.Writable()) {
@@ -290,9 +291,11 @@ DWORD PrepareIniForReading(const INILOCK& lock, const char* path, INISCRATCH& sc
             return error;
         RemoveLeftScratches(path);
     }
-    std::string bytes;
-    if (DWORD error = ReadWhole(lock.File(), bytes))
-        return error;
+    return ReadWhole(lock.File(), bytes);
+}
+
+DWORD ScratchForReading(const std::string& bytes, const char* path, INISCRATCH& scratch)
+{
     const DWORD error = scratch.Create(bytes, path);
     // No copy anywhere (a folder that takes no file, no temporary folder):
     // the file itself is read, still under its lock.

@@ -69,11 +69,16 @@ bool FitsProfileFunctions(const std::string& path);
 
 // Completes or undoes a save cut short earlier (its repair copy beside the
 // file) and removes scratch copies that killed saves left beside it; the
-// repair copies that did not fit the file go into `kept`.  `scratch`
-// receives a copy of the file's bytes for reading, where one can be made.
-// 0, or the error.
-DWORD PrepareIniForReading(const INILOCK& lock, const char* path, INISCRATCH& scratch,
+// repair copies that did not fit the file go into `kept`, the file's bytes
+// into `bytes` (none when there is no file).  0, or the error.
+DWORD PrepareIniForReading(const INILOCK& lock, const char* path, std::string& bytes,
                            std::vector<std::string>& kept);
+
+// A copy of the locked file's `bytes` in `scratch`, for the system's
+// functions to read where the load pass cannot answer itself.  0 also when
+// no copy can be made but the functions can read the file itself, under
+// its lock (`scratch` stays empty); else the error.
+DWORD ScratchForReading(const std::string& bytes, const char* path, INISCRATCH& scratch);
 
 // SaveIniValues's error when a replace failed after the lock was let go.
 const DWORD INI_LOCK_LET_GO = ERROR_NOT_LOCKED;

@@ -12,8 +12,9 @@ struct INIPASS;
 struct INIHANDEDOUT;
 
 // PROFILE over one section of a private INI file.  Holds no values: a
-// load pass reads the file as it was when the pass began (a copy taken
-// under the file's lock), a read outside a pass goes to the file at once,
+// load pass reads the file as it was when the pass began (its bytes read
+// once under the file's lock, answered as the system's functions answer:
+// inireading.h), a read outside a pass goes to the file at once,
 // and so does a write outside a save pass; a save pass stores its writes
 // together when it ends (inifile_win.h says how).
 //
@@ -71,16 +72,19 @@ private:
     MODALDLG* heldDialog;
     INIPASS* pass;
     INIHANDEDOUT* handedOut;  // the texts reads gave other than their defaults, by key
-    bool wide;                // the file was in UTF-16 when last loaded
+    int8_t wide;              // 1: the file was in UTF-16 when last loaded, 0: not, -1: no load yet
 
     bool TakesKey(const char* key);
-    bool ReadsNoFile() const;
-    const char* ReadPath() const;
+    const char* ReadPath();
     void NoteHandedOut(const char* key, const std::string& defaultText, const DYNSTR& value);
     bool HandedOut(const char* key, const char* text) const;
+    // Whether `key` holds a text that is not empty, as a read gives it.
+    bool StoresText(const char* key);
     // Why the file, named `file` in the text, cannot keep `text`; empty
     // when it can.
     std::string Refusal(const char* text, const std::string& file) const;
+    // Whether the file is in UTF-16, which holds every letter.
+    bool KeepsEveryLetter() const;
     void EndPass();
     void ReleaseHeldDialog();
 };

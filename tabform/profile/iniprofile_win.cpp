@@ -9,18 +9,26 @@
 #include "tabform/profile/inijournal_win.h"
 #include "tabform/profile/inikey.h"
 #include "tabform/profile/inilock_win.h"
+#include "tabform/profile/inireading.h"
 #include "tabform/profile/inivalue.h"
 #include "tabform/profile/privateprofile.h"
+#include "tabform/text/fileaccess.h"
 #include "tabform/text/readgrowing.h"
 #include "tabform/text/scriptencoding.h"
+#include "tabform/text/widepath_win.h"
 
-// One load or save pass: the file's lock (which keeps the file open), the
-// scratch copy a load pass reads, the keys used so far, the writes gathered for
-// the end, and the repair copies the pass kept since they did not fit.
+// One load or save pass: the file's lock (which keeps the file open), what
+// a load pass reads (the file's bytes as they were when it began, read at
+// once, and the scratch copy of them that the system's functions read
+// where the reading leaves a question to them, made then), the keys used
+// so far, the writes gathered for the end, and the repair copies the pass
+// kept since they did not fit.
 struct INIPASS {
     bool saving = false;
-    bool noFile = false;  // a load pass that found no file to read
     INILOCK lock;
+    std::string bytes;
+    INIREADING reading;
+    bool scratchMade = false;
     INISCRATCH scratch;
     std::vector<std::string> keys;
     std::vector<INIWRITE> writes;
@@ -64,7 +72,7 @@ const char KEEP_LETTERS[] =
     " explains.";
 
 // Why `file`, in the ANSI code page, cannot keep `letters`.
-std::string LettersNotHeld(const std::string& file, const std::string& letters)
+std::string LettersRefused(const std::string& file, const std::string& letters)
 {
     return "It holds letters that " + file + " cannot hold in the system's code page ("
            + std::to_string(::GetACP()) + "): " + letters + ". " + KEEP_LETTERS;
@@ -82,13 +90,17 @@ std::string EncodingUnread(SCRIPTENCODING encoding)
              " or \"ANSI\", as scripts.md explains.";
 }
 
-// The encoding of the locked file's bytes, told as a script's is.
-DWORD EncodingOf(HANDLE file, SCRIPTENCODING& encoding)
+// A text of `codePage` as the wide functions take it.
+std::u16string Utf16Text(const char* text, unsigned int codePage)
 {
-    std::string bytes;
-    const DWORD error = ReadWhole(file, bytes);
-    encoding = DetectEncoding(bytes.data(), bytes.size());
-    return error;
+    const std::wstring wide = Widened(text, codePage);
+    return std::u16string(wide.begin(), wide.end());
+}
+
+// A section or key, a text of the ANSI code page.
+std::u16string Utf16Name(const char* name)
+{
+    return Utf16Text(name, CP_ACP);
 }
 
 // Whether the system's profile functions read and keep a file in `encoding`:
@@ -104,7 +116,7 @@ bool EncodingRead(SCRIPTENCODING encoding)
 
 INIPROFILE::INIPROFILE(const char* path, const char* section)
     : iniPath(path), section(section ? section : "DEFAULT"), heldDialog(nullptr), pass(nullptr),
-      handedOut(nullptr), wide(false)
+      handedOut(nullptr), wide(-1)
 {
 }
 
@@ -115,19 +127,43 @@ INIPROFILE::~INIPROFILE()
     delete handedOut;
 }
 
-const char* INIPROFILE::ReadPath() const
+const char* INIPROFILE::ReadPath()
 {
-    return pass && !pass->scratch.Path().empty() ? pass->scratch.Path().c_str() : iniPath.Chars();
+    if (!pass)
+        return iniPath.Chars();
+    if (!pass->scratchMade) {
+        // Made at the first question the reading leaves to the system; a
+        // copy that cannot be made has the file itself read (as when the
+        // pass began), which under the lock holds the same bytes.
+        ScratchForReading(pass->bytes, iniPath.Chars(), pass->scratch);
+        pass->scratchMade = true;
+    }
+    return !pass->scratch.Path().empty() ? pass->scratch.Path().c_str() : iniPath.Chars();
 }
 
+// A read that gave its default text back may have found that very text
+// stored (a script's default equal to the stored value): a read without a
+// default tells, so the stored bytes stay when the text comes back on OK.
 void INIPROFILE::NoteHandedOut(const char* key, const std::string& defaultText, const DYNSTR& value)
 {
-    if (defaultText == value.Chars())
+    if (defaultText == value.Chars() && (defaultText.empty() || !StoresText(key)))
         return;
     if (!handedOut)
         handedOut = new (std::nothrow) INIHANDEDOUT;
     if (handedOut)
         handedOut->values.emplace_back(key, value.Chars());
+}
+
+bool INIPROFILE::StoresText(const char* key)
+{
+    std::u16string stored;
+    if (pass
+        && pass->reading.GetString(Utf16Name(section.Chars()), Utf16Name(key), u"", stored)
+               != INIREADING::ASK_SYSTEM)
+        return !stored.empty();
+    char probe[2] = "";
+    return PrivateProfile().GetString(section.Chars(), key, "", probe, sizeof probe, ReadPath())
+           != 0;
 }
 
 bool INIPROFILE::HandedOut(const char* key, const char* text) const
@@ -153,26 +189,29 @@ bool INIPROFILE::TakesKey(const char* key)
     return true;
 }
 
-// A load pass that found no file reads the file as it was then: every key
-// is absent, which gives each read its default.  Where that answer is plain
-// (a number, an empty text) it is given here without the system, whose
-// every read looks the path up again (under Wine also the registry's
-// mapping of INI files, a request to its server).  A default text, whose
-// trailing blanks the system strips, is read from an empty copy, so that a
-// file made during the pass is not read either.
-bool INIPROFILE::ReadsNoFile() const
-{
-    return pass && pass->noFile;
-}
-
+// A load pass answers from the file's bytes as they were when it began,
+// read at once (INIREADING), with no call per value: each system call would
+// look the path up again (under Wine also the registry's mapping of INI
+// files, a request to its server) and its file.  A question the reading
+// leaves to the system (a default text, whose trailing blanks the system
+// strips, or what Windows and Wine may read apart) goes to the system's
+// function over a copy of the same bytes, so that a file changed or made
+// during the pass is not read either.  Outside a pass the system reads the
+// file at once.
 const char* INIPROFILE::GetString(const char* key, DYNSTR& value)
 {
-    if (!TakesKey(key) || (ReadsNoFile() && value.Length() == 0))
+    if (!TakesKey(key))
         return value.Chars();
-    if (ReadsNoFile() && pass->scratch.Path().empty())
-        pass->scratch.Create(std::string(), iniPath.Chars());
     const std::string defaultText = value.Chars();
+    std::u16string stored;
+    const bool answered =
+        pass
+        && pass->reading.GetString(Utf16Name(section.Chars()), Utf16Name(key),
+                                   Utf16Text(defaultText.c_str(), CP_UTF8), stored)
+               != INIREADING::ASK_SYSTEM;
     const bool read = ReadGrowing(value, FIRST_READ_SIZE, [&](char* buffer, int16_t size) {
+        if (answered)
+            return CopyProfileText(stored.data(), stored.size(), buffer, size);
         return PrivateProfile().GetString(section.Chars(), key, value.Chars(), buffer, size,
                                           ReadPath());
     });
@@ -211,8 +250,13 @@ int16_t INIPROFILE::WriteString(const char* key, const char* text)
 
 int16_t INIPROFILE::GetInt(const char* key, int16_t defaultValue)
 {
-    if (!TakesKey(key) || ReadsNoFile())
+    if (!TakesKey(key))
         return defaultValue;
+    int16_t value = defaultValue;
+    if (pass
+        && pass->reading.GetInt(Utf16Name(section.Chars()), Utf16Name(key), defaultValue, value)
+               != INIREADING::ASK_SYSTEM)
+        return value;
     return PrivateProfile().GetInt(section.Chars(), key, defaultValue, ReadPath());
 }
 
@@ -226,11 +270,25 @@ int16_t INIPROFILE::WriteInt(const char* key, int16_t value)
 std::string INIPROFILE::Refusal(const char* text, const std::string& file) const
 {
     if (!IniValueFitsLine(text))
-        return "It holds a line break, which a line of " + file + " cannot hold.";
-    if (wide)
+        return LineBreakRefusal(file);
+    const std::string letters = LettersNotHeld(text);
+    if (letters.empty() || KeepsEveryLetter())
         return std::string();
-    const std::string letters = IniLettersNotHeld(text);
-    return letters.empty() ? letters : LettersNotHeld(file, letters);
+    return LettersRefused(file, letters);
+}
+
+// As the last load pass found the file; without one, as it is now.
+bool INIPROFILE::KeepsEveryLetter() const
+{
+    if (wide >= 0)
+        return wide != 0;
+    char mark[2] = {0, 0};
+    if (std::FILE* file = OpenFileForReading(iniPath.Chars())) {
+        const std::size_t read = std::fread(mark, 1, sizeof mark, file);
+        std::fclose(file);
+        return DetectEncoding(mark, read) == ENCODING_UTF16LE;
+    }
+    return false;
 }
 
 const char* INIPROFILE::ValueRefusal(const char* text, DYNSTR& reason)
@@ -251,10 +309,8 @@ int16_t INIPROFILE::BeginLoad(DYNSTR& problem)
     }
     DWORD error = pass->lock.Acquire(iniPath.Chars(), false);
     if (!error)
-        error = PrepareIniForReading(pass->lock, iniPath.Chars(), pass->scratch, pass->kept);
-    SCRIPTENCODING encoding = ENCODING_ANSI;
-    if (!error && pass->lock.File() != INVALID_HANDLE_VALUE)
-        error = EncodingOf(pass->lock.File(), encoding);
+        error = PrepareIniForReading(pass->lock, iniPath.Chars(), pass->bytes, pass->kept);
+    const SCRIPTENCODING encoding = DetectEncoding(pass->bytes.data(), pass->bytes.size());
     if (!error && !EncodingRead(encoding)) {
         EndPass();
         SetProblem(problem, "The stored values cannot be read from ", iniPath.Chars(),
@@ -262,8 +318,16 @@ int16_t INIPROFILE::BeginLoad(DYNSTR& problem)
         return 0;
     }
     if (!error) {
-        pass->noFile = pass->lock.File() == INVALID_HANDLE_VALUE;
-        wide = encoding == ENCODING_UTF16LE;
+        pass->reading = ProfileReadingOf(pass->bytes);
+        // What the reading leaves to the system, the whole file, is read
+        // from a copy made now, so that a copy that cannot be made is told.
+        if (pass->reading.AsksSystem() && !pass->bytes.empty()) {
+            error = ScratchForReading(pass->bytes, iniPath.Chars(), pass->scratch);
+            pass->scratchMade = true;
+        }
+    }
+    if (!error) {
+        wide = encoding == ENCODING_UTF16LE ? 1 : 0;
         TellKept(problem, iniPath.Chars(), pass->kept);
         return 1;
     }

@@ -2,27 +2,24 @@
 
 #include <cstring>
 
-#include "tabform/text/ansicodepage.h"
-#include "tabform/text/asciichar.h"
-#include "tabform/text/scriptencoding.h"
-
 namespace {
 
 const char CTRL_Z = '\x1A';
 
-bool IsDroppedAtEdge(char ch)
+template <class CHAR>
+bool IsDroppedAtEdge(CHAR ch)
 {
-    return IsWhiteChar(ch) || ch == CTRL_Z;
+    return (ch >= '\t' && ch <= '\r') || ch == ' ' || ch == CTRL_Z;
 }
 
-bool IsQuote(char ch)
+template <class CHAR>
+bool IsQuote(CHAR ch)
 {
     return ch == '"' || ch == '\'';
 }
 
-}  // namespace
-
-std::string IniValueRead(const std::string& line)
+template <class STRING>
+STRING ValueRead(const STRING& line)
 {
     std::size_t begin = 0, end = line.size();
     while (begin < end && IsDroppedAtEdge(line[begin]))
@@ -36,9 +33,26 @@ std::string IniValueRead(const std::string& line)
     return line.substr(begin, end - begin);
 }
 
+}  // namespace
+
+std::string IniValueRead(const std::string& line)
+{
+    return ValueRead(line);
+}
+
+std::u16string IniValueRead(const std::u16string& line)
+{
+    return ValueRead(line);
+}
+
 bool IniValueFitsLine(const char* text)
 {
     return !text || std::strpbrk(text, "\r\n") == nullptr;
+}
+
+std::string LineBreakRefusal(const std::string& file)
+{
+    return "It holds a line break, which a line of " + file + " cannot hold.";
 }
 
 std::string IniValueWritten(const char* text)
@@ -49,27 +63,4 @@ std::string IniValueWritten(const char* text)
     if (IniValueRead(value) != value || IsQuote(value.front()) || IsQuote(value.back()))
         return '"' + value + '"';
     return value;
-}
-
-std::string IniLettersNotHeld(const char* text)
-{
-    const std::size_t size = text ? std::strlen(text) : 0;
-    std::string letters;
-    for (std::size_t i = 0; i < size;) {
-        uint32_t codePoint = 0;
-        std::size_t length = Utf8CharAt(text, size, i, codePoint);
-        char bytes[ANSI_CHAR_MAX];
-        if (length == 0) {  // no character: the replacement character stands for it
-            length = 1;
-            codePoint = 0xFFFD;
-        }
-        if (codePoint >= 0x80 && AnsiBytesOf(codePoint, bytes) == 0) {
-            const std::string letter =
-                length == 1 && codePoint == 0xFFFD ? "\xEF\xBF\xBD" : std::string(text + i, length);
-            if (letters.find(letter) == std::string::npos)
-                letters += letter;
-        }
-        i += length;
-    }
-    return letters;
 }

@@ -12,15 +12,14 @@
 // for white space) dropped at both ends, then one pair of quotes, double
 // or single, that encloses all of it.
 std::string IniValueRead(const std::string& line);
+// The same for a value of a UTF-16 text, as the wide functions read it.
+std::u16string IniValueRead(const std::u16string& line);
 
 // False when `text` holds a carriage return or a line feed: written, it
 // would start a line of its own in the file.
 bool IniValueFitsLine(const char* text);
-
-// The letters of `text` (UTF-8) that a file in the ANSI code page cannot
-// hold, each once, in the order they first come; empty when it holds them
-// all.  Written there, each would become '?'.
-std::string IniLettersNotHeld(const char* text);
+// Why such a text is not written to the file `file`, as the user is told.
+std::string LineBreakRefusal(const std::string& file);
 
 // The text to write for `text`: inside double quotes when reading it as
 // it is would change it, or when it starts or ends with a quote (double or

@@ -1,7 +1,11 @@
 #ifndef TABFORM_PROFILE_PRIVATEPROFILE_H
 #define TABFORM_PROFILE_PRIVATEPROFILE_H
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+
+class INIREADING;
 
 // The system's private-profile (INI file) functions as INIPROFILE uses them,
 // with the signed 16-bit sizes and results of the Windows 3.1 interface.
@@ -35,6 +39,15 @@ public:
     // forgets it, so the next call reads the file again.
     virtual void Release(const char* path);
 };
+
+// Copies the first `count` characters of the UTF-16 `text` into `buffer`
+// as GetString hands out a text the system gave: UTF-8, cut to `size` - 1
+// bytes; the bytes copied, size - 1 when it was or may have been cut.
+int16_t CopyProfileText(const char16_t* text, std::size_t count, char* buffer, int16_t size);
+
+// The file's bytes read as the system's functions read a file: by its mark
+// UTF-16 or the ANSI code page, decoded by the system's own conversion.
+INIREADING ProfileReadingOf(const std::string& bytes);
 
 // The table in use: the system's own unless another one is installed.
 PRIVATEPROFILE& PrivateProfile();

@@ -6,6 +6,13 @@ int SetControlTextUtf8(HWND, const char*)
     return 0;
 }
 
+int SetScriptText(HWND, const char*)
+{
+    return 0;
+}
+
+void InsertScriptChoice(HWND, int16_t, const char*) {}
+
 int GetControlTextUtf8(HWND, char* buffer, int size)
 {
     if (buffer != nullptr && size > 0)

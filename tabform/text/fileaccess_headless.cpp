@@ -19,3 +19,13 @@ std::FILE* OpenFileForReading(const char* path)
 {
     return std::fopen(path, "rb");
 }
+
+std::vector<std::string> FileNamesIn(const char* folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error))
+        names.push_back(entry->path().filename().string());
+    return names;
+}

@@ -81,10 +81,30 @@ std::size_t Utf16CharAt(const char* bytes, std::size_t size, std::size_t i, bool
     return 2;
 }
 
+// A marked letter: the mark, then its UTF-8 bytes.
+std::size_t PutMarked(uint32_t codePoint, char* out, std::size_t n)
+{
+    out[n] = LETTER_MARK;
+    std::size_t length;
+    if (codePoint < 0x800) {
+        out[n + 1] = static_cast<char>(0xC0 | (codePoint >> 6));
+        length = 2;
+    } else if (codePoint < 0x10000) {
+        out[n + 1] = static_cast<char>(0xE0 | (codePoint >> 12));
+        length = 3;
+    } else {
+        out[n + 1] = static_cast<char>(0xF0 | (codePoint >> 18));
+        length = 4;
+    }
+    for (std::size_t k = 1; k < length; ++k)
+        out[n + 1 + k] = static_cast<char>(0x80 | ((codePoint >> (6 * (length - 1 - k))) & 0x3F));
+    return length + 1;
+}
+
 // Writes one character in the ANSI code page: ASCII as it is, the rest as
-// the code page has it in at most `limit` bytes, or '?'.
+// the code page has it in at most `limit` bytes, or as `unheld` says.
 std::size_t PutAnsi(uint32_t codePoint, std::size_t limit, char* out, std::size_t n,
-                    DECODEWATCH* watch)
+                    DECODEWATCH* watch, UNHELD unheld)
 {
     if (codePoint < 0x80) {
         out[n] = static_cast<char>(codePoint);
@@ -93,10 +113,14 @@ std::size_t PutAnsi(uint32_t codePoint, std::size_t limit, char* out, std::size_
     char bytes[ANSI_CHAR_MAX];
     const int count = codePoint == NO_CHARACTER ? 0 : AnsiBytesOf(codePoint, bytes);
     if (count <= 0 || static_cast<std::size_t>(count) > limit) {
-        out[n] = UNREPRESENTABLE;
+        std::size_t put = 1;
+        if (unheld == UNHELD::MARKED && codePoint != NO_CHARACTER)
+            put = PutMarked(codePoint, out, n);
+        else
+            out[n] = UNREPRESENTABLE;
         if (watch)
             watch->Unrepresentable(n, codePoint);
-        return 1;
+        return put;
     }
     for (int k = 0; k < count; ++k)
         out[n + static_cast<std::size_t>(k)] = bytes[k];
@@ -161,13 +185,37 @@ SCRIPTENCODING DetectEncoding(const char* bytes, std::size_t size)
 // page, a byte that forms none one '?'; a UTF-16 unit of two bytes gives
 // at most three (a UTF-8 code page's), a pair of units four.  Each
 // character is held to that, so the text never outgrows its room.
-std::size_t DecodedRoom(SCRIPTENCODING encoding, std::size_t size)
+// A marked letter takes one byte more than its UTF-8 bytes: at most twice
+// what it was read from, two UTF-8 bytes or a UTF-16 unit at the least.
+std::size_t DecodedRoom(SCRIPTENCODING encoding, std::size_t size, UNHELD unheld)
 {
-    return RoomFor(encoding, size);
+    return unheld == UNHELD::MARKED && encoding != ENCODING_ANSI ? 2 * size
+                                                                 : RoomFor(encoding, size);
+}
+
+std::size_t MarkedLetterAt(const char* text, std::size_t size)
+{
+    if (size < 3 || text[0] != LETTER_MARK)
+        return 0;
+    uint32_t codePoint = 0;
+    const std::size_t length = Utf8CharAt(text + 1, size - 1, 0, codePoint);
+    return length > 1 ? length + 1 : 0;
+}
+
+std::string Unmarked(const char* text)
+{
+    std::string held;
+    const std::size_t size = text ? std::strlen(text) : 0;
+    for (std::size_t i = 0; i < size;) {
+        const std::size_t marked = MarkedLetterAt(text + i, size - i);
+        held += marked ? UNREPRESENTABLE : text[i];
+        i += marked ? marked : 1;
+    }
+    return held;
 }
 
 std::size_t DecodeScript(const char* bytes, std::size_t size, SCRIPTENCODING encoding, char* out,
-                         DECODEWATCH* watch)
+                         DECODEWATCH* watch, UNHELD unheld)
 {
     std::size_t n = 0;
     std::size_t i = MarkLength(encoding);
@@ -185,8 +233,31 @@ std::size_t DecodeScript(const char* bytes, std::size_t size, SCRIPTENCODING enc
             length = 1;
             codePoint = NO_CHARACTER;
         }
-        n += PutAnsi(codePoint, RoomFor(encoding, length), out, n, watch);
+        n += PutAnsi(codePoint, RoomFor(encoding, length), out, n, watch, unheld);
         i += length;
     }
     return n;
+}
+
+std::string LettersNotHeld(const char* text)
+{
+    const std::size_t size = text ? std::strlen(text) : 0;
+    std::string letters;
+    for (std::size_t i = 0; i < size;) {
+        uint32_t codePoint = 0;
+        std::size_t length = Utf8CharAt(text, size, i, codePoint);
+        char bytes[ANSI_CHAR_MAX];
+        if (length == 0) {  // no character: the replacement character stands for it
+            length = 1;
+            codePoint = 0xFFFD;
+        }
+        if (codePoint >= 0x80 && AnsiBytesOf(codePoint, bytes) == 0) {
+            const std::string letter =
+                length == 1 && codePoint == 0xFFFD ? "\xEF\xBF\xBD" : std::string(text + i, length);
+            if (letters.find(letter) == std::string::npos)
+                letters += letter;
+        }
+        i += length;
+    }
+    return letters;
 }

@@ -9,31 +9,55 @@
 
 namespace {
 
-// The text of a script whose bytes are `delivered` bytes of `buffer`: in
-// the buffer itself when it is in the ANSI code page, else decoded into a
-// block of its own first.
-DYNSTR* TextOfBytes(char* buffer, std::size_t delivered, SCRIPTREAD& read, READWATCH* watch)
+// The bytes decoded as `unheld` says, normalised; null on failure, with
+// the reason in `read`.  `watch` (may be null) is told of it.
+DYNSTR* DecodedText(const char* bytes, std::size_t size, UNHELD unheld, SCRIPTREAD& read,
+                    READWATCH* watch)
 {
-    read.encoding = DetectEncoding(buffer, delivered);
-    char* text = buffer;
-    std::size_t length = delivered;
-    if (read.encoding != ENCODING_ANSI) {
-        text = static_cast<char*>(AllocText(DecodedRoom(read.encoding, delivered) + 1));
-        if (!text) {
-            read.outcome = READ_NO_MEMORY;
-            return nullptr;
-        }
-        length = DecodeScript(buffer, delivered, read.encoding, text, watch);
+    char* text = static_cast<char*>(AllocText(DecodedRoom(read.encoding, size, unheld) + 1));
+    if (!text) {
+        read.outcome = READ_NO_MEMORY;
+        return nullptr;
     }
+    std::size_t length = DecodeScript(bytes, size, read.encoding, text, watch, unheld);
     if (watch)
         watch->Decoded(text, length);
     length = KeepTextBytes(text, length);
     DYNSTR* normalised = NormaliseBytes(text, length, watch);
     if (!normalised)
         read.outcome = length > MAX_SCRIPT_LENGTH ? READ_TOO_LARGE : READ_NO_MEMORY;
-    if (text != buffer)
-        FreeText(text);
+    FreeText(text);
     return normalised;
+}
+
+// The text of a script whose bytes are `delivered` bytes of `buffer`: in
+// the buffer itself when it is in the ANSI code page, else decoded into a
+// block of its own first, with the letters the code page lacks marked.  A
+// text that would outgrow the limit with its marks (each letter two to
+// four bytes more) is read with a '?' for each, as it fits.  The watch is
+// told of the one reading that counts.
+DYNSTR* TextOfBytes(char* buffer, std::size_t delivered, SCRIPTREAD& read, READWATCH* watch)
+{
+    read.encoding = DetectEncoding(buffer, delivered);
+    if (read.encoding == ENCODING_ANSI) {
+        if (watch)
+            watch->Decoded(buffer, delivered);
+        const std::size_t length = KeepTextBytes(buffer, delivered);
+        DYNSTR* normalised = NormaliseBytes(buffer, length, watch);
+        if (!normalised)
+            read.outcome = length > MAX_SCRIPT_LENGTH ? READ_TOO_LARGE : READ_NO_MEMORY;
+        return normalised;
+    }
+    UNHELD unheld = UNHELD::MARKED;
+    DYNSTR* text = DecodedText(buffer, delivered, unheld, read, nullptr);
+    if (!text && read.outcome == READ_TOO_LARGE) {
+        read.outcome = READ_DONE;
+        unheld = UNHELD::QUESTION_MARK;
+    } else if (!text || !watch) {
+        return text;
+    }
+    delete text;
+    return DecodedText(buffer, delivered, unheld, read, watch);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "tabform/text/scriptencoding.h"
+
 namespace {
 
 // Below this length every wide file function takes a plain path.
@@ -88,6 +90,25 @@ int CopyUtf8(const wchar_t* text, int length, char* buffer, int size)
     std::memcpy(buffer, utf8.data(), copied);
     buffer[copied] = '\0';
     return cut ? size - 1 : static_cast<int>(copied);
+}
+
+std::wstring ScriptWide(const char* text)
+{
+    const std::size_t size = text ? std::strlen(text) : 0;
+    std::wstring wide;
+    std::string run;  // bytes in the code page not yet widened
+    for (std::size_t i = 0; i < size;) {
+        const std::size_t marked = MarkedLetterAt(text + i, size - i);
+        if (marked == 0) {
+            run += text[i++];
+            continue;
+        }
+        wide += Widened(run.c_str(), CP_ACP)
+                + Widened(std::string(text + i + 1, marked - 1).c_str(), CP_UTF8);
+        run.clear();
+        i += marked;
+    }
+    return wide + Widened(run.c_str(), CP_ACP);
 }
 
 std::wstring Widened(const char* text, unsigned int codePage)

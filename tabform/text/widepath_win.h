@@ -24,6 +24,11 @@ std::string Utf8Text(const wchar_t* text, int length);
 // shows as the system's replacement character.  A null text is empty.
 std::wstring Widened(const char* text, unsigned int codePage);
 
+// A text of the script (captions, labels, keys: the ANSI code page, each
+// letter the code page lacks marked, scriptencoding.h) as written, for the
+// wide-character functions that show it.  A null text is empty.
+std::wstring ScriptWide(const char* text);
+
 // The first `length` characters of a wide text in `codePage`, the reverse
 // of Widened (CP_ACP: as the ANSI functions would convert it).  In CP_UTF8
 // an unpaired surrogate becomes U+FFFD.

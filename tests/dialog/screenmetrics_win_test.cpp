@@ -103,14 +103,17 @@ HGDIOBJ WINAPI FakeSelectObject(HDC dc, HGDIOBJ object)
     return before;
 }
 
-int WINAPI FakeDrawText(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format)
+// The texts are measured in wide characters, as they are shown.
+int WINAPI FakeDrawText(HDC dc, LPCWSTR text, int length, LPRECT rect, UINT format)
 {
     EXPECT_EQ(SCREEN, dc);
     if (gdi.current == SHOWN) {
         gdi.shownFormat = format;
         rect->right = rect->left + gdi.shownPixels;
     } else {
-        gdi.drawnText = text;
+        gdi.drawnText.clear();
+        for (const wchar_t* c = text; *c; ++c)
+            gdi.drawnText += static_cast<char>(*c);
         gdi.drawnLength = length;
         gdi.drawnFrom = *rect;
         gdi.drawnFormat = format;
@@ -174,7 +177,7 @@ const struct {
     {"GDI32.dll", "GetObjectA", Fake(FakeGetObject)},
     {"USER32.dll", "GetDC", Fake(FakeGetDC)},
     {"GDI32.dll", "SelectObject", Fake(FakeSelectObject)},
-    {"USER32.dll", "DrawTextA", Fake(FakeDrawText)},
+    {"USER32.dll", "DrawTextW", Fake(FakeDrawText)},
     {"GDI32.dll", "DeleteObject", Fake(FakeDeleteObject)},
     {"USER32.dll", "ReleaseDC", Fake(FakeReleaseDC)},
     {"USER32.dll", "GetSystemMetrics", Fake(FakeGetSystemMetrics)},

@@ -21,14 +21,6 @@ const int FILE_ENTRY = 0, STRING_ENTRY = 1, COLOR_ENTRY = 2;
 const char* const INITIAL_LINES[] = {"Input File Name: filename.dat", "String Data: Rectangle",
                                      "Rect Color: RGB(255,0,0)"};
 
-// The File Open dialog's file name field.
-HWND FileNameField(HWND file_open)
-{
-    HWND box = ::FindWindowExA(file_open, nullptr, "ComboBoxEx32", nullptr);
-    return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit",
-                           nullptr);
-}
-
 class DlglabUi : public ::testing::Test {
 protected:
     void SetUp() override
@@ -58,7 +50,7 @@ protected:
     {
         HWND file_open = OpenEditor(list_dialog, FILE_ENTRY, "Input File Name");
         ASSERT_NE(nullptr, file_open);
-        HWND name = FileNameField(file_open);
+        HWND name = ui::FileOpenNameField(file_open);
         ASSERT_NE(nullptr, name);
         ui::ClearEdit(name);
         ui::TypeText(name, typed);
@@ -376,7 +368,7 @@ TEST_F(DlglabUi, FileOpenStartsOnThePatternAndCancelKeepsTheLine)
     HWND file_open = OpenEditor(dialog, FILE_ENTRY, "Input File Name");
     ASSERT_NE(nullptr, file_open);
     // The pattern is the initial file name and the one filter offered.
-    HWND name = FileNameField(file_open);
+    HWND name = ui::FileOpenNameField(file_open);
     EXPECT_TRUE(ui::WaitUntil([&] { return ui::Text(name) == "*.DAT"; })) << ui::Text(name);
     HWND types = ui::Control(file_open, FILE_TYPES_ID);
     EXPECT_EQ(1, ui::ListCount(types));

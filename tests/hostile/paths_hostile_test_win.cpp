@@ -47,34 +47,6 @@ std::wstring Wide(const std::string& text)
     return std::wstring(text.begin(), text.end());
 }
 
-bool WriteWide(const std::wstring& path, const std::string& text)
-{
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    const BOOL done =
-        ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    ::CloseHandle(file);
-    return done && written == text.size();
-}
-
-bool ExistsWide(const std::wstring& path)
-{
-    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::string Utf8(const std::wstring& text)
-{
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &bytes[0], size,
-                          nullptr, nullptr);
-    return bytes;
-}
-
 const char* const WIDE_SCRIPT =
     "DIALOG|VAR=TABFORM|LABEL=Found|OK=OK|CANCEL=Cancel\nEDIT|VAR=NAME|LABEL=Name\nENDDIALOG\n";
 
@@ -87,7 +59,7 @@ void ExpectScriptFoundThenMissed(const std::wstring& folder, const std::wstring&
     const std::wstring script = folder + L"\\TABFORM.DLG";
     // The test's own calls take a long path in its "\\?\" form only.
     const std::wstring reached = script.size() >= MAX_PATH ? L"\\\\?\\" + script : script;
-    ASSERT_TRUE(WriteWide(reached, WIDE_SCRIPT));
+    ASSERT_TRUE(ui::WriteFileWide(reached, WIDE_SCRIPT));
     {
         ui::PROGRAM program = ui::StartProgramWide(exe);
         ASSERT_TRUE(program.Started()) << ::GetLastError();
@@ -104,7 +76,7 @@ void ExpectScriptFoundThenMissed(const std::wstring& folder, const std::wstring&
     HWND box = hostile::WaitForMessageBox(program, nullptr, 20000);
     ASSERT_NE(box, nullptr) << "no message box";
     const std::string message = hostile::MessageText(box);
-    EXPECT_NE(message.find("Script: " + Utf8(script) + "\n"), std::string::npos) << message;
+    EXPECT_NE(message.find("Script: " + ui::Utf8(script) + "\n"), std::string::npos) << message;
     EXPECT_NE(message.find("not found"), std::string::npos) << message;
     ui::PressKey(box, VK_RETURN);
     DWORD code = 99;
@@ -118,14 +90,14 @@ void ExpectScriptFoundThenMissed(const std::wstring& folder, const std::wstring&
 void ExpectIniProblemNamesItsPath(const std::wstring& folder, const std::wstring& exe)
 {
     const std::wstring ini = folder + L"\\TABFORM.INI";
-    ASSERT_TRUE(WriteWide(folder + L"\\TABFORM.DLG", WIDE_SCRIPT));
+    ASSERT_TRUE(ui::WriteFileWide(folder + L"\\TABFORM.DLG", WIDE_SCRIPT));
     ASSERT_TRUE(::CreateDirectoryW(ini.c_str(), nullptr));
     ui::PROGRAM program = ui::StartProgramWide(exe);
     ASSERT_TRUE(program.Started());
     HWND box = hostile::WaitForMessageBox(program, nullptr, 20000);
     ASSERT_NE(box, nullptr) << "no message box";
     const std::string message = hostile::MessageText(box);
-    EXPECT_NE(message.find(Utf8(ini)), std::string::npos) << message;
+    EXPECT_NE(message.find(ui::Utf8(ini)), std::string::npos) << message;
     EXPECT_NE(message.find("A folder stands where the file should be."), std::string::npos)
         << message;
     ui::PressKey(box, VK_ESCAPE);
@@ -175,7 +147,7 @@ TEST(HostilePaths, ScriptPathOfMaxPathCharactersOrMore)
         end = longFolder.find(L'\\', end + 1);
         ::CreateDirectoryW(longFolder.substr(0, end).c_str(), nullptr);
     }
-    ASSERT_TRUE(ExistsWide(longFolder));
+    ASSERT_TRUE(ui::ExistsWide(longFolder));
     ExpectScriptFoundThenMissed(Wide(folder), Wide(folder) + L"\\t.exe");
 }
 
@@ -197,11 +169,11 @@ TEST(HostilePaths, ModulePathLongerThanThreeHundredCharacters)
         end = longInner.find(L'\\', end + 1);
         ::CreateDirectoryW(longInner.substr(0, end).c_str(), nullptr);
     }
-    ASSERT_TRUE(ExistsWide(longInner));
+    ASSERT_TRUE(ui::ExistsWide(longInner));
     ASSERT_TRUE(::CopyFileW(Wide(ui::WindowsPath(TABFORM_EXE)).c_str(),
                             (longInner + L"\\tabform.exe").c_str(), FALSE));
-    ASSERT_TRUE(WriteWide(longOuter + L"\\TABFORM.DLG", SCRIPT));
-    ASSERT_TRUE(WriteWide(longInner + L"\\TABFORM.DLG", SCRIPT));
+    ASSERT_TRUE(ui::WriteFileWide(longOuter + L"\\TABFORM.DLG", SCRIPT));
+    ASSERT_TRUE(ui::WriteFileWide(longInner + L"\\TABFORM.DLG", SCRIPT));
 
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -211,8 +183,10 @@ TEST(HostilePaths, ModulePathLongerThanThreeHundredCharacters)
     // A current folder may not be this long; the program does not use it.
     // Wine 8 starts no program from a path past MAX_PATH (the file is not
     // found); where the system cannot, there is nothing to try.
-    if (!::CreateProcessW(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &process))
+    if (!ui::CreateProcessRetried([&] {
+            return ::CreateProcessW(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                                    nullptr, &startup, &process);
+        }))
         GTEST_SKIP() << "the system starts no program from this path, error " << ::GetLastError();
     bool shown = false;
     const bool ended = ui::WaitUntil(
@@ -230,9 +204,9 @@ TEST(HostilePaths, ModulePathLongerThanThreeHundredCharacters)
     ::CloseHandle(process.hProcess);
     ASSERT_TRUE(ended) << "tabform did not end";
     EXPECT_EQ(code, 0u);
-    EXPECT_FALSE(ExistsWide(longOuter + L"\\TABFORM.INI"))
+    EXPECT_FALSE(ui::ExistsWide(longOuter + L"\\TABFORM.INI"))
         << "the outer folder's profile was written";
-    EXPECT_EQ(ExistsWide(longInner + L"\\TABFORM.INI"), shown);
+    EXPECT_EQ(ui::ExistsWide(longInner + L"\\TABFORM.INI"), shown);
 }
 
 }  // namespace

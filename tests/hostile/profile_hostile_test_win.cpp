@@ -3,6 +3,7 @@
 // the profile functions would trim, keys the file cannot hold apart, and
 // line breaks.  The program must end with 0, show what it read, and lose
 // nothing.
+#include "tabform/profile/inivalue.h"
 #include "tests/hostile/inifile.h"
 #include "tests/hostile/tabformrun.h"
 
@@ -168,17 +169,6 @@ const std::vector<TYPED> TYPED_VALUES = {
     {"a=b;c", false},
 };
 
-// The text after "key=" on the line of `key` in the file, as written.
-std::string RawValue(const std::string& file, const std::string& key)
-{
-    const std::string start = "\n" + key + "=";
-    const std::size_t at = ("\n" + file).find(start);
-    if (at == std::string::npos)
-        return "<absent>";
-    const std::size_t from = at + start.size() - 1;
-    return file.substr(from, file.find_first_of("\r\n", from) - from);
-}
-
 // Fields V<i> in a row (the last one must not stay empty), typed into as
 // the focus moves on with Tab; shown again exactly at the next start.
 TEST(HostileProfile, ValuesComeBackExactlyAsTyped)
@@ -202,7 +192,7 @@ TEST(HostileProfile, ValuesComeBackExactlyAsTyped)
     for (size_t i = 0; i < TYPED_VALUES.size(); ++i) {
         const std::string text = TYPED_VALUES[i].text;
         SCOPED_TRACE("typed [" + text + "]");
-        EXPECT_EQ(RawValue(file, "V" + std::to_string(i)),
+        EXPECT_EQ(ui::RawIniValue(file, "V" + std::to_string(i)),
                   TYPED_VALUES[i].quoted ? "\"" + text + "\"" : text);
     }
 
@@ -295,7 +285,7 @@ TEST(HostileProfile, LineBreakInAValueIsToldNotWritten)
     ASSERT_TRUE(box) << "no message";
     const std::string message = hostile::MessageText(box);
     EXPECT_NE(message.find("\"Host & port:\" (key HOST)"), std::string::npos) << message;
-    EXPECT_NE(message.find("line break"), std::string::npos) << message;
+    EXPECT_NE(message.find(LineBreakRefusal(dir.Ini())), std::string::npos) << message;
     EXPECT_EQ(message.find("disk"), std::string::npos) << "no advice about the disk: " << message;
     EXPECT_TRUE(ui::IsShown(edit)) << "the field's page is shown";
     EXPECT_FALSE(ui::IsShown(option));

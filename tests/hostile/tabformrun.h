@@ -32,9 +32,14 @@ private:
     bool copied;
 };
 
+// How long a start or an exit may take before a test gives up on it: long,
+// as it costs nothing when things go well and a loaded machine may take
+// tens of seconds.
+const DWORD START_WAIT_MS = 60000;
+
 // The dialog of a started program; null when the program ended, or none came
 // within the time.
-HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs = 20000);
+HWND WaitForDialog(ui::PROGRAM& program, DWORD timeoutMs = START_WAIT_MS);
 
 // Whether `window` is the message box in which TABFORM tells why it shows
 // no dialog.

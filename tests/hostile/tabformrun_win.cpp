@@ -109,7 +109,7 @@ OUTCOME RunClosingWithOk(const TABFORMDIR& dir, const std::function<void(HWND)>&
             inspect(dialog);
         ui::PressKey(dialog, VK_RETURN);
     }
-    outcome.exited = program.WaitForExit(20000, &outcome.exitCode);
+    outcome.exited = program.WaitForExit(START_WAIT_MS, &outcome.exitCode);
     return outcome;
 }
 

@@ -46,12 +46,14 @@ std::set<std::string> KeysOf(const ITEMKIND& kind)
     for (const char* key : {kind.named.value, kind.named.label})
         if (key)
             keys.insert(key);
+    keys.insert(TIP_KEY);
     return keys;
 }
 
 // The value the line below gives the value and label keys.
 const char VALUE[] = "Key";
 const char LABEL[] = "Label";
+const char TIP[] = "Tip";
 
 // A line of the kind with a value for every key the table names and two
 // entries of its list, so that no look-up is skipped for want of a value.
@@ -64,6 +66,7 @@ std::string LineOf(const ITEMKIND& kind)
         line += std::string("|") + kind.named.value + '=' + VALUE;
     if (kind.named.label)
         line += std::string("|") + kind.named.label + '=' + LABEL;
+    line += std::string("|") + TIP_KEY + '=' + TIP;
     const char* prefix = kind.line.listPrefix;
     if (prefix)
         line += std::string("|") + prefix + "0=a|" + prefix + "1=b";
@@ -95,6 +98,8 @@ TEST(ItemKeys, EveryKindReadsExactlyTheKeysOfItsTable)
         DYNSTR text;
         EXPECT_STREQ(item->ValueKey(text), (*kind)->named.value ? VALUE : "");
         EXPECT_STREQ(item->Label(text), (*kind)->named.label ? LABEL : "");
+        // and the tip, which the dialog asks of every item.
+        EXPECT_STREQ(item->Tip(text), TIP);
 
         std::set<std::string> read = asked.texts;
         read.insert(asked.numbers.begin(), asked.numbers.end());

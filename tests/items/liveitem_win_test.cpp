@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tabform/items/checkitem.h"
 #include "tabform/items/edititem.h"
 #include "tabform/items/radioitem.h"
+#include "tests/support/casename.h"
 #include "tests/support/fixedmetrics.h"
 #include "tests/support/memprofile.h"
 #include "tests/support/records.h"
@@ -340,6 +342,137 @@ TEST_F(LiveItem, ListWithoutChoicesHasNoSelectionAndSavesMinusOne)
     EXPECT_EQ(CB_ERR, Send(FIELD, CB_GETCURSEL));
     item.Save();
     EXPECT_EQ("-1", profile["MODE"]);
+}
+
+// DEFAULT is what a control shows while nothing is stored under its key;
+// any stored value wins, an empty one too, and Save stores what is shown.
+struct DEFAULTCASE {
+    const char* what;
+    const char* line;
+    const char* stored;  // null: nothing stored
+    std::string shown;   // the field's text, the box's check state or the list's choice
+    const char* saved;
+};
+
+class LiveDefault : public LiveItem, public testing::WithParamInterface<DEFAULTCASE> {};
+
+TEST_P(LiveDefault, ShowsTheDefaultOnlyWhileNothingIsStored)
+{
+    const DEFAULTCASE& c = GetParam();
+    if (c.stored)
+        profile.values["V"] = c.stored;
+    const std::string line = c.line;
+    const ITEMKIND* kind = ItemKindOf(line.substr(0, line.find('|')).c_str());
+    std::unique_ptr<DLGITEM> item(MakeItem(*kind, c.line, &profile, &metrics, nullptr));
+    Open(*item);
+    std::string shown;
+    if (kind == &EDIT_KIND)
+        shown = Text(FIELD);
+    else if (kind == &CHECK_KIND)
+        shown = std::to_string(Send(FIRST_ID, BM_GETCHECK));
+    else
+        shown = std::to_string(Send(FIELD, CB_GETCURSEL));
+    EXPECT_EQ(c.shown, shown);
+    item->Save();
+    EXPECT_EQ(c.saved, profile["V"]);
+}
+
+const char EDIT_DEFAULT[] = "EDIT|VAR=V|DEFAULT=Ann Smith";
+const char CHECK_DEFAULT[] = "CHECK|VAR=V|DEFAULT=1";
+const char RADIO_DEFAULT[] = "RADIO|VAR=V|R0=a|R1=b|R2=c|DEFAULT=2";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LiveDefault,
+    testing::Values(
+        DEFAULTCASE{"EditNothingStored", EDIT_DEFAULT, nullptr, "Ann Smith", "Ann Smith"},
+        DEFAULTCASE{"EditEmptyStored", EDIT_DEFAULT, "", "", ""},
+        DEFAULTCASE{"EditStored", EDIT_DEFAULT, "Bob", "Bob", "Bob"},
+        DEFAULTCASE{"EditEmptyDefault", "EDIT|VAR=V|DEFAULT=", nullptr, "", ""},
+        // The script's text (code page 1252), the field's and the profile's
+        // UTF-8.
+        DEFAULTCASE{"EditDefaultBeyondAscii", "EDIT|VAR=V|DEFAULT=M\xFCller", nullptr, "M\xFCller",
+                    "M\xC3\xBCller"},
+        DEFAULTCASE{"CheckNothingStored", CHECK_DEFAULT, nullptr, "1", "1"},
+        DEFAULTCASE{"CheckEmptyStored", CHECK_DEFAULT, "", "0", "0"},
+        DEFAULTCASE{"CheckZeroStored", CHECK_DEFAULT, "0", "0", "0"},
+        DEFAULTCASE{"CheckOtherNumberDefault", "CHECK|VAR=V|DEFAULT=7", nullptr, "1", "1"},
+        DEFAULTCASE{"RadioNothingStored", RADIO_DEFAULT, nullptr, "2", "2"},
+        DEFAULTCASE{"RadioEmptyStored", RADIO_DEFAULT, "", "0", "0"},
+        DEFAULTCASE{"RadioStored", RADIO_DEFAULT, "1", "1", "1"},
+        DEFAULTCASE{"RadioDefaultPastTheChoices", "RADIO|VAR=V|R0=a|R1=b|DEFAULT=2", nullptr, "0",
+                    "0"}),
+    CaseName<DEFAULTCASE>);
+
+// A field for digits takes no other character, pasted or set (the field
+// itself refuses them only typed); a stored text with others is shown
+// whole and stays until the user changes it.
+TEST_F(LiveItem, NumberFieldRefusesEveryTextWithOtherCharacters)
+{
+    profile.values["N"] = "12a";
+    EDITITEM item("EDIT|VAR=N|NUMBER=1", EDIT_KIND.named, &profile, &metrics);
+    Open(item);
+    EXPECT_NE(0, ::GetWindowLongA(windows[FIELD], GWL_STYLE) & ES_NUMBER);
+    EXPECT_EQ("12a", Text(FIELD));
+    Type(FIELD, "12a3");
+    EXPECT_EQ("12a", Text(FIELD));
+    Type(FIELD, "123");
+    EXPECT_EQ("123", Text(FIELD));
+    for (const char* refused : {"12x", "-1", "1 2", "+5", "4.5"}) {
+        Type(FIELD, refused);
+        EXPECT_EQ("123", Text(FIELD)) << refused;
+    }
+    Type(FIELD, "");
+    EXPECT_EQ("", Text(FIELD));
+    Type(FIELD, "0042");
+    item.Save();
+    EXPECT_EQ("0042", profile["N"]);
+}
+
+// A read-only field refuses nothing and writes nothing: not even an empty
+// NOEMPTY field keeps the dialog open, and the stored value is left
+// exactly as it is.
+TEST_F(LiveItem, ReadOnlyFieldNeitherRefusesNorWrites)
+{
+    EDITITEM item("EDIT|VAR=R|READONLY=1|NOEMPTY=1|DEFAULT=shown", EDIT_KIND.named, &profile,
+                  &metrics);
+    Open(item);
+    EXPECT_NE(0, ::GetWindowLongA(windows[FIELD], GWL_STYLE) & ES_READONLY);
+    EXPECT_EQ("shown", Text(FIELD));
+    Type(FIELD, "");
+    EXPECT_NE(0, item.Validate());
+    item.Save();
+    EXPECT_FALSE(profile.Has("R"));
+}
+
+// The button beside a field asks the dialog for a path of its kind, to go
+// into the field; other controls, other values of BROWSE and a read-only
+// field ask for nothing.
+TEST_F(LiveItem, BrowseButtonAsksForAPathForItsField)
+{
+    const struct {
+        const char* line;
+        PATHCHOICE::KIND kind;
+    } cases[] = {{"EDIT|VAR=P|BROWSE=FILE", PATHCHOICE::FILE},
+                 {"EDIT|VAR=P|BROWSE=DIR", PATHCHOICE::FOLDER},
+                 {"EDIT|VAR=P|BROWSE=file", PATHCHOICE::NONE},
+                 {"EDIT|VAR=P|BROWSE=DIR|READONLY=1", PATHCHOICE::NONE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EDITITEM item(c.line, EDIT_KIND.named, &profile, &metrics);
+        Open(item);
+        const int button = FIELD + 1;
+        EXPECT_EQ(c.kind != PATHCHOICE::NONE, windows[button] != nullptr);
+        const PATHCHOICE asked = item.PathChoice(button);
+        EXPECT_EQ(c.kind, asked.kind);
+        if (c.kind != PATHCHOICE::NONE) {
+            EXPECT_EQ(windows[FIELD], asked.field);
+            EXPECT_EQ("...", Text(button));
+        }
+        EXPECT_EQ(PATHCHOICE::NONE, item.PathChoice(FIELD).kind);
+        EXPECT_EQ(PATHCHOICE::NONE, item.PathChoice(LABEL).kind);
+        ::DestroyWindow(dialog);
+        dialog = nullptr;
+    }
 }
 
 }  // namespace

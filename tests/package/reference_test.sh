@@ -10,7 +10,9 @@ release_doc=$release/docs/dlglab.md
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-cmp -s "$doc" "$release_doc" || fail "the release's docs/dlglab.md is missing or not the source's"
+# The release's copy has CR LF line ends, for Notepad.
+tr -d '\r' <"$release_doc" 2>/dev/null | cmp -s "$doc" - ||
+    fail "the release's docs/dlglab.md is missing or not the source's"
 
 # The fenced block after the line MARKER.
 block() {

@@ -48,11 +48,12 @@ diff -r "$folder" "$unpacked" || fail "the zip differs from the folder"
 # README.txt is for Notepad and names only what the release holds: every
 # path in it is one of the release's, none the repository's.  TABFORM.INI
 # is made by TABFORM; docs/ are the documents for both, checked by their
-# own tests.
+# own tests; Forms/ is the user's folder of the command line's example.
 readme="$unpacked/README.txt"
 crlf "$readme"
+for document in "$unpacked"/docs/*.md; do crlf "$document"; done
 for path in $(tr -d '\r' <"$readme" | grep -oE '[A-Za-z0-9_.-]+([\\/][A-Za-z0-9_.-]*)+' | tr '\\' / | sed 's/\.*$//'); do
-    case $path in bin/TABFORM.INI | docs/*) continue ;; esac
+    case $path in bin/TABFORM.INI | docs/* | Forms/*) continue ;; esac
     [ -e "$unpacked/$path" ] || fail "README.txt names $path, which the release does not hold"
 done
 grep -nE '\.sh\b|\bsh |Wine|CMakeLists' "$readme" && fail "README.txt speaks of the repository's tools"

@@ -78,26 +78,3 @@ TEST(IniValueTest, LineBreaksDoNotFitALine)
 }
 
 }  // namespace
-
-// Natively the code page is 1252: ASCII, Latin-1 letters and the letters
-// of 0x80 to 0x9F it holds; the rest is named once each, in order.
-TEST(IniValueTest, LettersTheCodePageLacksAreNamedOnceEach)
-{
-    const struct {
-        const char* text;
-        const char* lacking;
-    } cases[] = {
-        {"", ""},
-        {nullptr, ""},
-        {"plain ASCII |=\\", ""},
-        {"Z\xC3\xB6\xC3\xAB \xC5\xBD\x69\xC5\xBE\x65\x6B \xE2\x82\xAC", ""},  // Zöë Žižek €
-        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x98\xD0\xB2", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},
-        {"a\xC4\x80"
-         "b\xC4\x80",
-         "\xC4\x80"},  // Ā has a best fit (A), which is no letter held
-        {"\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80"},  // beyond the 16-bit plane
-        {"x\xFFy", "\xEF\xBF\xBD"},                 // no character: the replacement stands in
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(IniLettersNotHeld(c.text), c.lacking) << (c.text ? c.text : "(null)");
-}

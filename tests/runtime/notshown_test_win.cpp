@@ -13,7 +13,7 @@ namespace {
 
 // The text of the message box that TellNotShown shows, which it answers
 // with Enter.
-std::string MessageOf(const char* scriptPath, int16_t result)
+std::string MessageOf(const char* scriptPath, int16_t result, const char* givenAs = nullptr)
 {
     std::string text;
     std::thread answer([&text] {
@@ -24,7 +24,7 @@ std::string MessageOf(const char* scriptPath, int16_t result)
         text = ui::TextUtf8(::GetDlgItem(box, 0xFFFF));
         ui::PressKey(box, VK_RETURN);
     });
-    TellNotShown(scriptPath, "TABFORM", result);
+    TellNotShown(scriptPath, givenAs, "TABFORM", result);
     answer.join();
     return text;
 }
@@ -54,6 +54,21 @@ TEST(NotShown, NamesTheCauseOfEachResult)
             EXPECT_NE(text.find("tabcheck.exe"), std::string::npos) << text;
         }
     }
+}
+
+// A script named on the command line: named as given, its whole path
+// beside it, and the checker's command for it as given, quoted for its
+// blank.
+TEST(NotShown, NamesANamedScriptAsGiven)
+{
+    const std::string text = MessageOf("C:\\Work\\My Forms\\order.dlg", 5, "My Forms\\order.dlg");
+    EXPECT_NE(text.find("Script: My Forms\\order.dlg\n(C:\\Work\\My Forms\\order.dlg)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("tabcheck \"My Forms\\order.dlg\""), std::string::npos) << text;
+    // By the whole path alone, the path once.
+    const std::string whole = MessageOf("C:\\order.dlg", 5, "C:\\order.dlg");
+    EXPECT_NE(whole.find("Script: C:\\order.dlg\n\n"), std::string::npos) << whole;
 }
 
 }  // namespace

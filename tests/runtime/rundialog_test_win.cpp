@@ -167,7 +167,7 @@ HGLOBAL WINAPI NoGlobalMemory(UINT, SIZE_T)
     return nullptr;
 }
 
-INT_PTR WINAPI NoDialogWindow(HINSTANCE, LPCDLGTEMPLATEA, HWND, DLGPROC, LPARAM)
+INT_PTR WINAPI NoDialogWindow(HINSTANCE, LPCDLGTEMPLATEW, HWND, DLGPROC, LPARAM)
 {
     return -1;
 }
@@ -191,7 +191,7 @@ TEST_F(RunDialogTest, RefusedMemoryGivesTwoAndNoDialogWindowOrLinkGivesFive)
     };
     const REFUSAL refusals[] = {
         {"KERNEL32.dll", "GlobalAlloc", reinterpret_cast<const void*>(&NoGlobalMemory), 2},
-        {"USER32.dll", "DialogBoxIndirectParamA", reinterpret_cast<const void*>(&NoDialogWindow),
+        {"USER32.dll", "DialogBoxIndirectParamW", reinterpret_cast<const void*>(&NoDialogWindow),
          5},
         {"USER32.dll", "SetPropA", reinterpret_cast<const void*>(&NoProperty), 5},
     };

@@ -1,5 +1,6 @@
-// Layout metrics of fixed widths for tests: 4 units per character unless a
-// width is given for the text, 4 more when padded, the standard heights.
+// Layout metrics of fixed widths for tests: 4 units per character (a
+// marked letter, scriptencoding.h, is one) unless a width is given for the
+// text, 4 more when padded, the standard heights.
 #pragma once
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "tabform/layout/dlgmetrics.h"
+#include "tabform/text/scriptencoding.h"
 
 struct MEASURED {
     std::string text;
@@ -29,7 +31,7 @@ public:
     {
         measured.push_back({text, padded});
         const auto given = widths.find(text);
-        const int width = given != widths.end() ? given->second : 4 * int(std::strlen(text));
+        const int width = given != widths.end() ? given->second : 4 * int(Unmarked(text).size());
         return static_cast<int16_t>(padded ? width + 4 : width);
     }
     // Every text measured alike, however it is drawn.

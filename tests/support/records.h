@@ -13,6 +13,7 @@ const uint32_t LABEL_STYLE = 0x50000000;
 const uint32_t EDIT_STYLE = 0x50810080;
 const uint32_t CHECK_STYLE = 0x50010003;
 const uint32_t CHOICE_STYLE = 0x50010003;
+const uint32_t BUTTON_STYLE = 0x50010000;
 const uint32_t OK_STYLE = 0x50010001;
 const uint32_t CANCEL_STYLE = 0x50010000;
 const uint32_t TAB_STYLE = 0x5000000B;

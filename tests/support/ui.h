@@ -12,10 +12,19 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ui {
+
+// Calls `create`, a ::CreateProcess of the test's, and calls it again, three
+// times in all, while it fails with ERROR_INTERNAL_ERROR: under Wine that
+// means the new process's Unix side ended while Wine was setting it up,
+// before the program's first instruction (seen when the machine is
+// heavily loaded).  Every other failure is the start's answer at once, and
+// the last error is that of the last call.
+bool CreateProcessRetried(const std::function<BOOL()>& create);
 
 // A started program; a program still running when its PROGRAM goes out of
 // scope is terminated, so a failed test leaves no process behind.
@@ -38,7 +47,7 @@ public:
 
 private:
     friend PROGRAM StartProgram(const std::string&, const std::string&, const std::string&);
-    friend PROGRAM StartProgramWide(const std::wstring&);
+    friend PROGRAM StartProgramWide(const std::wstring&, const std::wstring&, const std::wstring&);
     HANDLE process = nullptr;
     HANDLE thread = nullptr;
     DWORD processId = 0;
@@ -51,8 +60,10 @@ PROGRAM StartProgram(const std::string& exe, const std::string& workDir = "",
                      const std::string& arguments = "");
 
 // Starts `exe`, a path of any letters and length that the system can
-// start a program from, in the test's own directory.
-PROGRAM StartProgramWide(const std::wstring& exe);
+// start a program from, with `arguments` (as the command line holds them,
+// quotes included) in `workDir` (empty: the test's own directory).
+PROGRAM StartProgramWide(const std::wstring& exe, const std::wstring& arguments = L"",
+                         const std::wstring& workDir = L"");
 
 // The File Open dialog remembers, per program, the folder it last chose a
 // file in and opens there next time instead of in the working directory.
@@ -76,6 +87,9 @@ std::vector<HWND> TopLevelWindows(DWORD processId);
 bool WaitForWindowGone(HWND window, DWORD timeoutMs = 10000);
 
 HWND Control(HWND dialog, int id);
+// The file name field of a File Open dialog (the common dialog's own,
+// with its name box).
+HWND FileOpenNameField(HWND fileOpen);
 
 // Polls `condition` until it holds or `timeoutMs` has passed; its last answer.
 template <class CONDITION>
@@ -103,6 +117,9 @@ void Activate(HWND window);
 void Click(HWND control);
 void ClickAt(HWND window, int x, int y);
 void DoubleClickAt(HWND window, int x, int y);
+// Moves the pointer onto the middle of a control, no button pressed: a
+// hand resting on it.
+void Hover(HWND control);
 // Clicks or double-clicks entry `index` of a list box, scrolled into view.
 void ClickListEntry(HWND listBox, int index);
 void DoubleClickListEntry(HWND listBox, int index);
@@ -141,11 +158,15 @@ void ClearEdit(HWND edit);
 void CloseWithCloseBox(HWND window);
 
 // What controls show.
-std::string Text(HWND window);        // in the ANSI code page
-std::string TextUtf8(HWND window);    // whatever its letters, in UTF-8
+std::string Text(HWND window);      // in the ANSI code page
+std::string TextUtf8(HWND window);  // whatever its letters, in UTF-8
+// The text the system keeps for the window (GetWindowTextW), without a
+// message to it: a dialog's caption as set, whatever its procedure takes.
+std::string WindowTextUtf8(HWND window);
 int CheckState(HWND button);          // BST_UNCHECKED, BST_CHECKED, ...
 int ListSelection(HWND listOrCombo);  // index, or -1
 std::string ListEntry(HWND listOrCombo, int index);
+std::string ListEntryUtf8(HWND listOrCombo, int index);
 int ListCount(HWND listOrCombo);
 bool IsShown(HWND window);  // visible, and its parents too
 HWND FocusOf(HWND window);  // focus of the window's thread
@@ -153,6 +174,9 @@ HWND FocusOf(HWND window);  // focus of the window's thread
 // The colour of the pixel at (x, y) of the client area of `window`, read
 // from the screen; CLR_INVALID when it cannot be read.
 COLORREF Pixel(HWND window, int x, int y);
+// Every pixel of the client area of `window`, row after row, as the screen
+// shows it (0x00RRGGBB); empty when it cannot be read.
+std::vector<DWORD> ClientPixels(HWND window);
 
 // Files. A fresh, empty directory named `name` in the test's working
 // directory; its full path.
@@ -161,10 +185,21 @@ bool WriteTextFile(const std::string& path, const std::string& text);
 std::string ReadTextFile(const std::string& path);  // empty when missing
 bool FileExists(const std::string& path);
 bool CopyOneFile(const std::string& from, const std::string& to);
+// A file by a wide path, of any letters (and, in its "\\?\" form, length):
+// written with `bytes` as they are, or looked up.
+bool WriteFileWide(const std::wstring& path, const std::string& bytes);
+bool ExistsWide(const std::wstring& path);
+
+// Texts between UTF-16 and UTF-8.
+std::string Utf8(const std::wstring& text);
+std::wstring FromUtf8(const std::string& text);
 
 // The value stored under `key` in `section` of an INI file, as the
 // private-profile functions read it; `missing` when the key is absent.
 std::string IniValue(const std::string& path, const std::string& section, const std::string& key,
                      const std::string& missing = "<absent>");
+// The text after "key=" on the line of `key` in the text of an INI file,
+// as written there, quotes and blanks included; "<absent>" without one.
+std::string RawIniValue(const std::string& fileText, const std::string& key);
 
 }  // namespace ui

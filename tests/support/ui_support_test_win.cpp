@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const int EDIT_ID = 10, CHECK_ID = 11, LIST_ID = 12, DONE_ID = 13, COMBO_ID = 15;
@@ -100,5 +102,42 @@ INSTANTIATE_TEST_SUITE_P(
                       CLOSING{"ClickButton", [](HWND d) { ui::Click(ui::Control(d, DONE_ID)); },
                               42}),
     CaseName<CLOSING>);
+
+// A start is tried again only where Wine's set-up of the process failed,
+// and not forever; any other failure is answered at once.
+TEST(UiSupportStart, TriesAgainOnlyWhereWineFailedToSetUpTheProcess)
+{
+    struct CASE {
+        std::vector<DWORD> errors;  // of the calls that fail, before one that succeeds
+        bool started;
+        int calls;
+        DWORD lastError;
+    };
+    const CASE cases[] = {
+        {{}, true, 1, 0},
+        {{ERROR_INTERNAL_ERROR, ERROR_INTERNAL_ERROR}, true, 3, 0},
+        {{ERROR_INTERNAL_ERROR, ERROR_INTERNAL_ERROR, ERROR_INTERNAL_ERROR},
+         false,
+         3,
+         ERROR_INTERNAL_ERROR},
+        {{ERROR_FILE_NOT_FOUND}, false, 1, ERROR_FILE_NOT_FOUND},
+        {{ERROR_INTERNAL_ERROR, ERROR_ACCESS_DENIED}, false, 2, ERROR_ACCESS_DENIED},
+    };
+    for (const CASE& c : cases) {
+        int calls = 0;
+        const bool started = ui::CreateProcessRetried([&] {
+            const std::size_t call = static_cast<std::size_t>(calls++);
+            if (call == c.errors.size()) {
+                ::SetLastError(0);
+                return TRUE;
+            }
+            ::SetLastError(c.errors[call]);
+            return FALSE;
+        });
+        EXPECT_EQ(started, c.started) << calls;
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(::GetLastError(), c.lastError) << calls;
+    }
+}
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/ui.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,20 @@ void ForgetFileDialogFolders()
                      "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
 }
 
+bool CreateProcessRetried(const std::function<BOOL()>& create)
+{
+    const int ATTEMPTS = 3;
+    for (int attempt = 1;; ++attempt) {
+        if (create())
+            return true;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == ATTEMPTS)
+            return false;
+        std::fprintf(stderr, "ui: the start of a program failed in Wine (error %lu); again\n",
+                     static_cast<unsigned long>(error));
+    }
+}
+
 PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
                      const std::string& arguments)
 {
@@ -72,8 +87,11 @@ PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                         workDir.empty() ? nullptr : workDir.c_str(), &startup, &info)) {
+    if (CreateProcessRetried([&] {
+            return ::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                                    nullptr, workDir.empty() ? nullptr : workDir.c_str(), &startup,
+                                    &info);
+        })) {
         program.process = info.hProcess;
         program.thread = info.hThread;
         program.processId = info.dwProcessId;
@@ -81,16 +99,22 @@ PROGRAM StartProgram(const std::string& exe, const std::string& workDir,
     return program;
 }
 
-PROGRAM StartProgramWide(const std::wstring& exe)
+PROGRAM StartProgramWide(const std::wstring& exe, const std::wstring& arguments,
+                         const std::wstring& workDir)
 {
     ForgetFileDialogFolders();
     PROGRAM program;
     std::wstring commandLine = L"\"" + exe + L"\"";
+    if (!arguments.empty())
+        commandLine += L" " + arguments;
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                         &startup, &info)) {
+    if (CreateProcessRetried([&] {
+            return ::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                                    nullptr, workDir.empty() ? nullptr : workDir.c_str(), &startup,
+                                    &info);
+        })) {
         program.process = info.hProcess;
         program.thread = info.hThread;
         program.processId = info.dwProcessId;
@@ -177,6 +201,13 @@ HWND Control(HWND dialog, int id)
     return ::GetDlgItem(dialog, id);
 }
 
+HWND FileOpenNameField(HWND fileOpen)
+{
+    HWND box = ::FindWindowExA(fileOpen, nullptr, "ComboBoxEx32", nullptr);
+    return ::FindWindowExA(::FindWindowExA(box, nullptr, "ComboBox", nullptr), nullptr, "Edit",
+                           nullptr);
+}
+
 namespace {
 
 BOOL CALLBACK FindUnpainted(HWND window, LPARAM lParam)
@@ -214,16 +245,34 @@ void Settle(HWND window)
     // the program has answered a message; once no window of its thread
     // waits for paint, everything that came before has been handled and
     // the repaints it caused are done as well.
+    //
+    // A window that turns its redrawing off (WM_SETREDRAW) drops what waits
+    // to be painted, the marked pixel too, and is not visible until it
+    // turns it on again at the end of what it does then.  So the program
+    // is asked again once it has painted, which it answers only after such
+    // work: if it is not visible then, or has more to paint, it is waited
+    // for and settled again; one that stays hidden is left as it is.
     HWND top = ::GetAncestor(window, GA_ROOT);
-    DWORD_PTR ignored = 0;
-    if (!top || !::SendMessageTimeoutA(top, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored))
-        return;
-    if (!::IsWindowVisible(top))
+    if (!top)
         return;
     const DWORD thread = ::GetWindowThreadProcessId(top, nullptr);
-    RECT corner = {0, 0, 1, 1};
-    ::RedrawWindow(top, &corner, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-    WaitUntil([&] { return !::IsWindow(top) || !WaitsForPaint(thread); }, 3000);
+    auto answers = [&] {
+        DWORD_PTR ignored = 0;
+        return ::SendMessageTimeoutA(top, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored) != 0;
+    };
+    auto shown = [&] {
+        return WaitUntil([&] { return !::IsWindow(top) || ::IsWindowVisible(top); }, 1000)
+               && ::IsWindow(top);
+    };
+    if (!answers() || !shown())
+        return;
+    for (int round = 0; round < 10; ++round) {
+        RECT corner = {0, 0, 1, 1};
+        ::RedrawWindow(top, &corner, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        WaitUntil([&] { return !::IsWindow(top) || !WaitsForPaint(thread); }, 3000);
+        if (!answers() || !shown() || !WaitsForPaint(thread))
+            return;
+    }
 }
 
 void Activate(HWND window)
@@ -288,11 +337,29 @@ void DoubleClickAt(HWND window, int x, int y)
     Settle(window);
 }
 
-void Click(HWND control)
+namespace {
+
+// The middle of a control's client area, in its client coordinates.
+POINT Middle(HWND control)
 {
     RECT client;
     ::GetClientRect(control, &client);
-    ClickAt(control, (client.left + client.right) / 2, (client.top + client.bottom) / 2);
+    return {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+}
+
+}  // namespace
+
+void Click(HWND control)
+{
+    const POINT middle = Middle(control);
+    ClickAt(control, middle.x, middle.y);
+}
+
+void Hover(HWND control)
+{
+    const POINT middle = Middle(control);
+    SendMouse(0, OnScreen(control, middle.x, middle.y));
+    Settle(control);
 }
 
 namespace {
@@ -366,12 +433,7 @@ void TypeKeys(const std::string& text)
 
 void TypeLetters(const std::string& utf8)
 {
-    const int length =
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
-    if (length > 0)
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0],
-                              length);
+    const std::wstring wide = FromUtf8(utf8);
     for (wchar_t unit : wide) {
         INPUT strokes[2] = {};
         for (int up = 0; up < 2; ++up) {
@@ -488,13 +550,16 @@ std::string TextUtf8(HWND window)
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     const LRESULT got =
         ::SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
-    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(got), nullptr,
-                                            0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(bytes), '\0');
-    if (bytes > 0)
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(got), &utf8[0], bytes,
-                              nullptr, nullptr);
-    return utf8;
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return Utf8(text);
+}
+
+std::string WindowTextUtf8(HWND window)
+{
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(::GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return Utf8(text);
 }
 
 int CheckState(HWND button)
@@ -523,7 +588,9 @@ int ListCount(HWND listOrCombo)
         ::SendMessageA(listOrCombo, IsComboBox(listOrCombo) ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
 }
 
-std::string ListEntry(HWND listOrCombo, int index)
+namespace {
+
+std::wstring ListEntryWide(HWND listOrCombo, int index)
 {
     // Asked for in UTF-16: Wine hands the ANSI form of these two messages
     // across a process boundary as UTF-16 all the same.
@@ -531,17 +598,30 @@ std::string ListEntry(HWND listOrCombo, int index)
     const LRESULT length =
         ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
     if (length < 0)
-        return std::string();
+        return std::wstring();
     std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
     const LRESULT got = ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXT : LB_GETTEXT, index,
                                        reinterpret_cast<LPARAM>(&wide[0]));
     wide.resize(got < 0 ? 0 : static_cast<size_t>(got));
+    return wide;
+}
+
+}  // namespace
+
+std::string ListEntry(HWND listOrCombo, int index)
+{
+    const std::wstring wide = ListEntryWide(listOrCombo, index);
     std::string text(wide.size() * 2 + 1, '\0');
     const int bytes =
         ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), &text[0],
                               static_cast<int>(text.size()), nullptr, nullptr);
     text.resize(bytes > 0 ? static_cast<size_t>(bytes) : 0);
     return text;
+}
+
+std::string ListEntryUtf8(HWND listOrCombo, int index)
+{
+    return Utf8(ListEntryWide(listOrCombo, index));
 }
 
 bool IsShown(HWND window)
@@ -568,6 +648,41 @@ COLORREF Pixel(HWND window, int x, int y)
     const COLORREF colour = ::GetPixel(screen, point.x, point.y);
     ::ReleaseDC(nullptr, screen);
     return colour;
+}
+
+std::vector<DWORD> ClientPixels(HWND window)
+{
+    RECT client;
+    if (!::GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
+        return {};
+    POINT origin = {0, 0};
+    ::ClientToScreen(window, &origin);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP image = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<DWORD> pixels;
+    if (image) {
+        HGDIOBJ old = ::SelectObject(memory, image);
+        if (::BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y,
+                     SRCCOPY)) {
+            ::GdiFlush();
+            const DWORD* first = static_cast<const DWORD*>(bits);
+            pixels.assign(first, first + static_cast<std::size_t>(client.right) * client.bottom);
+        }
+        ::SelectObject(memory, old);
+        ::DeleteObject(image);
+    }
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
 }
 
 // ------------------------------------------------------------------- files
@@ -631,6 +746,46 @@ bool CopyOneFile(const std::string& from, const std::string& to)
     return ::CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
 }
 
+bool WriteFileWide(const std::wstring& path, const std::string& bytes)
+{
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const BOOL done =
+        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(file);
+    return done && written == bytes.size();
+}
+
+bool ExistsWide(const std::wstring& path)
+{
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string Utf8(const std::wstring& text)
+{
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (size > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &bytes[0],
+                              size, nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring FromUtf8(const std::string& text)
+{
+    const int length =
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    if (length > 0)
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+                              length);
+    return wide;
+}
+
 std::string IniValue(const std::string& path, const std::string& section, const std::string& key,
                      const std::string& missing)
 {
@@ -640,6 +795,16 @@ std::string IniValue(const std::string& path, const std::string& section, const 
                                    static_cast<DWORD>(value.size()), path.c_str());
     value.resize(length);
     return value;
+}
+
+std::string RawIniValue(const std::string& fileText, const std::string& key)
+{
+    const std::string start = "\n" + key + "=";
+    const std::size_t at = ("\n" + fileText).find(start);
+    if (at == std::string::npos)
+        return "<absent>";
+    const std::size_t from = at + start.size() - 1;
+    return fileText.substr(from, fileText.find_first_of("\r\n", from) - from);
 }
 
 }  // namespace ui

@@ -47,8 +47,10 @@ bool RunTabcheck(const std::string& script, const std::string& outPath, DWORD& e
     startup.hStdError = out;
     std::string command = "\"" + ui::WindowsPath(TABCHECK_EXE) + "\" \"" + script + "\"";
     PROCESS_INFORMATION process = {};
-    const bool started = ::CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE,
-                                          CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    const bool started = ui::CreateProcessRetried([&] {
+        return ::CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                                nullptr, nullptr, &startup, &process);
+    });
     ::CloseHandle(out);
     if (!started)
         return false;

@@ -65,6 +65,21 @@ std::vector<CHECKCASE> Cases()
           "3: EDIT NAME: ids 5-6, page 0 \"General\"", "4: CHECK OPT: id 7, page 1 \"Options\"",
           "5: RADIO MODE: ids 8-9, page 1 \"Options\"",
           " 3 control lines loaded, 10 controls in the template, 0 warnings"}},
+        // Keys that older copies pass over are TABFORM's own: none is
+        // warned of, and a button beside a field takes an id of its own.
+        {"keys_for_defaults_hidden_and_locked_fields_paths_and_tips",
+         HEAD
+             + "EDIT|VAR=NAME|LABEL=&Name:|DEFAULT=Ann|PASSWORD=1|NUMBER=1|READONLY=0|"
+               "BROWSE=FILE|TIP=The name|GROUP=0\n"
+               "CHECK|VAR=OPT|LABEL=&Enable option|DEFAULT=1|TIP=On or off|GROUP=1\n"
+               "RADIO|VAR=MODE|LABEL=&Mode:|R0=Fast|R1=Safe|DEFAULT=1|TIP=How|GROUP=1\n"
+               "EDIT|VAR=DIR|LABEL=&Folder:|BROWSE=DIR|READONLY=1|GROUP=1\n"
+               "ENDDIALOG\n",
+         CHECK_CLEAN,
+         {"2: EDIT NAME: ids 5-7, page 0 \"General\"", "3: CHECK OPT: id 8, page 1 \"Options\"",
+          "4: RADIO MODE: ids 9-10, page 1 \"Options\"",
+          "5: EDIT DIR: ids 11-12, page 1 \"Options\"",
+          " 4 control lines loaded, 13 controls in the template, 0 warnings"}},
         {"continued_lines_keep_their_first_line_number",
          "DIALOG|VAR=TABFORM|\\\n    OK=OK\n\n; one\n   ; two \\\n; more\nEDIT|VAR=A|\\\n  "
          "LABEL=a\n"
@@ -577,16 +592,16 @@ TEST_P(EncodedScriptTest, NamesTheEncodingAndEveryCharacterTheCodePageLacks)
     EXPECT_EQ(out.str(),
               path + ": read as " + GetParam().encoding + "\n" + path
                   + ":2: warning: U+0424 U+043E U+0440 U+043C U+044B are not in the ANSI code "
-                    "page: TABFORM reads '?' for each\n"
+                    "page: TABFORM shows them as written, but a key holds '?' for each\n"
                   + path
-                  + ":3: warning: U+65E5 U+672C are not in the ANSI code page: TABFORM reads '?' "
-                    "for each\n"
+                  + ":3: warning: U+65E5 U+672C are not in the ANSI code page: TABFORM shows them "
+                    "as written, but a key holds '?' for each\n"
                   + path + ":2: DIALOG TABFORM: 2 tabs, controls from id 5\n" + path
                   + ":2: tab 0 \"Fran\xC3\xA7"
                     "ais\": id 3\n"
-                  + path + ":2: tab 1 \"?????\": id 4\n" + path
-                  + ":3: CHECK A: id 5, page 1 \"?????\"\n" + path
-                  + ": 1 control line loaded, 6 controls in the template, 2 warnings\n");
+                  + path + ":2: tab 1 \"\xD0\xA4\xD0\xBE\xD1\x80\xD0\xBC\xD1\x8B\": id 4\n" + path
+                  + ":3: CHECK A: id 5, page 1 \"\xD0\xA4\xD0\xBE\xD1\x80\xD0\xBC\xD1\x8B\"\n"
+                  + path + ": 1 control line loaded, 6 controls in the template, 2 warnings\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Encoding, EncodedScriptTest, ::testing::ValuesIn(EncodedCases()),
@@ -606,8 +621,12 @@ TEST(CheckScript, TellsAtOnceWhyAPlaceHoldsNoScript)
     std::filesystem::create_directories("a folder.dlg");
     std::ofstream("huge.dlg", std::ios::binary) << "DIALOG|VAR=TABFORM\n";
     std::filesystem::resize_file("huge.dlg", 200'000'000);
+    std::ofstream("saved by notepad.dlg.txt") << "DIALOG|VAR=TABFORM\n";
     std::vector<PLACE> places = {
         {"no such file.dlg", "not found"},
+        {"saved by notepad.dlg",
+         "not found; beside it stands \"saved by notepad.dlg.txt\", which is not the script's "
+         "name (an extension that Windows hides, or blanks or dots at its end): rename it"},
         {"a folder.dlg", "a folder, not a file"},
         {"huge.dlg", "32767 bytes or more: TABFORM reads no script that large"},
 #ifdef _WIN32

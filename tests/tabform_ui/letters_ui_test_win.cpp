@@ -24,19 +24,10 @@ const int MAIL_TAB = 4, NAME_FIELD = 6, EMAIL_FIELD = 8;
 const std::string TYPED =
     "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xC5\xBD\x69\xC5\xBE\x65\x6B";  // Иван Žižek
 
-std::wstring Wide(const std::string& utf8)
-{
-    std::wstring wide(utf8.size(), L'\0');
-    wide.resize(static_cast<size_t>(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
-                                                          static_cast<int>(utf8.size()), &wide[0],
-                                                          static_cast<int>(wide.size()))));
-    return wide;
-}
-
 // The file Notepad saves as "Unicode": the mark FF FE, then UTF-16 LE.
 std::string Utf16File(const std::string& utf8)
 {
-    const std::wstring wide = Wide(utf8);
+    const std::wstring wide = ui::FromUtf8(utf8);
     return "\xFF\xFE"
            + std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
 }
@@ -44,7 +35,7 @@ std::string Utf16File(const std::string& utf8)
 // A text in the system's ANSI code page, as the ANSI functions store it.
 std::string Ansi(const std::string& utf8)
 {
-    const std::wstring wide = Wide(utf8);
+    const std::wstring wide = ui::FromUtf8(utf8);
     std::string ansi(wide.size() * 2, '\0');
     ansi.resize(static_cast<size_t>(
         ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &ansi[0],
@@ -105,18 +96,22 @@ TEST_F(Letters, Utf16IniKeepsAnUntouchedNameByteForByte)
 }
 
 // Typed where the dialog puts the focus, letters of two alphabets are
-// stored whole.
+// stored whole: in a UTF-16 INI with values, and in an empty one (its mark
+// alone), as the docs tell a user to make one.
 TEST_F(Letters, Utf16IniStoresTypedLettersWhole)
 {
-    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), Utf16File("[DEFAULT]\r\nEMAIL=a@b\r\n")));
-    Open();
-    ui::TypeLetters(TYPED);
-    EXPECT_EQ(ui::TextUtf8(ui::Control(dialog, NAME_FIELD)), TYPED);
-    ui::PressKey(dialog, VK_RETURN);
-    ASSERT_TRUE(program.WaitForExit(20000));
-    const std::string file = ui::ReadTextFile(dir.Ini());
-    EXPECT_NE(file.find(Utf16File("NAME=" + TYPED + "\r\n").substr(2)), std::string::npos);
-    EXPECT_EQ(file.compare(0, 2, "\xFF\xFE"), 0) << "still UTF-16";
+    for (const std::string& stored : {std::string("[DEFAULT]\r\nEMAIL=a@b\r\n"), std::string()}) {
+        SCOPED_TRACE(stored.empty() ? "empty" : "with values");
+        ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), Utf16File(stored)));
+        Open();
+        ui::TypeLetters(TYPED);
+        EXPECT_EQ(ui::TextUtf8(ui::Control(dialog, NAME_FIELD)), TYPED);
+        ui::PressKey(dialog, VK_RETURN);
+        ASSERT_TRUE(program.WaitForExit(20000));
+        const std::string file = ui::ReadTextFile(dir.Ini());
+        EXPECT_NE(file.find(Utf16File("NAME=" + TYPED + "\r\n").substr(2)), std::string::npos);
+        EXPECT_EQ(file.compare(0, 2, "\xFF\xFE"), 0) << "still UTF-16";
+    }
 }
 
 // An ANSI INI cannot hold the letters its code page lacks: OK is refused
@@ -191,6 +186,71 @@ TEST_F(Letters, Utf8IniIsToldNotRead)
         ASSERT_TRUE(program.WaitForExit(20000)) << "Cancel ends the program";
         EXPECT_EQ(ui::ReadTextFile(dir.Ini()), stored);
     }
+}
+
+// A UTF-8 script in Russian shows every text as written, whatever the code
+// page (under 1252 TABFORM keeps the letters marked, under 1251 they are
+// the code page's own): caption, tab titles, label, check box, choices,
+// OK and Cancel.  A name typed in Russian is stored in the ANSI INI under
+// 1251, refused under 1252.
+TEST_F(Letters, Utf8ScriptShowsItsLettersAsWritten)
+{
+    // Анкета; tabs Личное, Почта; label &Имя:, check Подписка, list Язык:
+    // with Да, Нет; OK Готово, Cancel Отмена; Город: with the default
+    // Москва.  Tabs 3 and 4, NAME label 5, field 6, check 7, list label 8,
+    // list 9 on page 0; EMAIL 10, 11, CITY 12, 13 on page 1.
+    const std::string caption = "\xD0\x90\xD0\xBD\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0",
+                      personal = "\xD0\x9B\xD0\xB8\xD1\x87\xD0\xBD\xD0\xBE\xD0\xB5",
+                      mail = "\xD0\x9F\xD0\xBE\xD1\x87\xD1\x82\xD0\xB0",
+                      name = "&\xD0\x98\xD0\xBC\xD1\x8F:",
+                      subscribe =
+                          "\xD0\x9F\xD0\xBE\xD0\xB4\xD0\xBF\xD0\xB8\xD1\x81\xD0\xBA\xD0\xB0",
+                      language = "\xD0\xAF\xD0\xB7\xD1\x8B\xD0\xBA:", yes = "\xD0\x94\xD0\xB0",
+                      no = "\xD0\x9D\xD0\xB5\xD1\x82",
+                      ok = "\xD0\x93\xD0\xBE\xD1\x82\xD0\xBE\xD0\xB2\xD0\xBE",
+                      cancel = "\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0",
+                      city = "\xD0\x93\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB4",
+                      moscow = "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0";
+    ASSERT_TRUE(ui::WriteTextFile(
+        dir.Script(),
+        "DIALOG|VAR=TABFORM|LABEL=" + caption + "|OK=" + ok + "|CANCEL=" + cancel
+            + "|G0=" + personal + "|G1=" + mail + "\nEDIT|VAR=NAME|LABEL=" + name
+            + "|WIDTH=20|GROUP=0\nCHECK|VAR=NEWS|LABEL=" + subscribe
+            + "|GROUP=0\nRADIO|VAR=LANG|LABEL=" + language + "|R0=" + yes + "|R1=" + no
+            + "|GROUP=0\nEDIT|VAR=EMAIL|LABEL=E-mail:|GROUP=1\nEDIT|VAR=CITY|LABEL=" + city
+            + ":|DEFAULT=" + moscow + "|GROUP=1\nENDDIALOG\n"));
+    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), "[DEFAULT]\r\nEMAIL=a@b\r\n"));
+    Open();
+    EXPECT_EQ(ui::WindowTextUtf8(dialog), caption);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 3)), personal);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 4)), mail);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 5)), name);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 7)), subscribe);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 8)), language);
+    EXPECT_EQ(ui::ListEntryUtf8(ui::Control(dialog, 9), 0), yes);
+    EXPECT_EQ(ui::ListEntryUtf8(ui::Control(dialog, 9), 1), no);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, IDOK)), ok);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, IDCANCEL)), cancel);
+    EXPECT_EQ(ui::WindowTextUtf8(ui::Control(dialog, 12)), city + ":");
+    EXPECT_EQ(ui::TextUtf8(ui::Control(dialog, 13)), moscow) << "the default as written";
+
+    const std::string typed = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";  // Иван
+    ui::TypeLetters(typed);
+    ui::PressKey(dialog, VK_RETURN);
+    if (::GetACP() == 1251) {
+        ASSERT_TRUE(program.WaitForExit(20000));
+        EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "NAME"), Ansi(typed));
+        return;
+    }
+    HWND box = hostile::WaitForMessageBox(program, dialog);
+    ASSERT_TRUE(box) << "no message";
+    const std::string message = hostile::MessageText(box);
+    EXPECT_NE(message.find("\"\xD0\x98\xD0\xBC\xD1\x8F:\" (key NAME)"), std::string::npos)
+        << message;
+    ui::PressKey(box, VK_RETURN);
+    ASSERT_TRUE(ui::WaitForWindowGone(box));
+    ui::PressKey(dialog, VK_ESCAPE);
+    ASSERT_TRUE(program.WaitForExit(20000));
 }
 
 }  // namespace

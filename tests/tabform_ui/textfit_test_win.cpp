@@ -16,7 +16,8 @@ namespace {
 
 // Long and short texts, labels beside and above their fields, a long tab
 // title, wide letters, mnemonics and an escaped "&", choices full of "&"
-// (a list shows each), TABs in labels and check boxes.
+// (a list shows each), TABs in labels and check boxes, buttons that
+// choose a path beside their fields, with the label beside and above.
 const char SCRIPT[] =
     "DIALOG|VAR=TABFORM|LABEL=Test Form|OK=&Save|CANCEL=Close|"
     "G0=&Personal details|G1=WWW|G2=Mixed && odd\n"
@@ -37,6 +38,9 @@ const char SCRIPT[] =
     "EDIT|VAR=L|LABEL=Name:\tfirst\tand last|WIDTH=6|GROUP=1\n"
     "CHECK|VAR=M|LABEL=\tIndented\tcheck box|GROUP=1\n"
     "EDIT|VAR=N|LABEL=W\tW\tWWWWWWWWW\tWWW|WIDTH=6|GROUP=1\n"
+    "EDIT|VAR=P|LABEL=&Log file:|WIDTH=20|BROWSE=FILE|TIP=Where the log goes|GROUP=0\n"
+    "EDIT|VAR=Q|LABEL=A folder whose label is long enough to stand above it:|WIDTH=60|"
+    "BROWSE=DIR|GROUP=2\n"
     "ENDDIALOG\n";
 
 // The fonts of the dialog, made as the dialog manager makes them from the
@@ -66,6 +70,9 @@ struct FONTS {
     }
 };
 
+// Texts are read from the controls and measured in UTF-8 and wide
+// characters, so that a letter beyond the ANSI code page counts as drawn.
+
 // What a one-line text takes on the screen in `font` as a control draws it
 // with DrawText and the flags `drawing` beside one line: "&" taken as the
 // mnemonic mark unless DT_NOPREFIX, a TAB expanded with DT_EXPANDTABS.
@@ -74,7 +81,8 @@ int TextPixels(HFONT font, const std::string& text, UINT drawing = 0)
     HDC screen = ::GetDC(nullptr);
     HGDIOBJ previous = ::SelectObject(screen, font);
     RECT bounds = {0, 0, 0, 0};
-    ::DrawTextA(screen, text.c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE | drawing);
+    ::DrawTextW(screen, ui::FromUtf8(text).c_str(), -1, &bounds,
+                DT_CALCRECT | DT_SINGLELINE | drawing);
     ::SelectObject(screen, previous);
     ::ReleaseDC(nullptr, screen);
     return bounds.right - bounds.left;
@@ -87,7 +95,8 @@ int EntryPixels(HFONT font, const std::string& text)
     HDC screen = ::GetDC(nullptr);
     HGDIOBJ previous = ::SelectObject(screen, font);
     SIZE extent = {0, 0};
-    ::GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+    const std::wstring wide = ui::FromUtf8(text);
+    ::GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &extent);
     ::SelectObject(screen, previous);
     ::ReleaseDC(nullptr, screen);
     return extent.cx;
@@ -122,6 +131,20 @@ int ClientWidth(HWND window)
     return client.right - client.left;
 }
 
+// Whether `button` stands on the row of `field`, right of it, and inside
+// the dialog's client area.
+bool InRowAfter(HWND field, HWND button)
+{
+    HWND dialog = ::GetParent(button);
+    RECT f, b, client;
+    ::GetWindowRect(field, &f);
+    ::GetWindowRect(button, &b);
+    ::GetClientRect(dialog, &client);
+    ::MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return b.left >= f.right && b.top == f.top && b.right <= client.right
+           && b.bottom <= client.bottom;
+}
+
 // One text in one control: what it takes and the room the control gives it.
 struct SHORTFALL {
     std::string what;
@@ -154,7 +177,10 @@ protected:
     // without expanding TABs; a tab centres its title inside a 2-pixel
     // outline on each side, with a highlight copy 1 pixel to the right; a
     // drop-down list shows its choice from 4 pixels in to 3 pixels left of
-    // its button, with no mnemonic marks.
+    // its button, with no mnemonic marks; a push button centres its text
+    // inside a 2-pixel edge and its focus rectangle, a pixel in and a pixel
+    // clear on each side.  A button beside a field stands right of it on
+    // its row, inside the dialog.
     std::vector<SHORTFALL> ShortfallsShown(const FONTS& fonts)
     {
         std::vector<SHORTFALL> found;
@@ -165,7 +191,7 @@ protected:
             const std::string kind = ClassOf(control);
             const LONG style = ::GetWindowLongA(control, GWL_STYLE);
             const int width = ClientWidth(control);
-            const std::string text = ui::Text(control);
+            const std::string text = ui::TextUtf8(control);
             auto check = [&](const std::string& shown, int needs) {
                 if (needs > width)
                     found.push_back({kind + " \"" + shown + "\"", needs, width});
@@ -178,9 +204,14 @@ protected:
                       TextPixels(fonts.control, text) + box + TextPixels(fonts.control, "0") / 2);
             } else if (kind == "Button" && (style & 0x0F) == BS_OWNERDRAW && !text.empty()) {
                 check(text, TextPixels(fonts.control, text) + 2 + 2 + 1);
+            } else if (kind == "Button" && (style & 0x0F) == BS_PUSHBUTTON) {
+                check(text, TextPixels(fonts.control, text) + 2 * (2 + 1 + 1));
+                HWND field = ::GetWindow(control, GW_HWNDPREV);
+                if (ClassOf(field) == "Edit" && !InRowAfter(field, control))
+                    found.push_back({kind + " \"" + text + "\" is not beside its field", 0, 0});
             } else if (kind == "ComboBox") {
                 for (int i = 0; i < ui::ListCount(control); ++i) {
-                    const std::string entry = ui::ListEntry(control, i);
+                    const std::string entry = ui::ListEntryUtf8(control, i);
                     check(entry, EntryPixels(fonts.dialog, entry) + 4 + 3
                                      + ::GetSystemMetrics(SM_CXVSCROLL) + 2);
                 }
@@ -197,8 +228,10 @@ protected:
         for (int page = 0; page < tabs; ++page) {
             ui::Click(ui::Control(dialog, 3 + page));
             for (const SHORTFALL& s : ShortfallsShown(fonts))
-                ADD_FAILURE() << "page " << page << ": " << s.what << " needs " << s.needs
-                              << " pixels, has " << s.room;
+                ADD_FAILURE() << "page " << page << ": " << s.what
+                              << (s.needs || s.room ? " needs " + std::to_string(s.needs)
+                                                          + " pixels, has " + std::to_string(s.room)
+                                                    : std::string());
         }
         ui::PressKey(dialog, VK_ESCAPE);
         DWORD code = 99;
@@ -253,6 +286,94 @@ TEST_F(TabformTextFit, OnLongAndWideTextsEveryTextFits)
     ui::WriteTextFile(directory + "\\TABFORM.DLG", SCRIPT);
     Open("Test Form");
     ExpectEveryTextFits(3);
+}
+
+// A UTF-8 script's Cyrillic and Greek letters, which code page 1252 lacks,
+// are measured as drawn: the wide letters Ж and Щ, a tab title, a check
+// box, choices and buttons of them.
+TEST_F(TabformTextFit, OnLettersBeyondTheCodePageEveryTextFits)
+{
+    ui::WriteTextFile(
+        directory + "\\TABFORM.DLG",
+        "DIALOG|VAR=TABFORM|LABEL=Letters|OK=\xD0\x93\xD0\xBE\xD1\x82\xD0\xBE\xD0\xB2\xD0\xBE|"
+        "CANCEL=\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0|"
+        "G0=&\xD0\x96\xD0\x96\xD0\xA9\xD0\xA9 \xD0\xBB\xD0\xB8\xD1\x87\xD0\xBD\xD0\xBE\xD0\xB5|"
+        "G1=\xCE\xA9\xCE\xA9\xCE\xA9\n"
+        "EDIT|VAR=A|LABEL=&\xD0\x98\xD0\xBC\xD1\x8F \xD0\xB8 "
+        "\xD1\x84\xD0\xB0\xD0\xBC\xD0\xB8\xD0\xBB\xD0\xB8\xD1\x8F:|"
+        "WIDTH=10|GROUP=0\n"
+        "CHECK|VAR=B|LABEL=\xD0\x96\xD0\x96\xD0\x96\xD0\xA9\xD0\xA9\xD0\xA9 "
+        "\xD0\xBF\xD0\xBE\xD0\xB4\xD0\xBF\xD0\xB8\xD1\x81\xD0\xBA\xD0\xB0|GROUP=0\n"
+        "RADIO|VAR=C|LABEL=\xCE\x95\xCE\xAF\xCE\xB4\xCE\xBF\xCF\x82:|"
+        "R0=\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96|"
+        "R1=\xCE\xA8\xCE\xA8 & \xCE\xA9\xCE\xA9|GROUP=1\n"
+        "ENDDIALOG\n");
+    Open("Letters");
+    EXPECT_EQ(ui::TextUtf8(ui::Control(dialog, 3)),
+              "&\xD0\x96\xD0\x96\xD0\xA9\xD0\xA9 \xD0\xBB\xD0\xB8\xD1\x87\xD0\xBD\xD0\xBE\xD0\xB5")
+        << "the letters are shown";
+    ExpectEveryTextFits(2);
+}
+
+// The columns of `control` in which something other than its background
+// (the colour of its top left pixel) is drawn: from the first to the last.
+int InkWidth(HWND control)
+{
+    RECT client;
+    ::GetClientRect(control, &client);
+    const COLORREF background = ui::Pixel(control, 0, 0);
+    int first = -1, last = -1;
+    for (int x = 0; x < client.right; ++x)
+        for (int y = 0; y < client.bottom; ++y)
+            if (ui::Pixel(control, x, y) != background) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// Letters that the dialog's "MS Sans Serif" lacks are drawn in the letters
+// font, "MS Shell Dlg", not as the bitmap font's empty boxes: the ink of a
+// label, and of an edit field's value (a DEFAULT, set as a stored value
+// is), is as wide as the text in that font.
+TEST_F(TabformTextFit, LettersBeyondTheCodePageAreDrawnInAFontThatHoldsThem)
+{
+    const std::string letters =
+        "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96";  // ЖЖЖЖЖЖЖЖ
+    FONTS fonts;
+    const int height = -::MulDiv(8, DpiY(), 72);
+    HFONT lettersFont =
+        ::CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                      PROOF_QUALITY, FF_DONTCARE, "MS Shell Dlg");
+    const int inLetters = TextPixels(lettersFont, letters);
+    const int inDialogFont = TextPixels(fonts.control, letters);
+    ::DeleteObject(lettersFont);
+    if (std::abs(inLetters - inDialogFont) <= 4)
+        GTEST_SKIP() << "the dialog's font draws these letters about as wide itself";
+    // Without tabs the items start at id 3: the label 3, the field 4 (with
+    // the focus and its caret), B's label 5 and field 6.  First a label of
+    // the script, then a value of a UTF-16 INI in a script without such
+    // letters, which the edit field draws in a font of its own choice.
+    const char HEAD[] = "DIALOG|VAR=TABFORM|LABEL=Letters|OK=OK|CANCEL=Cancel\nEDIT|VAR=A|LABEL=";
+    const char TAIL[] = "|WIDTH=4\nEDIT|VAR=B|LABEL=b|WIDTH=20\nENDDIALOG\n";
+    ui::WriteTextFile(directory + "\\TABFORM.DLG", HEAD + letters + TAIL);
+    Open("Letters");
+    EXPECT_NEAR(InkWidth(ui::Control(dialog, 3)), inLetters, 3)
+        << "in the dialog's own font it would be " << inDialogFont;
+    ui::PressKey(dialog, VK_ESCAPE);
+    EXPECT_TRUE(program.WaitForExit(10000));
+
+    ui::WriteTextFile(directory + "\\TABFORM.DLG", HEAD + std::string("a") + TAIL);
+    const std::wstring ini = L"\xFEFF[DEFAULT]\r\nB=" + ui::FromUtf8(letters) + L"\r\n";
+    ui::WriteTextFile(directory + "\\TABFORM.INI",
+                      std::string(reinterpret_cast<const char*>(ini.data()), ini.size() * 2));
+    Open("Letters");
+    EXPECT_NEAR(InkWidth(ui::Control(dialog, 6)), inLetters, 3)
+        << "in the dialog's own font it would be " << inDialogFont;
+    ui::PressKey(dialog, VK_ESCAPE);
+    EXPECT_TRUE(program.WaitForExit(10000));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tabform/text/fields.h"
+#include "tests/support/cp1252.h"
 #include "tests/text/failingheap.h"
 #include "tests/text/scriptfiles.h"
 
@@ -263,11 +265,13 @@ TEST(ScriptTextTest, EncodedScriptsGiveTheLinesOfTheirAnsiTwin)
                  u"C\r\n"),
          ENCODING_UTF16LE,
          {"A", "B"}},
+        // Letters that 1252 lacks are marked: their UTF-8 bytes hold none
+        // of the bytes that end a line or the text.
         {"UTF-16, units holding 0x0D and 0x1A bytes",
          Utf16Le(u"X\u011A\u0D0A"
                  u"Y\nZ"),
          ENCODING_UTF16LE,
-         {"X??Y", "Z"}},
+         {"X\x1B\xC4\x9A\x1B\xE0\xB4\x8AY", "Z"}},
         {"UTF-16, NUL ends the text",
          Utf16Le(std::u16string(u"A\nB\0C", 5)),
          ENCODING_UTF16LE,
@@ -290,6 +294,31 @@ TEST(ScriptTextTest, SizeLimitOfAnEncodedFileIsOnItsBytes)
     EXPECT_EQ(ScriptLines(Utf16Le(text)).size(), 2u);
     SCRIPTTEXT script(nullptr, WriteScriptFile("big16.dlg", Utf16Le(text) + "x").c_str(), nullptr);
     EXPECT_EQ(script.ReadResult().outcome, READ_TOO_LARGE);
+}
+
+// Marked, each letter the code page lacks takes up to five bytes: a script
+// that its marks would take past the limit is read with a '?' for each, as
+// it fits, rather than not at all.
+TEST(ScriptTextTest, LettersWhoseMarksOutgrowTheLimitAreReadAsQuestionMarks)
+{
+    if (!CodePageIs1252())
+        GTEST_SKIP() << "the ANSI code page is not 1252";
+    const struct {
+        std::size_t letters;
+        const char* line;
+    } cases[] = {
+        {10, "L=\x1B\xD0\xAF"},  // Я marked
+        {12000, "L=?"},          // 24,003 bytes of UTF-8, 36,002 marked
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letters);
+        std::string utf8 = "L=";
+        for (std::size_t i = 0; i < c.letters; ++i)
+            utf8 += "\xD0\xAF";
+        const std::vector<std::string> lines = ScriptLines(utf8 + "\n");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].substr(0, std::strlen(c.line)), c.line);
+    }
 }
 
 }  // namespace

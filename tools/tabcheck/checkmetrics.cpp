@@ -1,6 +1,7 @@
 #include "tools/tabcheck/checkmetrics.h"
 
 #include "tabform/layout/dlgunits.h"
+#include "tabform/text/scriptencoding.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ public:
     explicit ESTIMATE(int dpi) : dpi(dpi) {}
     int16_t TextWidth(const char* text, int16_t padded) override
     {
-        return PaddedUnits(FallbackTextWidth(text), padded);
+        // A letter marked in the text (scriptencoding.h) is one character.
+        return PaddedUnits(FallbackTextWidth(Unmarked(text).c_str()), padded);
     }
     int16_t DrawnTextWidth(const char* text, TEXTDRAWN) override { return TextWidth(text, 0); }
     int BaseUnitX() const override { return Scaled(6, dpi); }

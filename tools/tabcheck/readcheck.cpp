@@ -6,7 +6,9 @@
 #include "tabform/dialog/nearmiss.h"
 #include "tabform/text/asciichar.h"
 #include "tabform/text/linestr.h"
+#include "tabform/text/nearname.h"
 #include "tabform/text/normalise.h"
+#include "tabform/text/scriptencoding.h"
 #include "tools/tabcheck/pathkind.h"
 #include "tools/tabcheck/showntext.h"
 
@@ -45,6 +47,17 @@ const char* MissingCause(PATHKIND kind)
         break;
     }
     return "not found";
+}
+
+// A file beside a missing script whose name looks like the script's.
+std::string NearNameNote(const std::string& path)
+{
+    const std::string nearName = NearNameBeside(path);
+    if (nearName.empty())
+        return std::string();
+    return "; beside it stands \"" + nearName
+           + "\", which is not the script's name (an extension that Windows hides, or blanks "
+             "or dots at its end): rename it";
 }
 
 std::string CodePoint(uint32_t codePoint)
@@ -130,7 +143,8 @@ void READCHECK::ReportNoText(REPORT& report) const
     std::ostream& note = report.Note(0);
     switch (script.ReadResult().outcome) {
     case READ_MISSING:
-        note << MissingCause(KindOfPath(path)) << '\n';
+        note << MissingCause(KindOfPath(path))
+             << (KindOfPath(path) == PATH_MISSING ? NearNameNote(path) : "") << '\n';
         break;
     case READ_TOO_LARGE:
         if (heard.read)
@@ -150,10 +164,18 @@ void READCHECK::ReportNoText(REPORT& report) const
 
 // One warning for each line that holds such characters, naming each in
 // turn; those after the end of the text are not read at all.  The lines
-// are counted as the offsets grow, once over the text.
+// are counted as the offsets grow, once over the text.  A letter that the
+// reading marked is shown as written (a key still holds '?' for it); a
+// '?' stands for the others (bytes that form no character, or every
+// letter of a text too long with its marks).
 void READCHECK::ReportUnrepresentable(std::size_t textEnd, REPORT& report) const
 {
-    std::vector<std::pair<int, uint32_t>> found;  // line, code point
+    struct FOUND {
+        int line;
+        uint32_t codePoint;
+        bool shown;
+    };
+    std::vector<FOUND> found;
     std::size_t counted = 0;
     int line = 1;
     for (const auto& [offset, codePoint] : heard.unrepresentable) {
@@ -161,17 +183,22 @@ void READCHECK::ReportUnrepresentable(std::size_t textEnd, REPORT& report) const
             break;
         for (; counted < offset; ++counted)
             line += heard.decoded[counted] == '\n';
-        found.emplace_back(line, codePoint);
+        found.push_back({line, codePoint, heard.decoded[offset] == LETTER_MARK});
     }
     for (std::size_t i = 0; i < found.size();) {
-        const int number = found[i].first;
+        const FOUND& first = found[i];
         std::string names;
         std::size_t count = 0;
-        for (; i < found.size() && found[i].first == number; ++i, ++count)
-            names += (count ? " " : "") + CodePoint(found[i].second);
-        report.Warn(number) << names << (count == 1 ? " is" : " are")
-                            << " not in the ANSI code page: TABFORM reads '?' for "
-                            << (count == 1 ? "it\n" : "each\n");
+        for (; i < found.size() && found[i].line == first.line && found[i].shown == first.shown;
+             ++i, ++count)
+            names += (count ? " " : "") + CodePoint(found[i].codePoint);
+        std::ostream& warn = report.Warn(first.line) << names << (count == 1 ? " is" : " are")
+                                                     << " not in the ANSI code page: ";
+        if (first.shown)
+            warn << "TABFORM shows " << (count == 1 ? "it" : "them")
+                 << " as written, but a key holds '?' for " << (count == 1 ? "it\n" : "each\n");
+        else
+            warn << "TABFORM reads '?' for " << (count == 1 ? "it\n" : "each\n");
     }
 }
 

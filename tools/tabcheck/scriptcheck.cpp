@@ -15,6 +15,7 @@
 #include "tabform/text/asciichar.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
+#include "tabform/text/scriptencoding.h"
 #include "tools/tabcheck/checkmetrics.h"
 #include "tools/tabcheck/fieldscan.h"
 #include "tools/tabcheck/lineaccount.h"
@@ -143,6 +144,7 @@ std::vector<std::string> KeysRead(const LINESTR& line, const std::string& keywor
         for (const char* key : {item->named.value, item->named.label})
             if (key)
                 keys.push_back(key);
+        keys.push_back(TIP_KEY);
         keys.push_back(PAGE_KEY);
     }
     if (kind->listPrefix) {
@@ -316,7 +318,7 @@ private:
         CheckNumbers(read, line, keyword);
         CheckGroup(read, line, page);
         if (kind.named.value)
-            CheckKey(read, kind.named.value, Field(line, kind.named.value));
+            CheckKey(read, kind.named.value, Unmarked(Field(line, kind.named.value).c_str()));
         CheckUnreadKeys(read, keyword);
         CheckMnemonic(read, Field(line, kind.named.label), page);
     }

@@ -1,5 +1,6 @@
 #include "tools/tabcheck/showntext.h"
 
+#include "tabform/text/scriptencoding.h"
 #include "tools/tabcheck/reporttext.h"
 
 namespace {
@@ -25,8 +26,24 @@ std::string Escaped(const std::string& text)
 
 std::string ShownText(const std::string& text)
 {
-    if (text.size() <= LONGEST)
-        return ReportText(Escaped(text));
-    return ReportText(Escaped(text.substr(0, CUT))) + "... (" + std::to_string(text.size())
-           + " characters)";
+    // Characters are counted and cut as the code page has them, a marked
+    // letter (scriptencoding.h) as one, which goes into the report as it
+    // stands in UTF-8.
+    const std::size_t total = Unmarked(text.c_str()).size();
+    const std::size_t kept = total <= LONGEST ? total : CUT;
+    std::string shown, run;
+    for (std::size_t i = 0, count = 0; i < text.size() && count < kept; ++count) {
+        const std::size_t marked = MarkedLetterAt(text.data() + i, text.size() - i);
+        if (marked == 0) {
+            run += text[i++];
+            continue;
+        }
+        shown += ReportText(Escaped(run)) + text.substr(i + 1, marked - 1);
+        run.clear();
+        i += marked;
+    }
+    shown += ReportText(Escaped(run));
+    if (total > LONGEST)
+        shown += "... (" + std::to_string(total) + " characters)";
+    return shown;
 }
