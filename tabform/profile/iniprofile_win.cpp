@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "tabform/profile/inifile_win.h"
-#include "tabform/profile/inijournal_win.h"
 #include "tabform/profile/inikey.h"
 #include "tabform/profile/inilock_win.h"
 #include "tabform/profile/inireading.h"
