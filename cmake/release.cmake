@@ -36,7 +36,10 @@ endforeach()
 # documents.
 configure_file(release/README.txt ${PROJECT_BINARY_DIR}/release/README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${PROJECT_BINARY_DIR}/release/README.txt DESTINATION .)
-install(DIRECTORY docs/ DESTINATION docs FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
+# The documents for the user; how the tests run is the developers', like
+# README.md.
+install(DIRECTORY docs/ DESTINATION docs FILES_MATCHING PATTERN "*.md" PATTERN "*.png"
+        PATTERN "testing.md" EXCLUDE)
 install(CODE "set(sample \"${CMAKE_INSTALL_BINDIR}/TABFORM.DLG\")")
 install(CODE [[
     set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")

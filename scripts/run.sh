@@ -113,8 +113,8 @@ fi
 # A run killed outright (kill -9) leaves its claim filled in.  Its
 # program, when still there, is stopped with its virtual display if it
 # ran on one (nobody can see it), and is the user's to close if it is open
-# on theirs.  Wine ends only the thread that a SIGTERM lands on, so the
-# program is killed outright; nobody can have been typing into it.
+# on theirs.  A SIGTERM does not always end a Wine program (seen here), so
+# the program is killed outright; nobody can have been typing into it.
 clear_leftover() {
     { read -r was; read -r xvfb; } <"$claim" || true
     if [ -n "${was:-}" ] && tr '\0' ' ' <"/proc/$was/cmdline" 2>/dev/null | grep -qF "$(basename "$exe")"; then

@@ -50,6 +50,11 @@ bool IniValueFitsLine(const char* text)
     return !text || std::strpbrk(text, "\r\n") == nullptr;
 }
 
+std::string LineBreakRefusal(const std::string& file)
+{
+    return "It holds a line break, which a line of " + file + " cannot hold.";
+}
+
 std::string IniValueWritten(const char* text)
 {
     const std::string value = text ? text : "";

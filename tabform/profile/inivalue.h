@@ -18,6 +18,8 @@ std::u16string IniValueRead(const std::u16string& line);
 // False when `text` holds a carriage return or a line feed: written, it
 // would start a line of its own in the file.
 bool IniValueFitsLine(const char* text);
+// Why such a text is not written to the file `file`, as the user is told.
+std::string LineBreakRefusal(const std::string& file);
 
 // The text to write for `text`: inside double quotes when reading it as
 // it is would change it, or when it starts or ends with a quote (double or

@@ -1,11 +1,15 @@
 // Writes what the loading makes of every script given and of a range of
 // generated ones: the status, the ids and pages of the items and the
-// template's bytes, one line each, with fixed metrics and, on Win32, with
-// the screen's.  The fixed-metrics lines must equal EXPECTED line for line,
-// so a change that alters any template fails here; the screen's lines
-// depend on the installed fonts and are written for comparing two
-// checkouts on one machine.  After an intended change, EXPECTED is renewed
-// from OUT's lines that start with "fixed ".
+// template's length and hash, one line each, with fixed metrics and, on
+// Win32, with the screen's; then each template's bytes in hexadecimal.
+// The fixed-metrics lines must equal EXPECTED's (its lines that start with
+// '#' say where it came from), so a change that alters any of these
+// templates by one byte fails here.  Whether a template is right is for
+// the tests of the template and the items to say; this only keeps it as
+// it was.  The screen's lines depend on the installed fonts, and the bytes
+// show where two checkouts' templates differ.  After a change meant to
+// alter templates, EXPECTED is renewed from OUT's lines that start with
+// "fixed ".
 //
 //     template_dump OUT EXPECTED ROOT SCRIPT...   (each SCRIPT relative to ROOT)
 #include <cstdio>
@@ -36,7 +40,19 @@ std::string Hex(const BLOCKBUF& bytes)
     return hex;
 }
 
-void Dump(std::FILE* out, const std::string& name, const std::string& path, DLGMETRICS& metrics)
+// The 64-bit FNV-1a hash of the bytes.
+uint64_t Hash(const BLOCKBUF& bytes)
+{
+    uint64_t hash = 0xcbf29ce484222325u;
+    for (uint32_t i = 0; i < bytes.Length(); ++i)
+        hash = (hash ^ bytes.Data()[i]) * 0x100000001b3u;
+    return hash;
+}
+
+// One line of `name`'s loading to `out`; its template's bytes, when it
+// loaded, in `bytes`.
+void Dump(std::FILE* out, const std::string& name, const std::string& path, DLGMETRICS& metrics,
+          std::string& bytes)
 {
     MEMPROFILE profile;
     MODALDLG dialog(&profile, nullptr, nullptr, path.c_str(), "TABFORM", nullptr, &metrics);
@@ -46,7 +62,10 @@ void Dump(std::FILE* out, const std::string& name, const std::string& path, DLGM
         for (const ITEMENTRY& entry : dialog.Items())
             std::fprintf(out, " %d+%d@%d", entry.firstId, entry.idCount,
                          dialog.Slot(entry.firstId).page);
-        std::fprintf(out, ", template %s", Hex(dialog.Template()).c_str());
+        std::fprintf(out, ", template %lu bytes, hash %016llx",
+                     static_cast<unsigned long>(dialog.Template().Length()),
+                     static_cast<unsigned long long>(Hash(dialog.Template())));
+        bytes += "bytes " + name + ": " + Hex(dialog.Template()) + "\n";
     }
     std::fprintf(out, "\n");
 }
@@ -70,16 +89,23 @@ bool SameFixedLines(const std::string& written, const std::string& expected)
         return false;
     }
     std::string line, wanted;
+    // The next line of `expected` that is not a comment.
+    auto nextWanted = [&] {
+        while (std::getline(want, wanted))
+            if (wanted.empty() || wanted[0] != '#')
+                return true;
+        return false;
+    };
     while (std::getline(got, line)) {
         if (line.compare(0, 6, "fixed ") != 0)
             continue;
-        if (!std::getline(want, wanted) || wanted != line) {
+        if (!nextWanted() || wanted != line) {
             std::fprintf(stderr, "differs from %s: %s\n", expected.c_str(),
                          line.substr(0, line.find(':')).c_str());
             return false;
         }
     }
-    if (std::getline(want, wanted)) {
+    if (nextWanted()) {
         std::fprintf(stderr, "not written: %s\n", wanted.substr(0, wanted.find(':')).c_str());
         return false;
     }
@@ -108,14 +134,16 @@ int main(int argc, char** argv)
     std::FILE* out = std::fopen(PathOf(argv[1]).c_str(), "wb");
     if (!out)
         return 2;
+    std::string bytes;
     for (const auto& script : scripts) {
         FIXEDMETRICS fixed;
-        Dump(out, "fixed " + script.first, script.second, fixed);
+        Dump(out, "fixed " + script.first, script.second, fixed, bytes);
 #ifdef _WIN32
         SCREENMETRICS screen;
-        Dump(out, "screen " + script.first, script.second, screen);
+        Dump(out, "screen " + script.first, script.second, screen, bytes);
 #endif
     }
+    std::fputs(bytes.c_str(), out);
     if (std::fclose(out) != 0)
         return 2;
     return SameFixedLines(PathOf(argv[1]), PathOf(argv[2])) ? 0 : 1;

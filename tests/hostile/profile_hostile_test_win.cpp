@@ -3,6 +3,7 @@
 // the profile functions would trim, keys the file cannot hold apart, and
 // line breaks.  The program must end with 0, show what it read, and lose
 // nothing.
+#include "tabform/profile/inivalue.h"
 #include "tests/hostile/inifile.h"
 #include "tests/hostile/tabformrun.h"
 
@@ -284,7 +285,7 @@ TEST(HostileProfile, LineBreakInAValueIsToldNotWritten)
     ASSERT_TRUE(box) << "no message";
     const std::string message = hostile::MessageText(box);
     EXPECT_NE(message.find("\"Host & port:\" (key HOST)"), std::string::npos) << message;
-    EXPECT_NE(message.find("line break"), std::string::npos) << message;
+    EXPECT_NE(message.find(LineBreakRefusal(dir.Ini())), std::string::npos) << message;
     EXPECT_EQ(message.find("disk"), std::string::npos) << "no advice about the disk: " << message;
     EXPECT_TRUE(ui::IsShown(edit)) << "the field's page is shown";
     EXPECT_FALSE(ui::IsShown(option));
