@@ -98,9 +98,11 @@ void DecodeAsEach(const uint8_t* data, size_t size)
             Require(out != nullptr);
             QUESTIONMARKS marks(out, room);
             Require(DecodeScript(bytes, size, encoding, out, &marks, unheld) <= room);
-            // Bytes taken for UTF-8 without a mark are UTF-8 throughout.
+            // Bytes taken for UTF-8 without a mark are UTF-8 throughout: a
+            // U+FFFD told there is one that the text itself holds.
             Require(!(encoding == ENCODING_UTF8 && DetectEncoding(bytes, size) == ENCODING_UTF8)
-                    || !marks.formsNone);
+                    || !marks.formsNone
+                    || std::string(bytes, size).find("\xEF\xBF\xBD") != std::string::npos);
             std::free(out);
         }
     }

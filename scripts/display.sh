@@ -32,7 +32,8 @@ start_xvfb() {
     i=0
     until DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; do
         i=$((i + 1))
-        if [ $i -gt 100 ] || ! kill -0 "$XVFB" 2>/dev/null; then
+        # Up to 30 s: on a machine busy with builds Xvfb may be slow to answer.
+        if [ $i -gt 300 ] || ! kill -0 "$XVFB" 2>/dev/null; then
             echo "Xvfb did not start on display :$n" >&2
             kill "$XVFB" 2>/dev/null || true
             rm -f "/tmp/.X$n-claim"

@@ -11,6 +11,11 @@ LOGS=$(mktemp -d)
 native=""
 finish() {
     [ -z "$native" ] || kill "$native" 2>/dev/null || true
+    # The small file systems of the save tests, where a run cut short left
+    # them mounted (their own clean-up unmounts them).
+    for disk in smalldisk readonlydisk; do
+        sh "$ROOT/tests/hostile/smalldisk.sh" unmount "$BUILD_WIN/tests/hostile/$disk"
+    done
     stop_display
     rm -rf "$LOGS"
 }

@@ -9,6 +9,7 @@
 #include "tabform/layout/int16.h"
 #include "tabform/text/fieldlist.h"
 #include "tabform/text/fields.h"
+#include "tabform/text/scriptencoding.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ bool MODALDLG::FindDefinition()
     while (script.NextLine(line)) {
         if (KeywordIs(line, DIALOG_LINE.keyword)) {
             GetField(line, DIALOG_NAME_KEY, name);
-            if (std::strcmp(name.Chars(), dialogName.Chars()) == 0) {
+            // The name asked for is in the code page: a letter it lacks is a
+            // '?' there, as in a key.
+            if (Unmarked(name.Chars()) == dialogName.Chars()) {
                 status = LOADED;
                 dialogLine.Assign(line);
                 watch->Found(line);

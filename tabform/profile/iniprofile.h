@@ -72,7 +72,7 @@ private:
     MODALDLG* heldDialog;
     INIPASS* pass;
     INIHANDEDOUT* handedOut;  // the texts reads gave other than their defaults, by key
-    bool wide;                // the file was in UTF-16 when last loaded
+    int8_t wide;              // 1: the file was in UTF-16 when last loaded, 0: not, -1: no load yet
 
     bool TakesKey(const char* key);
     const char* ReadPath();
@@ -83,6 +83,8 @@ private:
     // Why the file, named `file` in the text, cannot keep `text`; empty
     // when it can.
     std::string Refusal(const char* text, const std::string& file) const;
+    // Whether the file is in UTF-16, which holds every letter.
+    bool KeepsEveryLetter() const;
     void EndPass();
     void ReleaseHeldDialog();
 };

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "tabform/profile/inifile_win.h"
-#include "tabform/profile/inijournal_win.h"
 #include "tabform/profile/inikey.h"
 #include "tabform/profile/inilock_win.h"
 #include "tabform/profile/inireading.h"
 #include "tabform/profile/inivalue.h"
 #include "tabform/profile/privateprofile.h"
+#include "tabform/text/fileaccess.h"
 #include "tabform/text/readgrowing.h"
 #include "tabform/text/scriptencoding.h"
 #include "tabform/text/widepath_win.h"
@@ -115,7 +115,7 @@ bool EncodingRead(SCRIPTENCODING encoding)
 
 INIPROFILE::INIPROFILE(const char* path, const char* section)
     : iniPath(path), section(section ? section : "DEFAULT"), heldDialog(nullptr), pass(nullptr),
-      handedOut(nullptr), wide(false)
+      handedOut(nullptr), wide(-1)
 {
 }
 
@@ -270,10 +270,24 @@ std::string INIPROFILE::Refusal(const char* text, const std::string& file) const
 {
     if (!IniValueFitsLine(text))
         return LineBreakRefusal(file);
-    if (wide)
-        return std::string();
     const std::string letters = LettersNotHeld(text);
-    return letters.empty() ? letters : LettersRefused(file, letters);
+    if (letters.empty() || KeepsEveryLetter())
+        return std::string();
+    return LettersRefused(file, letters);
+}
+
+// As the last load pass found the file; without one, as it is now.
+bool INIPROFILE::KeepsEveryLetter() const
+{
+    if (wide >= 0)
+        return wide != 0;
+    char mark[2] = {0, 0};
+    if (std::FILE* file = OpenFileForReading(iniPath.Chars())) {
+        const std::size_t read = std::fread(mark, 1, sizeof mark, file);
+        std::fclose(file);
+        return DetectEncoding(mark, read) == ENCODING_UTF16LE;
+    }
+    return false;
 }
 
 const char* INIPROFILE::ValueRefusal(const char* text, DYNSTR& reason)
@@ -312,7 +326,7 @@ int16_t INIPROFILE::BeginLoad(DYNSTR& problem)
         }
     }
     if (!error) {
-        wide = encoding == ENCODING_UTF16LE;
+        wide = encoding == ENCODING_UTF16LE ? 1 : 0;
         TellKept(problem, iniPath.Chars(), pass->kept);
         return 1;
     }

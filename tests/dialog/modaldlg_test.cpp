@@ -15,6 +15,7 @@
 #include "tabform/layout/dlgtemplate.h"
 #include "tests/hostile/scriptgen.h"
 #include "tests/support/casename.h"
+#include "tests/support/cp1252.h"
 #include "tests/support/fixedmetrics.h"
 #include "tests/support/memprofile.h"
 #include "tests/support/records.h"
@@ -180,6 +181,19 @@ TEST_F(Loading, MissingScriptFindsNothing)
                                                    "TABFORM", nullptr, &metrics);
     EXPECT_EQ(4, dialog->Status());
     EXPECT_EQ(0u, dialog->Template().Length());
+}
+
+// A UTF-8 script keeps the letters of its texts that 1252 lacks (marked)
+// and shows them, but the dialog asked for by name is named in the code
+// page, where each of them is a '?', as before they were kept.
+TEST_F(Loading, ADialogNamedInLettersTheCodePageLacksIsFoundByItsNameInIt)
+{
+    if (!CodePageIs1252())
+        GTEST_SKIP() << "the ANSI code page is not 1252";
+    const std::string script = "DIALOG|VAR=\xD0\x90\xD0\xBD|G0=\xD0\xAF\nENDDIALOG\n";  // Ан, Я
+    const auto dialog = Load(script, "??");
+    ASSERT_EQ(0, dialog->Status());
+    EXPECT_EQ("\x1B\xD0\xAF", std::string(dialog->Tab(0).title.Chars()));
 }
 
 TEST_F(Loading, WithoutTabsItemsStartAtFourFour)

@@ -220,6 +220,48 @@ TEST_F(IniProfileTest, ValuesWithALineBreakAreRefusedWithTheReason)
     EXPECT_FALSE(ui::FileExists(path));
 }
 
+// Letters that the code page lacks (Cyrillic under 1252; Greek under 1251)
+// are kept by a file in UTF-16 and refused, naming them, by one in the
+// code page or by no file, which would be made in it: with a load pass
+// before or without one.
+TEST_F(IniProfileTest, LettersTheCodePageLacksAreKeptInUtf16AndRefusedElse)
+{
+    const std::string name = ::GetACP() == 1251 ? "\xCE\xA9\xCE\xB4\xCE\xAE"           // Ωδή
+                                                : "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";  // Иван
+    const std::wstring utf16 = L"\xFEFF[DEFAULT]\r\nOTHER=x\r\n";
+    const struct {
+        const char* what;
+        std::string file;  // empty: none
+        bool kept;
+    } cases[] = {
+        {"UTF-16", std::string(reinterpret_cast<const char*>(utf16.data()), utf16.size() * 2),
+         true},
+        {"ANSI", "[DEFAULT]\r\nOTHER=x\r\n", false},
+        {"no file", "", false},
+    };
+    for (const auto& c : cases)
+        for (bool loaded : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (loaded ? ", loaded" : ", not loaded"));
+            ::DeleteFileA(path.c_str());
+            if (!c.file.empty())
+                ui::WriteTextFile(path, c.file);
+            auto profile = Profile();
+            DYNSTR problem, reason;
+            if (loaded) {
+                ASSERT_NE(0, profile->BeginLoad(problem));
+                profile->EndLoad();
+            }
+            const char* refusal = profile->ValueRefusal(name.c_str(), reason);
+            EXPECT_EQ(c.kept, refusal == nullptr) << (refusal ? refusal : "");
+            if (refusal)
+                EXPECT_NE(nullptr, std::strstr(refusal, (": " + name + ".").c_str())) << refusal;
+            EXPECT_EQ(c.kept ? 1 : 0, profile->WriteString("NAME", name.c_str()));
+            DYNSTR value;
+            EXPECT_STREQ(c.kept ? name.c_str() : "", profile->GetString("NAME", value));
+            EXPECT_EQ(ui::ReadTextFile(path).find("?"), std::string::npos) << "no '?' stored";
+        }
+}
+
 TEST_F(IniProfileTest, WriteIntStoresDecimalText)
 {
     const struct {

@@ -96,18 +96,22 @@ TEST_F(Letters, Utf16IniKeepsAnUntouchedNameByteForByte)
 }
 
 // Typed where the dialog puts the focus, letters of two alphabets are
-// stored whole.
+// stored whole: in a UTF-16 INI with values, and in an empty one (its mark
+// alone), as the docs tell a user to make one.
 TEST_F(Letters, Utf16IniStoresTypedLettersWhole)
 {
-    ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), Utf16File("[DEFAULT]\r\nEMAIL=a@b\r\n")));
-    Open();
-    ui::TypeLetters(TYPED);
-    EXPECT_EQ(ui::TextUtf8(ui::Control(dialog, NAME_FIELD)), TYPED);
-    ui::PressKey(dialog, VK_RETURN);
-    ASSERT_TRUE(program.WaitForExit(20000));
-    const std::string file = ui::ReadTextFile(dir.Ini());
-    EXPECT_NE(file.find(Utf16File("NAME=" + TYPED + "\r\n").substr(2)), std::string::npos);
-    EXPECT_EQ(file.compare(0, 2, "\xFF\xFE"), 0) << "still UTF-16";
+    for (const std::string& stored : {std::string("[DEFAULT]\r\nEMAIL=a@b\r\n"), std::string()}) {
+        SCOPED_TRACE(stored.empty() ? "empty" : "with values");
+        ASSERT_TRUE(ui::WriteTextFile(dir.Ini(), Utf16File(stored)));
+        Open();
+        ui::TypeLetters(TYPED);
+        EXPECT_EQ(ui::TextUtf8(ui::Control(dialog, NAME_FIELD)), TYPED);
+        ui::PressKey(dialog, VK_RETURN);
+        ASSERT_TRUE(program.WaitForExit(20000));
+        const std::string file = ui::ReadTextFile(dir.Ini());
+        EXPECT_NE(file.find(Utf16File("NAME=" + TYPED + "\r\n").substr(2)), std::string::npos);
+        EXPECT_EQ(file.compare(0, 2, "\xFF\xFE"), 0) << "still UTF-16";
+    }
 }
 
 // An ANSI INI cannot hold the letters its code page lacks: OK is refused
