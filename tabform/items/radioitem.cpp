@@ -6,8 +6,8 @@
 #include "tabform/text/controltext.h"
 #include "tabform/text/decimal.h"
 #include "tabform/text/dynstr.h"
-#include "tabform/text/fields.h"
 #include "tabform/text/fieldlist.h"
+#include "tabform/text/fields.h"
 #include "win16/dlgapi.h"
 #include "win16/styles.h"
 
@@ -95,6 +95,7 @@ void RADIOITEM::TellValues(const char* text, VALUETAKEN& taken)
         AppendDecimal(happens.Assign("no entry has that number, 0 to "),
                       static_cast<int16_t>(count - 1))
             .Append(": ");
-    AppendDecimal(happens.Append("entry "), shown).Append(" is chosen while the INI holds no value");
+    AppendDecimal(happens.Append("entry "), shown)
+        .Append(" is chosen while the INI holds no value");
     taken.Taken(DEFAULT_KEY, shown == number, happens.Chars());
 }

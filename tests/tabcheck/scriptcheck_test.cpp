@@ -101,8 +101,8 @@ std::vector<CHECKCASE> Cases()
          CHECK_WARNINGS,
          {"2: warning: BROWSE=file: only FILE and DIR, in capitals, give a button: the field "
           "has none",
-          "2: EDIT A: ids 5-6",
-          "3: warning: BROWSE=FILE: a read-only field has no button", "3: EDIT B: ids 7-8",
+          "2: EDIT A: ids 5-6", "3: warning: BROWSE=FILE: a read-only field has no button",
+          "3: EDIT B: ids 7-8",
           "4: warning: BROWSE=DIR: a field for digits only (NUMBER) has no button: it would "
           "refuse every path",
           "4: EDIT C: ids 9-10",

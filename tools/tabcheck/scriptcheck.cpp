@@ -427,8 +427,7 @@ private:
             told.push_back(key);
         }
         for (const VALUES::TAKEN& taken : values.taken)
-            if (!taken.asWritten
-                && std::find(told.begin(), told.end(), taken.key) == told.end()) {
+            if (!taken.asWritten && std::find(told.begin(), told.end(), taken.key) == told.end()) {
                 GetField(line, taken.key.c_str(), value);
                 report.Warn(read.number) << taken.key << '=' << ShownText(value.Chars()) << ": "
                                          << taken.happens << '\n';
