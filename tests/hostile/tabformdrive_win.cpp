@@ -18,6 +18,10 @@
 //   open DIR                     starts the program in DIR, prints every
 //                                message it shows before its dialog ("told:
 //                                TEXT"), closes each, and cancels the dialog
+//   refused DIR TAG              fills the dialog of the copy running in DIR
+//                                with TAG's values and presses OK, then
+//                                prints the message that comes ("told:
+//                                TEXT") and cancels it and the dialog
 //   write INI SECTION KEY VALUE  another program's write into INI, by the
 //                                platform's profile writer
 //   check DIR REFERENCE TAG...   the INI in DIR, after a load pass of the
@@ -53,6 +57,15 @@ bool IsDialogClass(HWND window)
     return std::string(name) == "#32770";
 }
 
+// The fields' dialog, not a message box (whose Retry button has the id of
+// the first field).
+bool IsFieldsDialog(HWND window)
+{
+    char name[16] = "";
+    ::GetClassNameA(ui::Control(window, hostile::EditFieldId(0)), name, sizeof name);
+    return lstrcmpiA(name, "Edit") == 0;
+}
+
 void Fill(HWND dialog, const std::string& tag)
 {
     std::map<std::string, std::string> values = hostile::TaggedValues(tag);
@@ -77,7 +90,7 @@ HWND WaitForFields(ui::PROGRAM& copy)
         for (HWND window : ui::TopLevelWindows(copy.Id())) {
             if (!IsDialogClass(window))
                 continue;
-            if (ui::Control(window, hostile::EditFieldId(0)))
+            if (IsFieldsDialog(window))
                 dialog = window;
             else
                 ::PostMessageA(window, WM_COMMAND, IDRETRY, 0);
@@ -197,7 +210,7 @@ int Open(const std::string& dir)
         for (HWND window : ui::TopLevelWindows(copy.Id())) {
             if (!IsDialogClass(window) || !::IsWindowVisible(window))
                 continue;
-            if (ui::Control(window, hostile::EditFieldId(0))) {
+            if (IsFieldsDialog(window)) {
                 dialog = window;
             } else if (std::find(told.begin(), told.end(), window) == told.end()) {
                 ui::Settle(window);
@@ -219,6 +232,45 @@ int Open(const std::string& dir)
     const bool ended = copy.WaitForExit(WAIT_MS, &code);
     std::printf("opened and cancelled, exit %lu\n", ended ? code : 999ul);
     return ended && code == 0 ? 0 : 1;
+}
+
+int Refused(const std::string& dir, const std::string& tag)
+{
+    if (Post(dir, tag) != 0)
+        return 1;
+    HWND dialog = nullptr, box = nullptr;
+    DWORD processId = 0;
+    ui::WaitUntil(
+        [&] {
+        for (HWND window : VisibleDialogs()) {
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(window, &owner);
+            if (lstrcmpiA(ImageOf(owner).c_str(), (dir + "\\tabform.exe").c_str()) != 0)
+                continue;
+            processId = owner;
+            if (IsFieldsDialog(window))
+                dialog = window;
+            else
+                box = window;
+        }
+        return box != nullptr;
+        },
+        WAIT_MS);
+    if (!box || !dialog) {
+        std::printf("no message\n");
+        return 1;
+    }
+    ui::Settle(box);
+    std::printf("told: %s\n", hostile::MessageText(box).c_str());
+    ::PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    ui::WaitUntil([&] { return !::IsWindow(box); }, WAIT_MS);
+    ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(ui::Control(dialog, IDCANCEL)));
+    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, processId);
+    const bool ended = process && ::WaitForSingleObject(process, WAIT_MS) == WAIT_OBJECT_0;
+    if (process)
+        ::CloseHandle(process);
+    return ended ? 0 : 1;
 }
 
 int Write(const std::string& ini, const std::string& section, const std::string& key,
@@ -294,6 +346,8 @@ int main(int argc, char** argv)
         return Post(args[1], args[2]);
     if (args.size() == 2 && args[0] == "open")
         return Open(args[1]);
+    if (args.size() == 3 && args[0] == "refused")
+        return Refused(args[1], args[2]);
     if (args.size() == 5 && args[0] == "write")
         return Write(args[1], args[2], args[3], args[4]);
     if (args.size() == 3 && args[0] == "hold")
