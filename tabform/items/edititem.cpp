@@ -79,16 +79,25 @@ BROWSEBUTTON BrowseButton(const char* asked, bool readOnly, bool digitsOnly)
                                            : "a button beside the field opens the folder picker"};
 }
 
-// The default as the field shows it: the system's profile reading drops
-// the blanks at the end of a default text, as of the INI's own values.
-// Dropped here first, so that the profile hands back the very default it
-// was given, and knows the key was absent.  Returns whether any were.
+// The default as the field shows it, as the INI's own values read: the
+// system's profile reading drops the blanks at the end of a default text,
+// and (Wine's) the quotes around it.  Dropped here first, the same on every
+// system, so that the profile hands back the very default it was given and
+// knows the key was absent, which OK then writes.  Returns whether
+// anything was dropped.
 bool DefaultShown(DYNSTR& text)
 {
     const int16_t length = static_cast<int16_t>(text.Length());
     int16_t kept = length;
     while (kept > 0 && text.CharAt(static_cast<int16_t>(kept - 1)) == ' ')
         text.CharAt(--kept) = '\0';
+    const char first = text.CharAt(0);
+    if (kept >= 2 && (first == '"' || first == '\'')
+        && text.CharAt(static_cast<int16_t>(kept - 1)) == first) {
+        text.CharAt(static_cast<int16_t>(kept - 1)) = '\0';
+        text.Assign(DYNSTR(text.Chars() + 1));
+        kept = -1;
+    }
     return kept != length;
 }
 
@@ -264,7 +273,8 @@ void EDITITEM::TellValues(const char* text, VALUETAKEN& taken)
             taken.Taken(each.key, true, flag(each.key) ? each.on : each.off);
     if (GetField(line, DEFAULT_KEY, value) && DefaultShown(value))
         taken.Taken(DEFAULT_KEY, false,
-                    "its blanks at the end are dropped, as the INI drops those of its values");
+                    "the field shows it as the INI reads its values, without the blanks at its "
+                    "end and the quotes around it");
     if (GetField(line, BROWSE_KEY, value)) {
         const BROWSEBUTTON button =
             BrowseButton(value.Chars(), flag(READONLY_KEY), flag(NUMBER_KEY));
