@@ -86,7 +86,7 @@ int16_t EDITITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t
 {
     DLGRECORD field = EDIT_RECORD;
     field.cy = metrics->EditHeight();
-    if (IntField("PASSWORD", 0) != 0)
+    if (Hidden())
         field.style |= win16::ES_PASSWORD16;
     if (IntField("NUMBER", 0) != 0)
         field.style |= win16::ES_NUMBER32;
@@ -164,6 +164,11 @@ bool EDITITEM::ReadOnly() const
     return IntField("READONLY", 0) != 0;
 }
 
+bool EDITITEM::Hidden() const
+{
+    return IntField("PASSWORD", 0) != 0;
+}
+
 // A read-only field is never written back, so it refuses nothing: the
 // user could not change what it shows.
 int16_t EDITITEM::Validate()
@@ -175,7 +180,10 @@ int16_t EDITITEM::Validate()
 
 const char* EDITITEM::ValueRefusal(DYNSTR& reason)
 {
-    return ReadOnly() ? nullptr : profile->ValueRefusal(value.Chars(), reason);
+    if (ReadOnly())
+        return nullptr;
+    return profile->ValueRefusal(value.Chars(), Hidden() ? PROFILE::HIDDEN : PROFILE::SHOWN,
+                                 reason);
 }
 
 // A read-only field leaves the stored value as it is, byte for byte.

@@ -42,6 +42,8 @@ private:
     // Whether the field may show `text` after a change.
     bool TakesChange(const DYNSTR& text);
     bool ReadOnly() const;
+    // A password field: what is typed is shown as marks.
+    bool Hidden() const;
 
     PATHCHOICE::KIND browse;  // what the button beside the field chooses
     DYNSTR value;             // the last text accepted for the field, UTF-8
