@@ -270,8 +270,7 @@ int16_t INIPROFILE::WriteInt(const char* key, int16_t value)
     return INIPROFILE::WriteString(key, text);
 }
 
-std::string INIPROFILE::Refusal(const char* text, const std::string& file,
-                                TEXTSHOWN shown) const
+std::string INIPROFILE::Refusal(const char* text, const std::string& file, TEXTSHOWN shown) const
 {
     if (!IniValueFitsLine(text))
         return LineBreakRefusal(file);
