@@ -228,6 +228,11 @@ bool EDITITEM::ReadOnly() const
     return Flag(READONLY_KEY);
 }
 
+bool EDITITEM::Hidden() const
+{
+    return Flag(PASSWORD_KEY);
+}
+
 // A read-only field is never written back, so it refuses nothing: the
 // user could not change what it shows.
 int16_t EDITITEM::Validate()
@@ -239,7 +244,10 @@ int16_t EDITITEM::Validate()
 
 const char* EDITITEM::ValueRefusal(DYNSTR& reason)
 {
-    return ReadOnly() ? nullptr : profile->ValueRefusal(value.Chars(), reason);
+    if (ReadOnly())
+        return nullptr;
+    return profile->ValueRefusal(value.Chars(), Hidden() ? PROFILE::HIDDEN : PROFILE::SHOWN,
+                                 reason);
 }
 
 // A read-only field leaves the stored value as it is, byte for byte.

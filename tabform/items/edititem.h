@@ -50,6 +50,8 @@ private:
     // Whether the number of field `key` sets what it names (it is not 0).
     bool Flag(const char* key) const;
     bool ReadOnly() const;
+    // A password field: what is typed is shown as marks.
+    bool Hidden() const;
 
     PATHCHOICE::KIND browse;  // what the button beside the field chooses
     DYNSTR value;             // the last text accepted for the field, UTF-8
