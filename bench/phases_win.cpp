@@ -243,11 +243,11 @@ bool TimeTabform(PHASECASE& c, HWND owner, TIMEDPROFILE& calls, bool countCalls 
 
 // The ways the floor switches a page, each on the dialog shown: every item
 // control shown or hidden (TABFORM's way until now); the same with the
-// dialog's redrawing off, then one redraw (TABFORM's way now); that for
-// the two pages' controls only; with SW_SHOWNA for a control shown; with
-// the changes batched in one DeferWindowPos.
-enum SWITCHWAY { PLAIN, REDRAW_OFF, PAGES_ONLY, SHOW_NA, DEFERRED, SWITCHWAYS };
-const char* const SWITCHWAY_NAMES[SWITCHWAYS] = {"plain", "redraw off", "two pages", "SW_SHOWNA",
+// dialog's redrawing off, then one redraw; that for the controls that
+// change only (TABFORM's way now); that with SW_SHOWNA for a control shown;
+// that with the changes batched in one DeferWindowPos.
+enum SWITCHWAY { PLAIN, REDRAW_OFF, CHANGED_ONLY, SHOW_NA, DEFERRED, SWITCHWAYS };
+const char* const SWITCHWAY_NAMES[SWITCHWAYS] = {"plain", "redraw off", "changed", "SW_SHOWNA",
                                                  "deferred"};
 
 // The floor's page switching, for the dialog procedure.
@@ -255,6 +255,7 @@ struct FLOORSWITCH {
     const PHASECASE* c = nullptr;
     SWITCHWAY way = PLAIN;
     int16_t page = 0;
+    std::vector<HWND> windows;  // by id, looked up once as TABFORM does
 };
 
 FLOORSWITCH floorSwitch;
@@ -262,7 +263,6 @@ FLOORSWITCH floorSwitch;
 void SwitchFloorPage(HWND dialog, int16_t page)
 {
     const FLOORSWITCH& f = floorSwitch;
-    const int16_t old = f.page;
     floorSwitch.page = page;
     const std::vector<int16_t>& pages = f.c->pages;
     const bool redrawOff = f.way != PLAIN;
@@ -270,10 +270,12 @@ void SwitchFloorPage(HWND dialog, int16_t page)
         ::SendMessageA(dialog, WM_SETREDRAW, FALSE, 0);
     HDWP batch = f.way == DEFERRED ? ::BeginDeferWindowPos(MODALDLG::SLOT_COUNT) : nullptr;
     for (int id = 0; id < MODALDLG::SLOT_COUNT; ++id) {
-        if (pages[id] < 0 || (f.way >= PAGES_ONLY && pages[id] != old && pages[id] != page))
-            continue;
-        HWND control = ::GetDlgItem(dialog, id);
+        HWND control = f.windows[id];
         const bool show = pages[id] == page;
+        if (pages[id] < 0 || !control
+            || (f.way >= CHANGED_ONLY
+                && ((::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0) == show))
+            continue;
         if (batch)
             batch = ::DeferWindowPos(batch, control, nullptr, 0, 0, 0, 0,
                                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE
@@ -295,9 +297,13 @@ INT_PTR CALLBACK FloorSwitchProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     const int id = LOWORD(wParam);
     if (message == WM_INITDIALOG) {
         // The other pages hidden, as TABFORM opens on the first.
+        floorSwitch.windows.assign(MODALDLG::SLOT_COUNT, nullptr);
         for (int control = 0; control < MODALDLG::SLOT_COUNT; ++control)
-            if (floorSwitch.c->pages[control] > 0)
-                ::ShowWindow(::GetDlgItem(dialog, control), SW_HIDE);
+            if (floorSwitch.c->pages[control] >= 0) {
+                floorSwitch.windows[control] = ::GetDlgItem(dialog, control);
+                if (floorSwitch.c->pages[control] > 0)
+                    ::ShowWindow(floorSwitch.windows[control], SW_HIDE);
+            }
         return TRUE;
     }
     if (message != WM_COMMAND)
@@ -314,7 +320,7 @@ INT_PTR CALLBACK FloorSwitchProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 // TABFORM's are, each switch timed the same way.
 void TimeFloorSwitches(PHASECASE& c, HWND owner, SWITCHWAY way)
 {
-    floorSwitch = FLOORSWITCH{&c, way, 0};
+    floorSwitch = FLOORSWITCH{&c, way, 0, {}};
     c.floorSwitches.resize(SWITCHWAYS);
     std::vector<double> handled;
     run = RUNWATCH();
@@ -423,9 +429,10 @@ void PrintSwitches(const std::vector<PHASECASE>& cases)
         std::printf(" %9.2f %9.2f\n", tabform / cheapest, tabform / Median(c.floorSwitches[PLAIN]));
     }
     std::printf("  plain: every item control shown or hidden (TABFORM's way until now); redraw"
-                " off: the same\n  between WM_SETREDRAW off and on, then one redraw; two pages:"
-                " only the controls of the\n  two pages; SW_SHOWNA: that, controls shown with"
-                " SW_SHOWNA; deferred: that, in one\n  DeferWindowPos batch\n");
+                " off: the same\n  between WM_SETREDRAW off and on, then one redraw; changed:"
+                " only the controls shown or\n  hidden by the switch (TABFORM's way now);"
+                " SW_SHOWNA: that, controls shown with SW_SHOWNA;\n  deferred: that, in one"
+                " DeferWindowPos batch\n");
 }
 
 void PrintCalls(const char* title, int table, int runs, double total)

@@ -7,8 +7,10 @@ BUILD_NATIVE=${BUILD_NATIVE:-$ROOT/build/native}
 export WINEPREFIX=${WINEPREFIX:-$ROOT/build/wine}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko installer prompts: the programs need neither.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# No Mono or Gecko installer prompts: the programs need neither.  No menu
+# entries: Wine's menu builder would make folders for them in the user's
+# home (~/.local/share, ~/.config/menus) with every new prefix.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 

@@ -155,8 +155,15 @@ void MODALDLG::SelectTab(int16_t page)
         ::SendMessageA(dialogWindow, WM_SETREDRAW, FALSE, 0);
     RepaintControl(TabButton(*this, dialogWindow, page));
     RepaintControl(TabButton(*this, dialogWindow, old));
-    for (int id : ItemIds())
-        ::ShowWindow(controlWindows[id], slots[id].page == currentTab ? SW_RESTORE : SW_HIDE);
+    // Only the controls whose page comes or goes: SW_RESTORE on a control
+    // already shown still moves it and redraws its frame.
+    for (int id : ItemIds()) {
+        HWND control = controlWindows[id];
+        const bool show = slots[id].page == currentTab;
+        const bool visible = (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (control && visible != show)
+            ::ShowWindow(control, show ? SW_RESTORE : SW_HIDE);
+    }
     if (shown) {
         ::SendMessageA(dialogWindow, WM_SETREDRAW, TRUE, 0);
         ::RedrawWindow(dialogWindow, nullptr, nullptr,

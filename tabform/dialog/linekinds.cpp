@@ -42,12 +42,18 @@ const ITEMKIND* const* installedKinds = nullptr;
 const LINEKIND DIALOG_LINE = {"DIALOG", DIALOG_KEYS, NONE, DIALOG_TAB_PREFIX};
 const LINEKIND END_LINE = {"ENDDIALOG", NONE, NONE, nullptr};
 
-const ITEMKIND EDIT_KIND = {
-    {"EDIT", EDIT_KEYS, EDIT_NUMBERS, nullptr}, VALUE_AND_LABEL, Make<EDITITEM>};
-const ITEMKIND CHECK_KIND = {
-    {"CHECK", CHOICE_KEYS, CHOICE_KEYS, nullptr}, VALUE_AND_LABEL, Make<CHECKITEM>};
-const ITEMKIND RADIO_KIND = {
-    {"RADIO", CHOICE_KEYS, CHOICE_KEYS, "R"}, VALUE_AND_LABEL, Make<RADIOITEM>};
+const ITEMKIND EDIT_KIND = {{"EDIT", EDIT_KEYS, EDIT_NUMBERS, nullptr},
+                            VALUE_AND_LABEL,
+                            Make<EDITITEM>,
+                            EDITITEM::TellValues};
+const ITEMKIND CHECK_KIND = {{"CHECK", CHOICE_KEYS, CHOICE_KEYS, nullptr},
+                             VALUE_AND_LABEL,
+                             Make<CHECKITEM>,
+                             CHECKITEM::TellValues};
+const ITEMKIND RADIO_KIND = {{"RADIO", CHOICE_KEYS, CHOICE_KEYS, "R"},
+                             VALUE_AND_LABEL,
+                             Make<RADIOITEM>,
+                             RADIOITEM::TellValues};
 
 const ITEMKIND* const ITEM_KINDS[] = {&EDIT_KIND, &CHECK_KIND, &RADIO_KIND, nullptr};
 

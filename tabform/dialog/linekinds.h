@@ -2,6 +2,7 @@
 #define TABFORM_DIALOG_LINEKINDS_H
 
 #include "tabform/items/itemkeys.h"
+#include "tabform/items/valuetaken.h"
 
 class DLGITEM;
 class DLGMETRICS;
@@ -43,13 +44,17 @@ const char PAGE_KEY[] = "GROUP";
 // the item reads besides the two named in `named`, which the base item
 // reads (a kind that keeps no value, or shows no label, names none), the
 // tip key, which the base item reads for every kind, and the page key,
-// which the dialog reads.
+// which the dialog reads.  `tellValues` (null when none has one) tells what
+// an item of `line` makes of the values of the keys whose effect depends
+// on them, by the item's own rules.
 using MAKEITEM = DLGITEM* (*)(const char* line, const ITEMKEYS& named, PROFILE* profile,
                               DLGMETRICS* metrics, KEYWATCH* keys);
+using TELLVALUES = void (*)(const char* line, VALUETAKEN& taken);
 struct ITEMKIND {
     LINEKIND line;
     ITEMKEYS named;
     MAKEITEM make;
+    TELLVALUES tellValues;
 };
 
 extern const ITEMKIND EDIT_KIND;

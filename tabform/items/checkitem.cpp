@@ -5,6 +5,8 @@
 #include "tabform/profile/profile.h"
 #include "tabform/text/controltext.h"
 #include "tabform/text/dynstr.h"
+#include "tabform/text/fields.h"
+#include "tabform/text/linestr.h"
 #include "win16/dlgapi.h"
 #include "win16/styles.h"
 
@@ -14,6 +16,12 @@ namespace {
 const uint32_t CHECK_STYLE =
     win16::WS_CHILD16 | win16::WS_VISIBLE16 | win16::WS_TABSTOP16 | win16::BS_AUTOCHECKBOX16;
 const DLGRECORD CHECK_RECORD = {0, 0, 0, 0, 0, CHECK_STYLE, BUTTON_CLASS};
+
+// A box is checked for any number but 0.
+bool Checked(int16_t number)
+{
+    return number != 0;
+}
 
 }  // namespace
 
@@ -46,11 +54,22 @@ void CHECKITEM::Load()
 {
     DYNSTR text;
     SetScriptText(Window(controlId), Label(text));
-    win16::SetCheck(Window(controlId), StoredNumber() != 0);
+    win16::SetCheck(Window(controlId), Checked(StoredNumber()));
 }
 
 void CHECKITEM::Save()
 {
     DYNSTR key;
     profile->WriteInt(ValueKey(key), win16::GetCheck(Window(controlId)));
+}
+
+void CHECKITEM::TellValues(const char* text, VALUETAKEN& taken)
+{
+    const LINESTR line(text);
+    DYNSTR value;
+    if (GetField(line, DEFAULT_KEY, value))
+        taken.Taken(DEFAULT_KEY, true,
+                    Checked(GetIntField(line, DEFAULT_KEY, 0))
+                        ? "the box is checked while the INI holds no value"
+                        : "the box is unchecked while the INI holds no value");
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "tabform/items/dlgitem.h"
+#include "tabform/items/valuetaken.h"
 
 class DLGMETRICS;
 
@@ -17,6 +18,9 @@ public:
     int16_t AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t y) override;
     void Save() override;
     void Load() override;
+
+    // What an item of `line` makes of its DEFAULT, when the line holds one.
+    static void TellValues(const char* line, VALUETAKEN& taken);
 
 protected:
     DLGMETRICS* metrics;

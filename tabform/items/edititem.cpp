@@ -8,6 +8,8 @@
 #include "tabform/text/ansitext.h"
 #include "tabform/text/asciichar.h"
 #include "tabform/text/controltext.h"
+#include "tabform/text/fields.h"
+#include "tabform/text/linestr.h"
 #include "tabform/text/readgrowing.h"
 #include "win16/dlgapi.h"
 #include "win16/styles.h"
@@ -27,15 +29,54 @@ const DLGRECORD BROWSE_RECORD = {0, 0, 0, 0, 0, BROWSE_STYLE, BUTTON_CLASS};
 const char BROWSE_TEXT[] = "...";
 const int16_t BROWSE_MARGIN = 12;
 
-// What BROWSE asks for, by its value compared exactly; nothing for any
-// other value.
-PATHCHOICE::KIND BrowseKind(const char* value)
+// A key that sets one style of the field when its number is not 0, and
+// what the field does with the key set and not set.
+struct FIELDFLAG {
+    const char* key;
+    uint32_t style;
+    const char* on;
+    const char* off;
+};
+const char PASSWORD_KEY[] = "PASSWORD";
+const char NUMBER_KEY[] = "NUMBER";
+const char READONLY_KEY[] = "READONLY";
+const FIELDFLAG FLAGS[] = {
+    {PASSWORD_KEY, win16::ES_PASSWORD16, "what is typed is hidden", "what is typed is shown"},
+    {NUMBER_KEY, win16::ES_NUMBER32, "only digits can be typed or pasted", "any text can be typed"},
+    {READONLY_KEY, win16::ES_READONLY16, "the field cannot be changed and OK never writes it",
+     "the field can be changed"},
+};
+
+bool FlagSet(int16_t number)
 {
-    if (std::strcmp(value, "FILE") == 0)
-        return PATHCHOICE::FILE;
-    if (std::strcmp(value, "DIR") == 0)
-        return PATHCHOICE::FOLDER;
-    return PATHCHOICE::NONE;
+    return number != 0;
+}
+
+const char BROWSE_KEY[] = "BROWSE";
+
+// The button that BROWSE asks for, by its value compared exactly, and what
+// becomes of it.  A field that cannot be changed gets none, nor one for
+// digits only, which would refuse every path chosen.
+struct BROWSEBUTTON {
+    PATHCHOICE::KIND kind;
+    const char* happens;
+};
+BROWSEBUTTON BrowseButton(const char* asked, bool readOnly, bool digitsOnly)
+{
+    PATHCHOICE::KIND kind = PATHCHOICE::NONE;
+    if (std::strcmp(asked, "FILE") == 0)
+        kind = PATHCHOICE::FILE;
+    else if (std::strcmp(asked, "DIR") == 0)
+        kind = PATHCHOICE::FOLDER;
+    else
+        return {kind, "only FILE and DIR, in capitals, give a button: the field has none"};
+    if (readOnly)
+        return {PATHCHOICE::NONE, "a read-only field has no button"};
+    if (digitsOnly)
+        return {PATHCHOICE::NONE,
+                "a field for digits only (NUMBER) has no button: it would refuse every path"};
+    return {kind, kind == PATHCHOICE::FILE ? "a button beside the field opens File Open"
+                                           : "a button beside the field opens the folder picker"};
 }
 
 bool AllDigits(const char* text)
@@ -69,11 +110,8 @@ EDITITEM::EDITITEM(const char* line, const ITEMKEYS& named, PROFILE* profile, DL
     : LABELEDITEM(line, named, profile, metrics, keys), browse(PATHCHOICE::NONE)
 {
     fieldWidth = metrics->TextWidth(FieldSample(IntField("WIDTH", DEFAULT_WIDTH)).Chars(), 0);
-    // A field that cannot be changed gets no button to change it.
     DYNSTR asked;
-    browse = BrowseKind(Field("BROWSE", asked));
-    if (ReadOnly())
-        browse = PATHCHOICE::NONE;
+    browse = BrowseButton(Field(BROWSE_KEY, asked), Flag(READONLY_KEY), Flag(NUMBER_KEY)).kind;
     if (browse != PATHCHOICE::NONE)
         buttonWidth = static_cast<int16_t>(
             metrics->DrawnTextWidth(BROWSE_TEXT, TEXTDRAWN::AS_BUTTON) + BROWSE_MARGIN);
@@ -86,12 +124,9 @@ int16_t EDITITEM::AddItems(int16_t firstId, BLOCKBUF& buffer, int16_t x, int16_t
 {
     DLGRECORD field = EDIT_RECORD;
     field.cy = metrics->EditHeight();
-    if (IntField("PASSWORD", 0) != 0)
-        field.style |= win16::ES_PASSWORD16;
-    if (IntField("NUMBER", 0) != 0)
-        field.style |= win16::ES_NUMBER32;
-    if (ReadOnly())
-        field.style |= win16::ES_READONLY16;
+    for (const FIELDFLAG& flag : FLAGS)
+        if (Flag(flag.key))
+            field.style |= flag.style;
     if (browse == PATHCHOICE::NONE)
         return AppendLabelAndField(firstId, buffer, x, y, field);
     DLGRECORD button = BROWSE_RECORD;
@@ -148,7 +183,7 @@ bool EDITITEM::TakesChange(const DYNSTR& text)
 {
     if (!AcceptText(text.Chars()))
         return false;
-    return IntField("NUMBER", 0) == 0 || std::strcmp(text.Chars(), value.Chars()) == 0
+    return !Flag(NUMBER_KEY) || std::strcmp(text.Chars(), value.Chars()) == 0
            || AllDigits(text.Chars());
 }
 
@@ -159,9 +194,19 @@ bool EDITITEM::ReadField(DYNSTR& text)
     });
 }
 
+bool EDITITEM::Flag(const char* key) const
+{
+    return FlagSet(IntField(key, 0));
+}
+
 bool EDITITEM::ReadOnly() const
 {
-    return IntField("READONLY", 0) != 0;
+    return Flag(READONLY_KEY);
+}
+
+bool EDITITEM::Hidden() const
+{
+    return Flag(PASSWORD_KEY);
 }
 
 // A read-only field is never written back, so it refuses nothing: the
@@ -175,7 +220,10 @@ int16_t EDITITEM::Validate()
 
 const char* EDITITEM::ValueRefusal(DYNSTR& reason)
 {
-    return ReadOnly() ? nullptr : profile->ValueRefusal(value.Chars(), reason);
+    if (ReadOnly())
+        return nullptr;
+    return profile->ValueRefusal(value.Chars(), Hidden() ? PROFILE::HIDDEN : PROFILE::SHOWN,
+                                 reason);
 }
 
 // A read-only field leaves the stored value as it is, byte for byte.
@@ -197,4 +245,19 @@ PATHCHOICE EDITITEM::PathChoice(int16_t id) const
 int16_t EDITITEM::AcceptText(const char*)
 {
     return 1;
+}
+
+void EDITITEM::TellValues(const char* text, VALUETAKEN& taken)
+{
+    const LINESTR line(text);
+    auto flag = [&line](const char* key) { return FlagSet(GetIntField(line, key, 0)); };
+    DYNSTR value;
+    for (const FIELDFLAG& each : FLAGS)
+        if (GetField(line, each.key, value))
+            taken.Taken(each.key, true, flag(each.key) ? each.on : each.off);
+    if (GetField(line, BROWSE_KEY, value)) {
+        const BROWSEBUTTON button =
+            BrowseButton(value.Chars(), flag(READONLY_KEY), flag(NUMBER_KEY));
+        taken.Taken(BROWSE_KEY, button.kind != PATHCHOICE::NONE, button.happens);
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "tabform/items/labeleditem.h"
+#include "tabform/items/valuetaken.h"
 #include "tabform/text/dynstr.h"
 
 // An "EDIT" line: a label and a one-line edit field whose text the profile
@@ -13,7 +14,8 @@
 // none), PASSWORD (nonzero: the text is hidden), NUMBER (nonzero: only
 // digits may be typed or pasted), READONLY (nonzero: the text cannot be
 // changed and is never written back) and BROWSE (FILE or DIR: a button
-// beside the field chooses a file's or a folder's path for it).  The
+// beside the field chooses a file's or a folder's path for it; none on a
+// field that is read-only or takes digits only).  The
 // field's text is carried in UTF-8, read and set through the
 // wide-character functions, so that it keeps every letter.
 class EDITITEM : public LABELEDITEM {
@@ -35,13 +37,21 @@ public:
     // from the profile.
     virtual int16_t AcceptText(const char* text);
 
+    // What an item of `line` makes of the values of PASSWORD, NUMBER,
+    // READONLY and BROWSE, each that the line holds.
+    static void TellValues(const char* line, VALUETAKEN& taken);
+
 private:
     // The whole text of the field into `text`; false when there was no
     // memory to read it.
     bool ReadField(DYNSTR& text);
     // Whether the field may show `text` after a change.
     bool TakesChange(const DYNSTR& text);
+    // Whether the number of field `key` sets what it names (it is not 0).
+    bool Flag(const char* key) const;
     bool ReadOnly() const;
+    // A password field: what is typed is shown as marks.
+    bool Hidden() const;
 
     PATHCHOICE::KIND browse;  // what the button beside the field chooses
     DYNSTR value;             // the last text accepted for the field, UTF-8

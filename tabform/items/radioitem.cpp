@@ -4,8 +4,10 @@
 #include "tabform/layout/dlgtemplate.h"
 #include "tabform/profile/profile.h"
 #include "tabform/text/controltext.h"
+#include "tabform/text/decimal.h"
 #include "tabform/text/dynstr.h"
 #include "tabform/text/fieldlist.h"
+#include "tabform/text/fields.h"
 #include "win16/dlgapi.h"
 #include "win16/styles.h"
 
@@ -20,6 +22,13 @@ const DLGRECORD CHOICE_RECORD = {0, 0, 0, 0, 0, LIST_STYLE, COMBOBOX_CLASS};
 const int16_t CHOICE_MARGIN = 8;
 // Units of height the dropped-down list gets per choice.
 const int16_t CHOICE_ROW = 8;
+
+// The entry shown for the number `number` of a list of `count`: the first
+// for a number that is no entry's.
+int16_t ShownChoice(int16_t number, int16_t count)
+{
+    return number >= 0 && number < count ? number : 0;
+}
 
 }  // namespace
 
@@ -58,10 +67,7 @@ void RADIOITEM::Load()
         choices.GetItem(i, choice);
         InsertScriptChoice(Window(fieldId), i, choice.Chars());
     }
-    int16_t selected = StoredNumber();
-    if (selected < 0 || selected >= choiceCount)
-        selected = 0;
-    win16::SelectChoice(Window(fieldId), selected);
+    win16::SelectChoice(Window(fieldId), ShownChoice(StoredNumber(), choiceCount));
 }
 
 void RADIOITEM::Save()
@@ -69,4 +75,27 @@ void RADIOITEM::Save()
     // -1 when the list has no selection (it has no choices).
     DYNSTR key;
     profile->WriteInt(ValueKey(key), win16::SelectedChoice(Window(fieldId)));
+}
+
+void RADIOITEM::TellValues(const char* text, VALUETAKEN& taken)
+{
+    const LINESTR line(text);
+    DYNSTR value;
+    if (!GetField(line, DEFAULT_KEY, value))
+        return;
+    const int16_t count = FIELDLIST(line, "R").Count();
+    const int16_t number = GetIntField(line, DEFAULT_KEY, 0);
+    if (count == 0) {
+        taken.Taken(DEFAULT_KEY, false, "the list has no entries: none is chosen");
+        return;
+    }
+    const int16_t shown = ShownChoice(number, count);
+    DYNSTR happens;
+    if (shown != number)
+        AppendDecimal(happens.Assign("no entry has that number, 0 to "),
+                      static_cast<int16_t>(count - 1))
+            .Append(": ");
+    AppendDecimal(happens.Append("entry "), shown)
+        .Append(" is chosen while the INI holds no value");
+    taken.Taken(DEFAULT_KEY, shown == number, happens.Chars());
 }

@@ -51,7 +51,7 @@ public:
     int16_t WriteString(const char* key, const char* text) override;
     int16_t GetInt(const char* key, int16_t defaultValue) override;
     int16_t WriteInt(const char* key, int16_t value) override;
-    const char* ValueRefusal(const char* text, DYNSTR& reason) override;
+    const char* ValueRefusal(const char* text, TEXTSHOWN shown, DYNSTR& reason) override;
 
     // A pass holds the file's lock from its beginning to its end.
     int16_t BeginLoad(DYNSTR& problem) override;
@@ -82,7 +82,7 @@ private:
     bool StoresText(const char* key);
     // Why the file, named `file` in the text, cannot keep `text`; empty
     // when it can.
-    std::string Refusal(const char* text, const std::string& file) const;
+    std::string Refusal(const char* text, const std::string& file, TEXTSHOWN shown) const;
     // Whether the file is in UTF-16, which holds every letter.
     bool KeepsEveryLetter() const;
     void EndPass();

@@ -70,11 +70,14 @@ const char KEEP_LETTERS[] =
     " file of its name) with the encoding \"Unicode\" or \"UTF-16 LE\", as scripts.md"
     " explains.";
 
-// Why `file`, in the ANSI code page, cannot keep `letters`.
-std::string LettersRefused(const std::string& file, const std::string& letters)
+// Why `file`, in the ANSI code page, cannot keep `letters`; named when
+// the text is shown.
+std::string LettersRefused(const std::string& file, const std::string& letters,
+                           PROFILE::TEXTSHOWN shown)
 {
+    const std::string named = shown == PROFILE::SHOWN ? ": " + letters : std::string();
     return "It holds letters that " + file + " cannot hold in the system's code page ("
-           + std::to_string(::GetACP()) + "): " + letters + ". " + KEEP_LETTERS;
+           + std::to_string(::GetACP()) + ")" + named + ". " + KEEP_LETTERS;
 }
 
 // Why a file in `encoding` is not read: the system's functions read it
@@ -237,7 +240,8 @@ int16_t INIPROFILE::WriteString(const char* key, const char* text)
         return 0;
     if (HandedOut(key, text))
         return 1;  // unchanged: the stored value stays as it is, byte for byte
-    const std::string refusal = Refusal(text, "the file");
+    // The store cannot tell a secret here, so it names no letter.
+    const std::string refusal = Refusal(text, "the file", HIDDEN);
     if (!refusal.empty()) {
         if (pass->refusal.empty())
             pass->refusal = "The value of " + std::string(key) + " cannot be kept. " + refusal;
@@ -266,14 +270,14 @@ int16_t INIPROFILE::WriteInt(const char* key, int16_t value)
     return INIPROFILE::WriteString(key, text);
 }
 
-std::string INIPROFILE::Refusal(const char* text, const std::string& file) const
+std::string INIPROFILE::Refusal(const char* text, const std::string& file, TEXTSHOWN shown) const
 {
     if (!IniValueFitsLine(text))
         return LineBreakRefusal(file);
     const std::string letters = LettersNotHeld(text);
     if (letters.empty() || KeepsEveryLetter())
         return std::string();
-    return LettersRefused(file, letters);
+    return LettersRefused(file, letters, shown);
 }
 
 // As the last load pass found the file; without one, as it is now.
@@ -290,9 +294,9 @@ bool INIPROFILE::KeepsEveryLetter() const
     return false;
 }
 
-const char* INIPROFILE::ValueRefusal(const char* text, DYNSTR& reason)
+const char* INIPROFILE::ValueRefusal(const char* text, TEXTSHOWN shown, DYNSTR& reason)
 {
-    const std::string refusal = Refusal(text, iniPath.Chars());
+    const std::string refusal = Refusal(text, iniPath.Chars(), shown);
     if (refusal.empty())
         return nullptr;
     return reason.Assign(refusal.c_str()).Chars();

@@ -2,7 +2,7 @@
 
 PROFILE::~PROFILE() = default;
 
-const char* PROFILE::ValueRefusal(const char*, DYNSTR&)
+const char* PROFILE::ValueRefusal(const char*, TEXTSHOWN, DYNSTR&)
 {
     return nullptr;
 }

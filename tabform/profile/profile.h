@@ -27,8 +27,11 @@ public:
     virtual int16_t WriteInt(const char* key, int16_t value) = 0;
 
     // Why the store cannot keep `text` as a value, in `reason`, and its
-    // text; null when it can.  Every text can by default.
-    virtual const char* ValueRefusal(const char* text, DYNSTR& reason);
+    // text; null when it can.  Every text can by default.  The reason
+    // quotes letters of a SHOWN text only: a hidden one (a password) may be
+    // read by whoever sees the screen.
+    enum TEXTSHOWN { SHOWN, HIDDEN };
+    virtual const char* ValueRefusal(const char* text, TEXTSHOWN shown, DYNSTR& reason);
 
     // The reads that fill the dialog when it opens form one load pass, the
     // writes of its OK one save pass.  BeginLoad is zero, with the file and

@@ -45,6 +45,11 @@ int16_t IsSeparatorAt(const DYNSTR& line, char ch, int16_t i)
     return IsSeparator(line.Chars(), static_cast<std::size_t>(i), ch) ? 1 : 0;
 }
 
+bool EscapeNeeded(char ch)
+{
+    return ch == SEPARATOR || ch == EQUALS || ch == ESCAPE;
+}
+
 const char* Unescape(DYNSTR& out)
 {
     char* text = out.Chars();
@@ -112,7 +117,7 @@ void AppendField(DYNSTR& line, const char* key, const char* value)
     DYNSTR field(static_cast<int16_t>(room < INT16_MAX ? room : INT16_MAX));
     field.AppendChar(SEPARATOR).Append(key).AppendChar(EQUALS);
     for (const char* ch = value; *ch; ++ch) {
-        if (*ch == SEPARATOR || *ch == EQUALS || *ch == ESCAPE)
+        if (EscapeNeeded(*ch))
             field.AppendChar(ESCAPE);
         field.AppendChar(*ch);
     }

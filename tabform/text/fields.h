@@ -23,6 +23,11 @@ int16_t GetIntField(const DYNSTR& line, const char* key, int16_t defaultValue);
 // 1 when the character at i is `ch` and not preceded by a backslash.
 int16_t IsSeparatorAt(const DYNSTR& line, char ch, int16_t i);
 
+// Whether a backslash before `ch` is needed to write it in a value: for
+// '|', '=' and the backslash itself.  Before any other character it is
+// only dropped.
+bool EscapeNeeded(char ch);
+
 // Removes every backslash, keeping the character after it.
 const char* Unescape(DYNSTR& out);
 

@@ -445,8 +445,8 @@ TEST_F(LiveItem, ReadOnlyFieldNeitherRefusesNorWrites)
 }
 
 // The button beside a field asks the dialog for a path of its kind, to go
-// into the field; other controls, other values of BROWSE and a read-only
-// field ask for nothing.
+// into the field; other controls, other values of BROWSE, a read-only
+// field and one for digits only ask for nothing.
 TEST_F(LiveItem, BrowseButtonAsksForAPathForItsField)
 {
     const struct {
@@ -455,7 +455,8 @@ TEST_F(LiveItem, BrowseButtonAsksForAPathForItsField)
     } cases[] = {{"EDIT|VAR=P|BROWSE=FILE", PATHCHOICE::FILE},
                  {"EDIT|VAR=P|BROWSE=DIR", PATHCHOICE::FOLDER},
                  {"EDIT|VAR=P|BROWSE=file", PATHCHOICE::NONE},
-                 {"EDIT|VAR=P|BROWSE=DIR|READONLY=1", PATHCHOICE::NONE}};
+                 {"EDIT|VAR=P|BROWSE=DIR|READONLY=1", PATHCHOICE::NONE},
+                 {"EDIT|VAR=P|BROWSE=FILE|NUMBER=1", PATHCHOICE::NONE}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EDITITEM item(c.line, EDIT_KIND.named, &profile, &metrics);

@@ -210,9 +210,9 @@ TEST_F(IniProfileTest, ValuesWithALineBreakAreRefusedWithTheReason)
     auto profile = Profile();
     DYNSTR reason;
     for (const char* text : {"", "one line\twith a tab", "a;b=c [d]"})
-        EXPECT_EQ(nullptr, profile->ValueRefusal(text, reason)) << text;
+        EXPECT_EQ(nullptr, profile->ValueRefusal(text, PROFILE::SHOWN, reason)) << text;
     for (const char* text : {"one\ntwo", "one\r", "\r\n"}) {
-        const char* refusal = profile->ValueRefusal(text, reason);
+        const char* refusal = profile->ValueRefusal(text, PROFILE::SHOWN, reason);
         ASSERT_NE(nullptr, refusal) << text;
         EXPECT_EQ(LineBreakRefusal(path), refusal);
         EXPECT_EQ(0, profile->WriteString("NAME", text));
@@ -251,10 +251,15 @@ TEST_F(IniProfileTest, LettersTheCodePageLacksAreKeptInUtf16AndRefusedElse)
                 ASSERT_NE(0, profile->BeginLoad(problem));
                 profile->EndLoad();
             }
-            const char* refusal = profile->ValueRefusal(name.c_str(), reason);
+            const char* refusal = profile->ValueRefusal(name.c_str(), PROFILE::SHOWN, reason);
             EXPECT_EQ(c.kept, refusal == nullptr) << (refusal ? refusal : "");
             if (refusal)
                 EXPECT_NE(nullptr, std::strstr(refusal, (": " + name + ".").c_str())) << refusal;
+            // A hidden text (a password) is refused alike, its letters unnamed.
+            refusal = profile->ValueRefusal(name.c_str(), PROFILE::HIDDEN, reason);
+            EXPECT_EQ(c.kept, refusal == nullptr) << (refusal ? refusal : "");
+            if (refusal)
+                EXPECT_EQ(nullptr, std::strstr(refusal, name.c_str())) << refusal;
             EXPECT_EQ(c.kept ? 1 : 0, profile->WriteString("NAME", name.c_str()));
             DYNSTR value;
             EXPECT_STREQ(c.kept ? name.c_str() : "", profile->GetString("NAME", value));

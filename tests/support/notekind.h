@@ -53,7 +53,7 @@ inline DLGITEM* MakeNote(const char* line, const ITEMKEYS& named, PROFILE* profi
 
 inline const char* const NOTE_NO_KEYS[] = {nullptr};
 inline const ITEMKIND NOTE_KIND = {
-    {"NOTE", NOTE_NO_KEYS, NOTE_NO_KEYS, nullptr}, {nullptr, "TEXT"}, MakeNote};
+    {"NOTE", NOTE_NO_KEYS, NOTE_NO_KEYS, nullptr}, {nullptr, "TEXT"}, MakeNote, nullptr};
 
 class NOTEKINDS {
 public:

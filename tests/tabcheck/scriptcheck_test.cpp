@@ -69,17 +69,58 @@ std::vector<CHECKCASE> Cases()
         // warned of, and a button beside a field takes an id of its own.
         {"keys_for_defaults_hidden_and_locked_fields_paths_and_tips",
          HEAD
-             + "EDIT|VAR=NAME|LABEL=&Name:|DEFAULT=Ann|PASSWORD=1|NUMBER=1|READONLY=0|"
+             + "EDIT|VAR=NAME|LABEL=&Name:|DEFAULT=Ann|PASSWORD=1|NUMBER=0|READONLY=0|"
                "BROWSE=FILE|TIP=The name|GROUP=0\n"
                "CHECK|VAR=OPT|LABEL=&Enable option|DEFAULT=1|TIP=On or off|GROUP=1\n"
                "RADIO|VAR=MODE|LABEL=&Mode:|R0=Fast|R1=Safe|DEFAULT=1|TIP=How|GROUP=1\n"
-               "EDIT|VAR=DIR|LABEL=&Folder:|BROWSE=DIR|READONLY=1|GROUP=1\n"
+               "EDIT|VAR=DIR|LABEL=&Folder:|BROWSE=DIR|DEFAULT=C:\\\\Data|GROUP=1\n"
+               "EDIT|VAR=PIN|LABEL=&PIN:|NUMBER=1|READONLY=1|PASSWORD=2|GROUP=1\n"
+               "CHECK|VAR=OFF|LABEL=&Quiet|DEFAULT=0|GROUP=1\n"
                "ENDDIALOG\n",
          CHECK_CLEAN,
          {"2: EDIT NAME: ids 5-7, page 0 \"General\"", "3: CHECK OPT: id 8, page 1 \"Options\"",
           "4: RADIO MODE: ids 9-10, page 1 \"Options\"",
-          "5: EDIT DIR: ids 11-12, page 1 \"Options\"",
-          " 4 control lines loaded, 13 controls in the template, 0 warnings"}},
+          "5: EDIT DIR: ids 11-13, page 1 \"Options\"",
+          "6: EDIT PIN: ids 14-15, page 1 \"Options\"",
+          " 6 control lines loaded, 17 controls in the template, 0 warnings"}},
+        // A value that the item takes otherwise than it asks is named with
+        // what the control does instead; a number that is none, with what
+        // the number read does.
+        {"values_of_the_field_keys_taken_otherwise",
+         HEAD
+             + "EDIT|VAR=A|BROWSE=file\n"
+               "EDIT|VAR=B|BROWSE=FILE|READONLY=1\n"
+               "EDIT|VAR=C|BROWSE=DIR|NUMBER=1\n"
+               "EDIT|VAR=D|PASSWORD=yes|NUMBER=on|READONLY=true\n"
+               "CHECK|VAR=E|DEFAULT=yes\n"
+               "RADIO|VAR=F|R0=Fast|R1=Safe|DEFAULT=2\n"
+               "RADIO|VAR=G|R0=Fast|DEFAULT=-1\n"
+               "RADIO|VAR=H|DEFAULT=0\n"
+               "EDIT|VAR=I|BROWSE=FILE|DEFAULT=C:\\Temp\\log.txt|LABEL=a\\tb\n"
+               "ENDDIALOG\n",
+         CHECK_WARNINGS,
+         {"2: warning: BROWSE=file: only FILE and DIR, in capitals, give a button: the field "
+          "has none",
+          "2: EDIT A: ids 5-6", "3: warning: BROWSE=FILE: a read-only field has no button",
+          "3: EDIT B: ids 7-8",
+          "4: warning: BROWSE=DIR: a field for digits only (NUMBER) has no button: it would "
+          "refuse every path",
+          "4: EDIT C: ids 9-10",
+          "5: warning: PASSWORD=yes is not a whole number: TABFORM reads 0: what is typed is "
+          "shown",
+          "5: warning: NUMBER=on is not a whole number: TABFORM reads 0: any text can be typed",
+          "5: warning: READONLY=true is not a whole number: TABFORM reads 0: the field can be "
+          "changed",
+          "6: warning: DEFAULT=yes is not a whole number: TABFORM reads 0: the box is unchecked "
+          "while the INI holds no value",
+          "7: warning: DEFAULT=2: no entry has that number, 0 to 1: entry 0 is chosen while the "
+          "INI holds no value",
+          "8: warning: DEFAULT=-1: no entry has that number, 0 to 0: entry 0 is chosen",
+          "9: warning: DEFAULT=0: the list has no entries: none is chosen",
+          "10: warning: the value of \"DEFAULT\" reads as \"C:Templog.txt\": a backslash is "
+          "dropped before any character but '|', '=' and '\\' (write \"\\\\\" for one)",
+          "10: warning: the value of \"LABEL\" reads as \"atb\"", "10: EDIT I: ids 20-22",
+          " 12 warnings"}},
         {"continued_lines_keep_their_first_line_number",
          "DIALOG|VAR=TABFORM|\\\n    OK=OK\n\n; one\n   ; two \\\n; more\nEDIT|VAR=A|\\\n  "
          "LABEL=a\n"

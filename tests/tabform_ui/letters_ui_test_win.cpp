@@ -153,6 +153,31 @@ TEST_F(Letters, AnsiIniRefusesLettersItsCodePageLacks)
     EXPECT_EQ(ui::IniValue(dir.Ini(), "DEFAULT", "NAME"), Ansi(held));
 }
 
+// A password's letters are hidden on the screen, so its refusal names the
+// field and says why without quoting any of them.
+TEST_F(Letters, AnsiIniRefusesAPasswordWithoutShowingItsLetters)
+{
+    ASSERT_TRUE(ui::WriteTextFile(dir.Script(),
+                                  "DIALOG|VAR=TABFORM|LABEL=Letters|OK=OK|CANCEL=Cancel\n"
+                                  "EDIT|VAR=PIN|LABEL=&PIN:|PASSWORD=1\n"
+                                  "ENDDIALOG\n"));
+    Open();
+    ui::TypeLetters(TYPED);
+    ui::PressKey(dialog, VK_RETURN);
+    HWND box = hostile::WaitForMessageBox(program, dialog);
+    ASSERT_TRUE(box) << "no message";
+    const std::string message = hostile::MessageText(box);
+    EXPECT_NE(message.find("\"PIN:\" (key PIN)"), std::string::npos) << message;
+    EXPECT_NE(message.find("UTF-16"), std::string::npos) << message;
+    for (const char* letter : {"\xD0\x98", "\xD0\xB2", "\xC5\xBD", "\xC5\xBE"})  // И в Ž ž
+        EXPECT_EQ(message.find(letter), std::string::npos) << message;
+    ui::PressKey(box, VK_RETURN);
+    ASSERT_TRUE(ui::WaitForWindowGone(box));
+    ui::PressKey(dialog, VK_ESCAPE);
+    ASSERT_TRUE(program.WaitForExit(20000));
+    EXPECT_FALSE(ui::FileExists(dir.Ini()));
+}
+
 // Values of another code page's bytes (1251 under 1252, and the other way
 // round), the five bytes 1252 leaves undefined among them, stay as they
 // were after an OK that did not touch them.

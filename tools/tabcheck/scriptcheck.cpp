@@ -315,7 +315,7 @@ private:
         note << ", page " << page << PageName(page) << '\n';
         NoteChoices(read, line, kind, name);
 
-        CheckNumbers(read, line, keyword);
+        CheckValues(read, line, kind, keyword);
         CheckGroup(read, line, page);
         if (kind.named.value)
             CheckKey(read, kind.named.value, Unmarked(Field(line, kind.named.value).c_str()));
@@ -402,18 +402,59 @@ private:
                 << "unknown keyword \"" << ShownText(keyword) << "\": the line adds no control\n";
     }
 
-    void CheckNumbers(const READLINE& read, const LINESTR& line, const std::string& keyword)
+    // Each number that TABFORM reads otherwise than written, and each value
+    // that the item takes otherwise than it asks, with what it does then.
+    void CheckValues(const READLINE& read, const LINESTR& line, const ITEMKIND& kind,
+                     const std::string& keyword)
     {
+        VALUES values;
+        if (kind.tellValues)
+            kind.tellValues(read.text.c_str(), values);
         DYNSTR value;
+        std::vector<std::string> told;
         for (const std::string& key : NumericKeys(keyword)) {
             if (!GetField(line, key.c_str(), value))
                 continue;
-            if (const char* fault = NumberFault(value.Chars()))
-                report.Warn(read.number)
-                    << key << '=' << ShownText(value.Chars()) << ' ' << fault << ": TABFORM reads "
-                    << GetIntField(line, key.c_str(), 0) << '\n';
+            const char* fault = NumberFault(value.Chars());
+            if (!fault)
+                continue;
+            std::ostream& warn = report.Warn(read.number)
+                                 << key << '=' << ShownText(value.Chars()) << ' ' << fault
+                                 << ": TABFORM reads " << GetIntField(line, key.c_str(), 0);
+            if (const VALUES::TAKEN* taken = values.Of(key))
+                warn << ": " << taken->happens;
+            warn << '\n';
+            told.push_back(key);
         }
+        for (const VALUES::TAKEN& taken : values.taken)
+            if (!taken.asWritten && std::find(told.begin(), told.end(), taken.key) == told.end()) {
+                GetField(line, taken.key.c_str(), value);
+                report.Warn(read.number) << taken.key << '=' << ShownText(value.Chars()) << ": "
+                                         << taken.happens << '\n';
+            }
     }
+
+    // What the item told of its values, in order.
+    class VALUES final : public VALUETAKEN {
+    public:
+        struct TAKEN {
+            std::string key;
+            bool asWritten;
+            std::string happens;
+        };
+        void Taken(const char* key, bool asWritten, const char* happens) override
+        {
+            taken.push_back({key, asWritten, happens});
+        }
+        const TAKEN* Of(const std::string& key) const
+        {
+            for (const TAKEN& each : taken)
+                if (each.key == key)
+                    return &each;
+            return nullptr;
+        }
+        std::vector<TAKEN> taken;
+    };
 
     void CheckGroup(const READLINE& read, const LINESTR& line, int16_t page)
     {
@@ -466,6 +507,7 @@ private:
         const LINESTR line(read.text.c_str());
         const std::vector<FIELD> fields = FieldsOf(line);
         CheckSwallowedFields(read, line, fields);
+        CheckDroppedBackslashes(read, line, fields);
         const std::vector<std::string> keysRead = KeysRead(line, keyword);
         std::vector<std::string> readAs(fields.size());  // empty: not read
         for (const std::string& key : keysRead) {
@@ -519,6 +561,34 @@ private:
                 << "\" is swallowed by the field \"" << ShownText(fields[field].key)
                 << "\" before it: a '|' after a backslash does not end a field, though the "
                    "backslash is escaped (\"\\\\|\" reads as \"\\|\")\n";
+        }
+    }
+
+    // A backslash before a character that needs none is dropped: a path
+    // written with single backslashes loses them all.
+    void CheckDroppedBackslashes(const READLINE& read, const LINESTR& line,
+                                 const std::vector<FIELD>& fields)
+    {
+        const std::string text = line.Chars();
+        for (const FIELD& field : fields) {
+            if (!field.hasValue)
+                continue;
+            const std::size_t start = field.start + field.key.size() + 1;
+            std::size_t end = start;
+            while (end < text.size() && !IsSeparatorAt(line, '|', static_cast<int16_t>(end)))
+                ++end;
+            bool dropped = false;
+            for (std::size_t i = start; i + 1 < end; ++i)
+                if (text[i] == '\\')
+                    dropped |= !EscapeNeeded(text[++i]);
+            if (!dropped)
+                continue;
+            DYNSTR value(text.substr(start, end - start).c_str());
+            report.Warn(read.number)
+                << "the value of \"" << ShownText(field.key) << "\" reads as \""
+                << ShownText(Unescape(value))
+                << "\": a backslash is dropped before any character but '|', '=' and '\\' "
+                   "(write \"\\\\\" for one)\n";
         }
     }
 
