@@ -79,6 +79,28 @@ BROWSEBUTTON BrowseButton(const char* asked, bool readOnly, bool digitsOnly)
                                            : "a button beside the field opens the folder picker"};
 }
 
+// The default as the field shows it, as the INI's own values read: the
+// system's profile reading drops the blanks at the end of a default text,
+// and (Wine's) the quotes around it.  Dropped here first, the same on every
+// system, so that the profile hands back the very default it was given and
+// knows the key was absent, which OK then writes.  Returns whether
+// anything was dropped.
+bool DefaultShown(DYNSTR& text)
+{
+    const int16_t length = static_cast<int16_t>(text.Length());
+    int16_t kept = length;
+    while (kept > 0 && text.CharAt(static_cast<int16_t>(kept - 1)) == ' ')
+        text.CharAt(--kept) = '\0';
+    const char first = text.CharAt(0);
+    if (kept >= 2 && (first == '"' || first == '\'')
+        && text.CharAt(static_cast<int16_t>(kept - 1)) == first) {
+        text.CharAt(static_cast<int16_t>(kept - 1)) = '\0';
+        text.Assign(DYNSTR(text.Chars() + 1));
+        kept = -1;
+    }
+    return kept != length;
+}
+
 bool AllDigits(const char* text)
 {
     for (; *text; ++text)
@@ -142,7 +164,9 @@ void EDITITEM::Load()
     // The line's default stands until the profile gives a value, an empty
     // one included.
     DYNSTR written;
-    AnsiToUtf8(Field(DEFAULT_KEY, written), value);
+    Field(DEFAULT_KEY, written);
+    DefaultShown(written);
+    AnsiToUtf8(written.Chars(), value);
     DYNSTR key;
     profile->GetString(ValueKey(key), value);
     if (!AcceptText(value.Chars()))
@@ -255,6 +279,10 @@ void EDITITEM::TellValues(const char* text, VALUETAKEN& taken)
     for (const FIELDFLAG& each : FLAGS)
         if (GetField(line, each.key, value))
             taken.Taken(each.key, true, flag(each.key) ? each.on : each.off);
+    if (GetField(line, DEFAULT_KEY, value) && DefaultShown(value))
+        taken.Taken(DEFAULT_KEY, false,
+                    "the field shows it as the INI reads its values, without the blanks at its "
+                    "end and the quotes around it");
     if (GetField(line, BROWSE_KEY, value)) {
         const BROWSEBUTTON button =
             BrowseButton(value.Chars(), flag(READONLY_KEY), flag(NUMBER_KEY));

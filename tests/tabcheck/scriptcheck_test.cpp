@@ -97,6 +97,8 @@ std::vector<CHECKCASE> Cases()
                "RADIO|VAR=G|R0=Fast|DEFAULT=-1\n"
                "RADIO|VAR=H|DEFAULT=0\n"
                "EDIT|VAR=I|BROWSE=FILE|DEFAULT=C:\\Temp\\log.txt|LABEL=a\\tb\n"
+               "EDIT|VAR=J|DEFAULT=Rome  |LABEL=City\n"
+               "EDIT|VAR=K|DEFAULT=\"Turin\"|LABEL=Town\n"
                "ENDDIALOG\n",
          CHECK_WARNINGS,
          {"2: warning: BROWSE=file: only FILE and DIR, in capitals, give a button: the field "
@@ -120,7 +122,10 @@ std::vector<CHECKCASE> Cases()
           "10: warning: the value of \"DEFAULT\" reads as \"C:Templog.txt\": a backslash is "
           "dropped before any character but '|', '=' and '\\' (write \"\\\\\" for one)",
           "10: warning: the value of \"LABEL\" reads as \"atb\"", "10: EDIT I: ids 20-22",
-          " 12 warnings"}},
+          "11: warning: DEFAULT=Rome  : the field shows it as the INI reads its values, without "
+          "the blanks at its end and the quotes around it",
+          "12: warning: DEFAULT=\"Turin\": the field shows it as the INI reads its values",
+          " 14 warnings"}},
         {"continued_lines_keep_their_first_line_number",
          "DIALOG|VAR=TABFORM|\\\n    OK=OK\n\n; one\n   ; two \\\n; more\nEDIT|VAR=A|\\\n  "
          "LABEL=a\n"

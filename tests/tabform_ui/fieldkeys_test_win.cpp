@@ -27,12 +27,15 @@ const char SCRIPT[] =
     "RADIO|VAR=SIZE|LABEL=Size:|R0=Small|R1=Medium|R2=Large|DEFAULT=2|GROUP=0\n"
     "EDIT|VAR=FILE|LABEL=File:|WIDTH=30|BROWSE=FILE|GROUP=1\n"
     "EDIT|VAR=DIR|LABEL=Folder:|WIDTH=30|BROWSE=DIR|GROUP=1\n"
+    "EDIT|VAR=CITY|LABEL=City:|DEFAULT=Rome  |GROUP=1\n"
+    "EDIT|VAR=TOWN|LABEL=Town:|DEFAULT=\"Turin\"|GROUP=1\n"
     "ENDDIALOG\n";
 
 const int PATHS_TAB = 4;
 const int NAME_LABEL = 5, NAME_FIELD = 6, PIN_FIELD = 8, AGE_FIELD = 10, ID_FIELD = 12;
 const int NEWS_CHECK = 13, SIZE_LIST = 15;
-const int FILE_FIELD = 17, FILE_BUTTON = 18, DIR_FIELD = 20, DIR_BUTTON = 21;
+const int FILE_FIELD = 17, FILE_BUTTON = 18, DIR_FIELD = 20, DIR_BUTTON = 21, CITY_FIELD = 23,
+          TOWN_FIELD = 25;
 
 bool PutOnClipboard(const std::string& text)
 {
@@ -192,8 +195,14 @@ TEST_F(FieldKeys, AFirstStartShowsTheDefaultsAndOkStoresThem)
     EXPECT_EQ(ui::CheckState(Item(NEWS_CHECK)), BST_CHECKED);
     EXPECT_EQ(ui::ListSelection(Item(SIZE_LIST)), 2);
     EXPECT_EQ(ui::Text(Item(FILE_FIELD)), "");
+    // A default reads as the INI's values read, the same on every system:
+    // no blanks at its end, no quotes around it.
+    EXPECT_EQ(ui::Text(Item(CITY_FIELD)), "Rome");
+    EXPECT_EQ(ui::Text(Item(TOWN_FIELD)), "Turin");
     PressOkAndExpectEnded();
     EXPECT_EQ(Value("NAME"), "Ann Smith");
+    EXPECT_EQ(Value("CITY"), "Rome");
+    EXPECT_EQ(Value("TOWN"), "Turin");
     EXPECT_EQ(Value("AGE"), "42");
     EXPECT_EQ(Value("NEWS"), "1");
     EXPECT_EQ(Value("SIZE"), "2");
