@@ -13,8 +13,9 @@
 #                the next opening completes it
 # revert-write, revert-append, revert-edit, revert-backup, revert-linked
 #                a kill, then another program's write, an append, an edit
-#                in place, a backup put back, a save through a second
-#                folder's link to the same file: the next opening (Cancel)
+#                in place, a backup put back after a removal, under the
+#                file's index, a save through a second folder's link to the
+#                same file: the next opening (Cancel)
 #                keeps that change, keeps the copy as .not-applied and says so
 # planted-owner, planted-writable, planted-huge
 #                the repair copy of a kill, then owned by another user in a
