@@ -35,10 +35,22 @@ HWND TabButton(const MODALDLG& dialog, HWND window, int16_t page)
     return id < MODALDLG::SLOT_COUNT ? dialog.ControlWindow(id) : ::GetDlgItem(window, id);
 }
 
-void RepaintControl(HWND control)
+// `control` to be drawn again: at once, or, with the dialog's redrawing
+// off, its place in the dialog added to `changed`, drawn when it is on.
+void Repaint(HWND dialog, HWND control, HRGN changed)
 {
-    if (control)
+    if (!control)
+        return;
+    if (!changed) {
         ::InvalidateRect(control, nullptr, TRUE);
+        return;
+    }
+    RECT place;
+    ::GetWindowRect(control, &place);
+    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+    HRGN area = ::CreateRectRgnIndirect(&place);
+    ::CombineRgn(changed, changed, area, RGN_OR);
+    ::DeleteObject(area);
 }
 
 // The caption, the texts of OK and Cancel (empty when their keys are
@@ -148,26 +160,35 @@ void MODALDLG::SelectTab(int16_t page)
     currentTab = page;
     // On the screen each control shown or hidden would be drawn, and the
     // dialog under it, one after the other: the dialog draws nothing until
-    // the page is done, then all of it once.  Not before it is shown: the
-    // redraw switch marks a window visible again.
+    // the page is done, then what changed once (the two tab buttons and the
+    // places of the controls that came or went).  Not before it is shown:
+    // the redraw switch marks a window visible again.
+    // What waits to be drawn is drawn first: turning the redrawing off
+    // forgets it (a focus that left OK, a button just pressed).
     const bool shown = ::IsWindowVisible(dialogWindow) != FALSE;
-    if (shown)
+    HRGN changed = shown ? ::CreateRectRgn(0, 0, 0, 0) : nullptr;
+    if (shown) {
+        ::RedrawWindow(dialogWindow, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         ::SendMessageA(dialogWindow, WM_SETREDRAW, FALSE, 0);
-    RepaintControl(TabButton(*this, dialogWindow, page));
-    RepaintControl(TabButton(*this, dialogWindow, old));
+    }
+    for (HWND button : {TabButton(*this, dialogWindow, page), TabButton(*this, dialogWindow, old)})
+        Repaint(dialogWindow, button, changed);
     // Only the controls whose page comes or goes: SW_RESTORE on a control
     // already shown still moves it and redraws its frame.
     for (int id : ItemIds()) {
         HWND control = controlWindows[id];
         const bool show = slots[id].page == currentTab;
         const bool visible = (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
-        if (control && visible != show)
+        if (control && visible != show) {
             ::ShowWindow(control, show ? SW_RESTORE : SW_HIDE);
+            Repaint(dialogWindow, control, changed);
+        }
     }
     if (shown) {
         ::SendMessageA(dialogWindow, WM_SETREDRAW, TRUE, 0);
-        ::RedrawWindow(dialogWindow, nullptr, nullptr,
-                       RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+        ::RedrawWindow(dialogWindow, nullptr, changed,
+                       RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+        ::DeleteObject(changed);
     }
 }
 
