@@ -13,7 +13,8 @@
 #                the next opening completes it
 # revert-write, revert-append, revert-edit, revert-backup, revert-linked
 #                a kill, then another program's write, an append, an edit
-#                in place, a backup put back, a save through a second
+#                in place, a backup put back with the file's index, a save
+#                through a second
 #                folder's link to the same file: the next opening (Cancel)
 #                keeps that change, keeps the copy as .not-applied and says so
 # planted-owner, planted-writable, planted-huge
@@ -186,9 +187,11 @@ revert-*)
     revert-append) printf 'APPENDED=1\r\n' >>"$ini" ;;
     revert-edit) printf 'Z' | dd of="$ini" bs=1 seek=60 conv=notrunc 2>/dev/null ;;
     revert-backup)
-        rm "$ini"
-        cp "$work/backup.ini" "$ini"
-        chmod 600 "$ini"
+        # Put back over the file itself, so it keeps its file index, as a
+        # file deleted and restored often gets it again on ext4.
+        index=$(stat -c %i "$ini")
+        cat "$work/backup.ini" >"$ini"
+        [ "$(stat -c %i "$ini")" = "$index" ] || fail "the backup got another file index"
         ;;
     revert-linked)
         drive save "$(winpath "$work/second")" linked 1 >/dev/null || fail "no save in the second"
