@@ -28,6 +28,8 @@
 #                it reads is a whole file
 # quota          every write into the file fails: "Nothing was saved", and
 #                no later start saves it
+# quota-cut      the file written but its flush failing, and its old bytes
+#                not written back: the same, and the next start puts them back
 # replaced-waiting
 #                the INI replaced by a rename while the save waits for its
 #                lock: the save goes into the new file
@@ -313,10 +315,18 @@ readers)
     [ "$torn" -eq 0 ] || fail "$torn of $reads reads saw a torn file"
     [ "$reads" -gt "$ROUNDS" ] || fail "the reader read only $reads times"
     ;;
-quota)
+quota | quota-cut)
     private_app
     cp "$ini" "$work/old.ini"
-    traced "$dir" write,pwrite64 error=EDQUOT
+    if [ "$CASE" = quota ]; then
+        traced "$dir" write,pwrite64 error=EDQUOT
+    else
+        (cd "$dir" && exec strace -f -qq -o /dev/null -P "$ini" \
+            -e trace=write,pwrite64,fsync,fdatasync -e inject=fsync,fdatasync:error=EIO \
+            -e inject=write,pwrite64:error=EDQUOT:when=2+ \
+            "$WINE" "$dir/tabform.exe" </dev/null >/dev/null 2>&1) &
+        tracer=$!
+    fi
     told=$(drive refused "$(winpath "$dir")" q0) || fail "no refusal: $told"
     wait "$tracer" 2>/dev/null || true
     case $told in
