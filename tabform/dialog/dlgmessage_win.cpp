@@ -161,10 +161,10 @@ void MODALDLG::SelectTab(int16_t page)
     // On the screen each control shown or hidden would be drawn, and the
     // dialog under it, one after the other: the dialog draws nothing until
     // the page is done, then what changed once (the two tab buttons and the
-    // places of the controls that came or went).  Not before it is shown:
-    // the redraw switch marks a window visible again.
-    // What waits to be drawn is drawn first: turning the redrawing off
-    // forgets it (a focus that left OK, a button just pressed).
+    // places of the controls that came or went).  What waits to be drawn is
+    // drawn first: turning the redrawing off forgets it (a focus that left
+    // OK, a button just pressed).  Not before the dialog is shown: the
+    // redraw switch marks a window visible again.
     const bool shown = ::IsWindowVisible(dialogWindow) != FALSE;
     HRGN changed = shown ? ::CreateRectRgn(0, 0, 0, 0) : nullptr;
     if (shown) {
