@@ -13,7 +13,8 @@
 #                the next opening completes it
 # revert-write, revert-append, revert-edit, revert-backup, revert-linked
 #                a kill, then another program's write, an append, an edit
-#                in place, a backup put back, a save through a second
+#                in place, a backup put back with the file's index, a save
+#                through a second
 #                folder's link to the same file: the next opening (Cancel)
 #                keeps that change, keeps the copy as .not-applied and says so
 # planted-owner, planted-writable, planted-huge
@@ -27,6 +28,8 @@
 #                it reads is a whole file
 # quota          every write into the file fails: "Nothing was saved", and
 #                no later start saves it
+# quota-cut      the file written but its flush failing, and its old bytes
+#                not written back: the same, and the next start puts them back
 # replaced-waiting
 #                the INI replaced by a rename while the save waits for its
 #                lock: the save goes into the new file
@@ -186,9 +189,11 @@ revert-*)
     revert-append) printf 'APPENDED=1\r\n' >>"$ini" ;;
     revert-edit) printf 'Z' | dd of="$ini" bs=1 seek=60 conv=notrunc 2>/dev/null ;;
     revert-backup)
-        rm "$ini"
-        cp "$work/backup.ini" "$ini"
-        chmod 600 "$ini"
+        # Put back over the file itself, so it keeps its file index, as a
+        # file deleted and restored often gets it again on ext4.
+        index=$(stat -c %i "$ini")
+        cat "$work/backup.ini" >"$ini"
+        [ "$(stat -c %i "$ini")" = "$index" ] || fail "the backup got another file index"
         ;;
     revert-linked)
         drive save "$(winpath "$work/second")" linked 1 >/dev/null || fail "no save in the second"
@@ -285,10 +290,18 @@ readers)
     [ "$torn" -eq 0 ] || fail "$torn of $reads reads saw a torn file"
     [ "$reads" -gt "$ROUNDS" ] || fail "the reader read only $reads times"
     ;;
-quota)
+quota | quota-cut)
     private_app
     cp "$ini" "$work/old.ini"
-    traced "$dir" write,pwrite64 error=EDQUOT
+    if [ "$CASE" = quota ]; then
+        traced "$dir" write,pwrite64 error=EDQUOT
+    else
+        (cd "$dir" && exec strace -f -qq -o /dev/null -P "$ini" \
+            -e trace=write,pwrite64,fsync,fdatasync -e inject=fsync,fdatasync:error=EIO \
+            -e inject=write,pwrite64:error=EDQUOT:when=2+ \
+            "$WINE" "$dir/tabform.exe" </dev/null >/dev/null 2>&1) &
+        tracer=$!
+    fi
     told=$(drive refused "$(winpath "$dir")" q0) || fail "no refusal: $told"
     wait "$tracer" 2>/dev/null || true
     case $told in
