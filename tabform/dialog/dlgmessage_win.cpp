@@ -35,6 +35,20 @@ HWND TabButton(const MODALDLG& dialog, HWND window, int16_t page)
     return id < MODALDLG::SLOT_COUNT ? dialog.ControlWindow(id) : ::GetDlgItem(window, id);
 }
 
+// Shows or hides `control`.  In a dialog not yet on the screen its style
+// alone: that is all the system does for a window whose parent is hidden,
+// but ShowWindow first asks for the focus and the active window, two
+// requests to Wine's server for each control of the other pages.
+void ShowControl(HWND control, bool show, bool dialogShown)
+{
+    if (dialogShown) {
+        ::ShowWindow(control, show ? SW_RESTORE : SW_HIDE);
+        return;
+    }
+    const LONG style = ::GetWindowLongA(control, GWL_STYLE);
+    ::SetWindowLongA(control, GWL_STYLE, show ? style | WS_VISIBLE : style & ~WS_VISIBLE);
+}
+
 // `control` to be drawn again: at once, or, with the dialog's redrawing
 // off, its place in the dialog added to `changed`, drawn when it is on.
 void Repaint(HWND dialog, HWND control, HRGN changed)
@@ -161,10 +175,10 @@ void MODALDLG::SelectTab(int16_t page)
     // On the screen each control shown or hidden would be drawn, and the
     // dialog under it, one after the other: the dialog draws nothing until
     // the page is done, then what changed once (the two tab buttons and the
-    // places of the controls that came or went).  Not before it is shown:
-    // the redraw switch marks a window visible again.
-    // What waits to be drawn is drawn first: turning the redrawing off
-    // forgets it (a focus that left OK, a button just pressed).
+    // places of the controls that came or went).  What waits to be drawn is
+    // drawn first: turning the redrawing off forgets it (a focus that left
+    // OK, a button just pressed).  Not before the dialog is shown: the
+    // redraw switch marks a window visible again.
     const bool shown = ::IsWindowVisible(dialogWindow) != FALSE;
     HRGN changed = shown ? ::CreateRectRgn(0, 0, 0, 0) : nullptr;
     if (shown) {
@@ -180,7 +194,7 @@ void MODALDLG::SelectTab(int16_t page)
         const bool show = slots[id].page == currentTab;
         const bool visible = (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
         if (control && visible != show) {
-            ::ShowWindow(control, show ? SW_RESTORE : SW_HIDE);
+            ShowControl(control, show, shown);
             Repaint(dialogWindow, control, changed);
         }
     }

@@ -8,6 +8,7 @@
 #include "tabform/dialog/nearmiss.h"
 #include "tabform/text/linestr.h"
 #include "tabform/text/nearname.h"
+#include "tabform/text/pathkind.h"
 #include "tabform/text/scripttext.h"
 #include "tabform/text/widepath_win.h"
 
@@ -31,9 +32,18 @@ std::wstring Quoted(const LINESTR& line)
 }
 
 // A missing script, and the file of a near name that the user may have
-// taken for it.
+// taken for it; or what stands at its path instead of a file.
 std::wstring NotFound(const char* scriptPath)
 {
+    switch (KindOfPath(scriptPath)) {
+    case PATH_FOLDER:
+        return L"The script's path names a folder, not a file.";
+    case PATH_DEVICE:
+        return L"The script's path names a device or a pipe, not a file.";
+    case PATH_MISSING:
+    case PATH_FILE:
+        break;
+    }
     std::wstring cause = L"The script file was not found.";
     const std::string nearName = NearNameBeside(scriptPath);
     if (!nearName.empty())

@@ -16,8 +16,9 @@ struct LOCALFREE {
 };
 using LOCALBLOCK = std::unique_ptr<void, LOCALFREE>;
 
-// Owner-only, in the two forms (CreatePrivateFile says why).
-const wchar_t* const PRIVATE_FORMS[] = {L"O:OWD:P(A;;FRFW;;;OW)", L"D:P(A;;FRFW;;;OW)"};
+// Reading, writing and removing for the owner alone, in the two forms
+// (CreatePrivateFile says why).
+const wchar_t* const PRIVATE_FORMS[] = {L"O:OWD:P(A;;FRFWSD;;;OW)", L"D:P(A;;FRFWSD;;;OW)"};
 
 HANDLE CreateNew(const std::string& path, DWORD access, SECURITY_ATTRIBUTES* security)
 {

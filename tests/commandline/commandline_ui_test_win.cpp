@@ -191,6 +191,19 @@ TEST_F(CommandLine, MissingScriptIsNamedAsGivenWithTheFileOfANearName)
     EXPECT_EQ(ExitCode(), 4u);
 }
 
+// A folder named as the script is told as a folder, not as missing.
+TEST_F(CommandLine, AFolderNamedAsTheScriptIsToldAsAFolder)
+{
+    HWND box = Start(Quoted(forms), root);
+    ASSERT_NE(box, nullptr);
+    const std::string text = MessageText(box);
+    EXPECT_NE(text.find("The script's path names a folder, not a file."), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("not found"), std::string::npos) << text;
+    ui::PressKey(box, VK_RETURN);
+    EXPECT_EQ(ExitCode(), 4u);
+}
+
 // Without arguments as before: TABFORM.DLG beside the program, here saved
 // by Notepad with its ".txt", which the message names.
 TEST_F(CommandLine, WithoutArgumentsTheScriptBesideTheProgramIsNamedWhenMissed)

@@ -4,14 +4,17 @@
 # SIGKILL somewhere between its OK and a little after the time a whole save
 # takes.  After each kill the program's next load pass must find the file
 # whole, the old one or the new one (every byte outside [DEFAULT] as it
-# was, the fields all of one save), and no checked copy left beside it.
-# What the kill itself left is counted: whole, or cut with its checked copy
-# beside it, which the next pass completes.
+# was, the fields all of one save), and nothing left beside it.  What the
+# kill itself left is counted: whole, or cut with its repair copy beside
+# it, which the next pass completes.  A plain INI is replaced by each save,
+# so a kill leaves it whole; with "linked" the INI has a second link, and
+# each save writes it in place with its repair copy.
 #
-#   sh tests/hostile/killsoak.sh [ROUNDS]
+#   sh tests/hostile/killsoak.sh [ROUNDS [linked]]
 # Run by hand it builds nothing: it needs a build (sh scripts/build.sh).
 set -eu
 ROUNDS=${1:-300}
+LINKED=${2:-}
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 . "$ROOT/scripts/env.sh"
 use_test_lane
@@ -34,6 +37,7 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 random_below() { echo $(($(od -An -N4 -tu4 /dev/urandom) % $1)); }
 
 drive prepare "$dir" 300 1000000
+[ "$LINKED" != linked ] || ln "$work/dir/TABFORM.INI" "$work/second-link.ini"
 # One save not killed: its file is the reference outside [DEFAULT], and it
 # tells how long a save takes.
 "$WINE" "$work/dir/tabform.exe" </dev/null >/dev/null 2>&1 &
@@ -74,7 +78,11 @@ if [ "$left" -ne 0 ]; then
     echo "$left scratch copies left in the temporary folder"
     failed=$((failed + 1))
 fi
-echo "killsoak: $ROUNDS rounds, $saved found the new file and the rest the old one;" \
-     "the kill left $whole whole, $cut cut with its checked copy; $failed failed"
+if [ "$LINKED" = linked ] && ! cmp -s "$work/dir/TABFORM.INI" "$work/second-link.ini"; then
+    echo "the second link no longer is the file"
+    failed=$((failed + 1))
+fi
+echo "killsoak${LINKED:+ ($LINKED)}: $ROUNDS rounds, $saved found the new file and the rest the" \
+     "old one; the kill left $whole whole, $cut cut with its repair copy; $failed failed"
 [ "$failed" -eq 0 ] || exit 1
 rm -rf "$work"

@@ -93,7 +93,10 @@ std::vector<UNSHOWNCASE> UnshownCases()
          true},
         {"other_dialog_only", OtherDialogOnly, {NO_DEFINITION}, false},
         {"past_the_limit", PastTheLimit, {"too large", "32,767 bytes"}, false},
-        {"folder_in_its_place", FolderInItsPlace, {"The script file was not found."}, false},
+        {"folder_in_its_place",
+         FolderInItsPlace,
+         {"The script's path names a folder, not a file."},
+         false},
     };
 }
 

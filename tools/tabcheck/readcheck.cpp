@@ -8,8 +8,8 @@
 #include "tabform/text/linestr.h"
 #include "tabform/text/nearname.h"
 #include "tabform/text/normalise.h"
+#include "tabform/text/pathkind.h"
 #include "tabform/text/scriptencoding.h"
-#include "tools/tabcheck/pathkind.h"
 #include "tools/tabcheck/showntext.h"
 
 namespace {

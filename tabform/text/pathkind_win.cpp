@@ -1,4 +1,4 @@
-#include "tools/tabcheck/pathkind.h"
+#include "tabform/text/pathkind.h"
 
 #include <windows.h>
 
