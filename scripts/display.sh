@@ -165,10 +165,30 @@ start_wine() {
 # open until that server is stopped.  Without it Wine closes the desktop
 # whenever the prefix is idle for a second, and the next program starts
 # it again as its own child, handing it the handles it inherited.
+#
+# It is waited for until it holds the desktop (it makes the file named on
+# its command line then): the desktop of `cmd /c exit` closes a second
+# later, and a loaded machine can take longer than that to start the
+# keeper; a test program started meanwhile on a display of its own would
+# start the prefix's desktop there, and after that display every program
+# of the prefix would end with an X error.
 keep_desktop() {
     keeper=$BUILD_WIN/tests/support/desktop_keeper.exe
     [ "${WINE_SERVER_OURS:-}" = "$WINEPREFIX" ] && [ -f "$keeper" ] || return 0
-    "$WINE" "$keeper" >/dev/null 2>&1 </dev/null &
+    ready=$WINEPREFIX/desktop-keeper.ready
+    rm -f "$ready"
+    "$WINE" "$keeper" "$(printf 'Z:%s' "$ready" | tr / '\\')" >/dev/null 2>&1 </dev/null &
+    held=$!
+    i=0
+    until [ -e "$ready" ]; do
+        i=$((i + 1))
+        if [ $i -gt 600 ] || ! kill -0 "$held" 2>/dev/null; then
+            echo "the desktop keeper did not start in the Wine prefix $WINEPREFIX" >&2
+            return 0
+        fi
+        sleep 0.1
+    done
+    rm -f "$ready"
 }
 
 # import_wine_settings FILE: imports a .reg file into the prefix once per
