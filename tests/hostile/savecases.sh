@@ -13,9 +13,9 @@
 #                the next opening completes it
 # revert-write, revert-append, revert-edit, revert-backup, revert-linked
 #                a kill, then another program's write, an append, an edit
-#                in place, a backup put back with the file's index, a save
-#                through a second
-#                folder's link to the same file: the next opening (Cancel)
+#                in place, a backup put back after a removal, under the
+#                file's index, a save through a second folder's link to the
+#                same file: the next opening (Cancel)
 #                keeps that change, keeps the copy as .not-applied and says so
 # planted-owner, planted-writable, planted-huge
 #                the repair copy of a kill, then owned by another user in a
@@ -148,6 +148,27 @@ private_app() {
     drive save "$(winpath "$dir")" first 1 >/dev/null || fail "no first save"
 }
 
+# restore_backup: the INI removed and its backup put back, as ext4 mostly
+# does under the file index (inode) the removed file had: the case in which
+# the repair copy names the file.  A file made meanwhile elsewhere may take
+# that number first, so copies are made beside it until one gets it back.
+restore_backup() {
+    index=$(stat -c %i "$ini")
+    rm "$ini"
+    n=0
+    while [ $n -lt 100 ]; do
+        cp "$work/backup.ini" "$dir/restore.$n"
+        if [ "$(stat -c %i "$dir/restore.$n")" = "$index" ]; then
+            mv "$dir/restore.$n" "$ini"
+            break
+        fi
+        n=$((n + 1))
+    done
+    rm -f "$dir"/restore.*
+    [ -e "$ini" ] || cp "$work/backup.ini" "$ini"
+    chmod 600 "$ini"
+}
+
 case $CASE in
 completed)
     private_app
@@ -188,21 +209,25 @@ revert-*)
     revert-write) drive write "$(winpath "$ini")" OTHER ADDED 1 || fail "no write" ;;
     revert-append) printf 'APPENDED=1\r\n' >>"$ini" ;;
     revert-edit) printf 'Z' | dd of="$ini" bs=1 seek=60 conv=notrunc 2>/dev/null ;;
-    revert-backup)
-        # Put back over the file itself, so it keeps its file index, as a
-        # file deleted and restored often gets it again on ext4.
-        index=$(stat -c %i "$ini")
-        cat "$work/backup.ini" >"$ini"
-        [ "$(stat -c %i "$ini")" = "$index" ] || fail "the backup got another file index"
-        ;;
+    revert-backup) restore_backup ;;
     revert-linked)
         drive save "$(winpath "$work/second")" linked 1 >/dev/null || fail "no save in the second"
         holds "$ini" linked0 || fail "the second folder's save missed the file"
         ;;
     esac
     cp "$ini" "$work/changed.ini"
-    opened
-    kept_unapplied
+    if [ "$CASE" = revert-backup ] && [ "$(stat -c %i "$ini")" != "$index" ]; then
+        # Restored under another file index: the copy names no file here, so
+        # it stays as it is and nothing is said.
+        echo "the backup came back under another file index"
+        left=$(copies "$dir")
+        opened
+        cmp -s "$ini" "$work/changed.ini" || fail "the opening changed the file"
+        [ "$(copies "$dir")" = "$left" ] || fail "the copy of the replaced file was touched"
+    else
+        opened
+        kept_unapplied
+    fi
     ;;
 planted-*)
     app "$dir" 3 2000

@@ -181,6 +181,14 @@ std::vector<DWORD> ClientPixels(HWND window);
 // Files. A fresh, empty directory named `name` in the test's working
 // directory; its full path.
 std::string ScratchDirectory(const std::string& name);
+// A fresh, empty directory named `name` in C:\quiet, a folder of the
+// prefix's own drive that no other test writes in, so that no folder on its
+// way changes while the test runs.  Wine's folder picker finds the folder
+// it is to open on by comparing the item ids of the folders on the way,
+// which hold each folder's time of change, with those of the folders it
+// lists: one changed in between by a test beside (the build folders
+// change all the time) and the picker opens on a folder higher up.
+std::string QuietDirectory(const std::string& name);
 bool WriteTextFile(const std::string& path, const std::string& text);
 std::string ReadTextFile(const std::string& path);  // empty when missing
 bool FileExists(const std::string& path);

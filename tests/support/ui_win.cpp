@@ -721,6 +721,16 @@ std::string ScratchDirectory(const std::string& name)
     return directory;
 }
 
+std::string QuietDirectory(const std::string& name)
+{
+    const std::string quiet = "C:\\quiet";
+    ::CreateDirectoryA(quiet.c_str(), nullptr);
+    const std::string directory = quiet + "\\" + name;
+    RemoveTree(directory);
+    ::CreateDirectoryA(directory.c_str(), nullptr);
+    return directory;
+}
+
 bool WriteTextFile(const std::string& path, const std::string& text)
 {
     std::ofstream file(path, std::ios::binary);

@@ -362,12 +362,14 @@ TEST_F(FieldKeys, TheFileButtonOpensFileOpenAndAChosenFileLandsInTheField)
 }
 
 // The folder picker opens on the field's folder, the focus in its tree of
-// folders, where Left goes to the parent, and Enter chooses that.
+// folders, where Left goes to the parent, and Enter chooses that.  The
+// folders are where no test beside changes a folder on their way.
 TEST_F(FieldKeys, TheFolderButtonOpensTheFolderPickerAndAChosenFolderLandsInTheField)
 {
-    ASSERT_TRUE(::CreateDirectoryA(Path("pick").c_str(), nullptr));
-    ASSERT_TRUE(::CreateDirectoryA(Path("pick\\inner").c_str(), nullptr));
-    WriteProfile("[DEFAULT]\r\nDIR=" + Path("pick\\inner") + "\r\n");
+    const std::string pick = ui::QuietDirectory(RunningTestName()) + "\\pick";
+    ASSERT_TRUE(::CreateDirectoryA(pick.c_str(), nullptr));
+    ASSERT_TRUE(::CreateDirectoryA((pick + "\\inner").c_str(), nullptr));
+    WriteProfile("[DEFAULT]\r\nDIR=" + pick + "\\inner\r\n");
     Open();
     ui::Click(Item(PATHS_TAB));
     ASSERT_EQ(TabOn(3), Item(DIR_BUTTON));
@@ -377,7 +379,7 @@ TEST_F(FieldKeys, TheFolderButtonOpensTheFolderPickerAndAChosenFolderLandsInTheF
     ui::PressKey(picker, VK_ESCAPE);
     ASSERT_TRUE(ui::WaitForWindowGone(picker));
     ui::Settle(dialog);
-    EXPECT_EQ(ui::Text(Item(DIR_FIELD)), Path("pick\\inner")) << "Cancel changed the field";
+    EXPECT_EQ(ui::Text(Item(DIR_FIELD)), pick + "\\inner") << "Cancel changed the field";
 
     ui::Click(Item(DIR_BUTTON));
     picker = OpenedDialog();
@@ -387,9 +389,9 @@ TEST_F(FieldKeys, TheFolderButtonOpensTheFolderPickerAndAChosenFolderLandsInTheF
     ui::PressKey(picker, VK_RETURN);
     ASSERT_TRUE(ui::WaitForWindowGone(picker));
     ui::Settle(dialog);
-    EXPECT_EQ(ui::Text(Item(DIR_FIELD)), Path("pick"));
+    EXPECT_EQ(ui::Text(Item(DIR_FIELD)), pick);
     PressOk();
-    EXPECT_EQ(Value("DIR"), Path("pick"));
+    EXPECT_EQ(Value("DIR"), pick);
 }
 
 // Resting on the field, then on its label, shows the line's tip for each.
