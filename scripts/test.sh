@@ -28,11 +28,12 @@ exit_on_signals
 start_display
 start_wine
 JOBS=$(nproc)
-# Up to four lanes for the UI tests, one per three cores: each lane is a
-# Wine of its own beside the builds' and the other tests' work.
+# Up to five lanes for the UI tests, one per three cores: each lane is a
+# Wine of its own beside the builds' and the other tests' work.  The lane
+# tests take most of the run's time, so 15 cores take five.
 lanes=$((JOBS / 3))
 [ "$lanes" -ge 1 ] || lanes=1
-[ "$lanes" -le 4 ] || lanes=4
+[ "$lanes" -le 5 ] || lanes=5
 start_lanes "$lanes"
 
 status=0
