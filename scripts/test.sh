@@ -28,12 +28,13 @@ exit_on_signals
 start_display
 start_wine
 JOBS=$(nproc)
-# Up to five lanes for the UI tests, one per three cores: each lane is a
+# Up to seven lanes for the UI tests, one per two cores: each lane is a
 # Wine of its own beside the builds' and the other tests' work.  The lane
-# tests take most of the run's time, so 15 cores take five.
-lanes=$((JOBS / 3))
+# tests take most of the run's time and mostly wait for Wine, so 15 cores
+# take seven.
+lanes=$((JOBS / 2))
 [ "$lanes" -ge 1 ] || lanes=1
-[ "$lanes" -le 5 ] || lanes=5
+[ "$lanes" -le 7 ] || lanes=7
 start_lanes "$lanes"
 
 status=0
