@@ -242,13 +242,15 @@ bool TimeTabform(PHASECASE& c, HWND owner, TIMEDPROFILE& calls, bool countCalls 
 }
 
 // The ways the floor switches a page, each on the dialog shown: every item
-// control shown or hidden (TABFORM's way until now); the same with the
-// dialog's redrawing off, then one redraw; that for the controls that
-// change only (TABFORM's way now); that with SW_SHOWNA for a control shown;
-// that with the changes batched in one DeferWindowPos.
-enum SWITCHWAY { PLAIN, REDRAW_OFF, CHANGED_ONLY, SHOW_NA, DEFERRED, SWITCHWAYS };
-const char* const SWITCHWAY_NAMES[SWITCHWAYS] = {"plain", "redraw off", "changed", "SW_SHOWNA",
-                                                 "deferred"};
+// control shown or hidden (TABFORM's way first); the same with the dialog's
+// redrawing off, then one redraw; that for the controls that change only;
+// that with SW_SHOWNA for a control shown; that with the changes batched in
+// one DeferWindowPos; the controls that change shown or hidden by their
+// WS_VISIBLE bit alone, which draws nothing, then one redraw (TABFORM's way
+// now).
+enum SWITCHWAY { PLAIN, REDRAW_OFF, CHANGED_ONLY, SHOW_NA, DEFERRED, STYLES, SWITCHWAYS };
+const char* const SWITCHWAY_NAMES[SWITCHWAYS] = {"plain",     "redraw off", "changed",
+                                                 "SW_SHOWNA", "deferred",   "styles"};
 
 // The floor's page switching, for the dialog procedure.
 struct FLOORSWITCH {
@@ -265,18 +267,21 @@ void SwitchFloorPage(HWND dialog, int16_t page)
     const FLOORSWITCH& f = floorSwitch;
     floorSwitch.page = page;
     const std::vector<int16_t>& pages = f.c->pages;
-    const bool redrawOff = f.way != PLAIN;
+    const bool redrawOff = f.way != PLAIN && f.way != STYLES;
     if (redrawOff)
         ::SendMessageA(dialog, WM_SETREDRAW, FALSE, 0);
     HDWP batch = f.way == DEFERRED ? ::BeginDeferWindowPos(MODALDLG::SLOT_COUNT) : nullptr;
     for (int id = 0; id < MODALDLG::SLOT_COUNT; ++id) {
         HWND control = f.windows[id];
         const bool show = pages[id] == page;
-        if (pages[id] < 0 || !control
-            || (f.way >= CHANGED_ONLY
-                && ((::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0) == show))
+        if (pages[id] < 0 || !control)
             continue;
-        if (batch)
+        const LONG style = ::GetWindowLongA(control, GWL_STYLE);
+        if (f.way >= CHANGED_ONLY && ((style & WS_VISIBLE) != 0) == show)
+            continue;
+        if (f.way == STYLES)
+            ::SetWindowLongA(control, GWL_STYLE, show ? style | WS_VISIBLE : style & ~WS_VISIBLE);
+        else if (batch)
             batch = ::DeferWindowPos(batch, control, nullptr, 0, 0, 0, 0,
                                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE
                                          | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
@@ -285,11 +290,11 @@ void SwitchFloorPage(HWND dialog, int16_t page)
     }
     if (batch)
         ::EndDeferWindowPos(batch);
-    if (redrawOff) {
+    if (redrawOff)
         ::SendMessageA(dialog, WM_SETREDRAW, TRUE, 0);
+    if (f.way != PLAIN)
         ::RedrawWindow(dialog, nullptr, nullptr,
                        RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-    }
 }
 
 INT_PTR CALLBACK FloorSwitchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -428,11 +433,12 @@ void PrintSwitches(const std::vector<PHASECASE>& cases)
         }
         std::printf(" %9.2f %9.2f\n", tabform / cheapest, tabform / Median(c.floorSwitches[PLAIN]));
     }
-    std::printf("  plain: every item control shown or hidden (TABFORM's way until now); redraw"
+    std::printf("  plain: every item control shown or hidden (TABFORM's way first); redraw"
                 " off: the same\n  between WM_SETREDRAW off and on, then one redraw; changed:"
-                " only the controls shown or\n  hidden by the switch (TABFORM's way now);"
-                " SW_SHOWNA: that, controls shown with SW_SHOWNA;\n  deferred: that, in one"
-                " DeferWindowPos batch\n");
+                " only the controls shown or\n  hidden by the switch; SW_SHOWNA: that, controls"
+                " shown with SW_SHOWNA; deferred: that,\n  in one DeferWindowPos batch; styles:"
+                " the controls that change shown or hidden by\n  their WS_VISIBLE bit, then one"
+                " redraw (TABFORM's way now)\n");
 }
 
 void PrintCalls(const char* title, int table, int runs, double total)

@@ -35,22 +35,20 @@ HWND TabButton(const MODALDLG& dialog, HWND window, int16_t page)
     return id < MODALDLG::SLOT_COUNT ? dialog.ControlWindow(id) : ::GetDlgItem(window, id);
 }
 
-// Shows or hides `control`.  In a dialog not yet on the screen its style
-// alone: that is all the system does for a window whose parent is hidden,
-// but ShowWindow first asks for the focus and the active window, two
-// requests to Wine's server for each control of the other pages.
-void ShowControl(HWND control, bool show, bool dialogShown)
+// Shows or hides `control` by its style alone, which draws nothing: the
+// caller redraws what changed.  ShowWindow would draw the control, and the
+// dialog under it, at once on the screen, and in a dialog not yet shown
+// first asks for the focus and the active window, two requests to Wine's
+// server for each control.  WM_SETREDRAW itself turns a window's drawing
+// off and on by this same bit.
+void ShowControl(HWND control, bool show)
 {
-    if (dialogShown) {
-        ::ShowWindow(control, show ? SW_RESTORE : SW_HIDE);
-        return;
-    }
     const LONG style = ::GetWindowLongA(control, GWL_STYLE);
     ::SetWindowLongA(control, GWL_STYLE, show ? style | WS_VISIBLE : style & ~WS_VISIBLE);
 }
 
-// `control` to be drawn again: at once, or, with the dialog's redrawing
-// off, its place in the dialog added to `changed`, drawn when it is on.
+// `control` to be drawn again: at once, or its place in the dialog added
+// to `changed`, drawn when the page is done.
 void Repaint(HWND dialog, HWND control, HRGN changed)
 {
     if (!control)
@@ -172,34 +170,24 @@ void MODALDLG::SelectTab(int16_t page)
         return;
     const int16_t old = currentTab;
     currentTab = page;
-    // On the screen each control shown or hidden would be drawn, and the
-    // dialog under it, one after the other: the dialog draws nothing until
-    // the page is done, then what changed once (the two tab buttons and the
-    // places of the controls that came or went).  What waits to be drawn is
-    // drawn first: turning the redrawing off forgets it (a focus that left
-    // OK, a button just pressed).  Not before the dialog is shown: the
-    // redraw switch marks a window visible again.
+    // On the screen the page's controls change without drawing, then what
+    // changed is drawn once: the two tab buttons and the places of the
+    // controls that came or went.
     const bool shown = ::IsWindowVisible(dialogWindow) != FALSE;
     HRGN changed = shown ? ::CreateRectRgn(0, 0, 0, 0) : nullptr;
-    if (shown) {
-        ::RedrawWindow(dialogWindow, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        ::SendMessageA(dialogWindow, WM_SETREDRAW, FALSE, 0);
-    }
     for (HWND button : {TabButton(*this, dialogWindow, page), TabButton(*this, dialogWindow, old)})
         Repaint(dialogWindow, button, changed);
-    // Only the controls whose page comes or goes: SW_RESTORE on a control
-    // already shown still moves it and redraws its frame.
+    // Only the controls whose page comes or goes.
     for (int id : ItemIds()) {
         HWND control = controlWindows[id];
         const bool show = slots[id].page == currentTab;
         const bool visible = (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
         if (control && visible != show) {
-            ShowControl(control, show, shown);
+            ShowControl(control, show);
             Repaint(dialogWindow, control, changed);
         }
     }
     if (shown) {
-        ::SendMessageA(dialogWindow, WM_SETREDRAW, TRUE, 0);
         ::RedrawWindow(dialogWindow, nullptr, changed,
                        RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
         ::DeleteObject(changed);
