@@ -139,9 +139,9 @@ DWORD WriteNew(HANDLE file, const std::string& bytes)
 // by a killed save, and is removed when it is the user's own.
 const char SCRATCH_SUFFIX[] = ".tmp";
 
-void RemoveLeftScratches(const char* iniPath)
+void RemoveLeftScratches(const std::vector<std::string>& scratches)
 {
-    for (const std::string& left : DrawnFilesBeside(iniPath, SCRATCH_SUFFIX)) {
+    for (const std::string& left : scratches) {
         HANDLE file = OpenScratch(left, READ_CONTROL);
         if (file == INVALID_HANDLE_VALUE)
             continue;
@@ -150,6 +150,18 @@ void RemoveLeftScratches(const char* iniPath)
         if (own)
             RemoveFileItself(left);
     }
+}
+
+// What killed saves left beside the file, from one listing of its folder:
+// their repair copies completed or undone, the user's scratch copies
+// removed.  0, or the error of writing the file.
+DWORD ClearLeftSaves(const char* path, HANDLE ini, std::vector<std::string>& kept)
+{
+    const std::vector<std::vector<std::string>> left = DrawnFilesBeside(path, {"", SCRATCH_SUFFIX});
+    if (DWORD error = CompleteLeftSaves(ini, left[0], kept))
+        return error;
+    RemoveLeftScratches(left[1]);
+    return 0;
 }
 
 // The new file that is to replace the locked file `path`, with the file's
@@ -286,11 +298,9 @@ DWORD PrepareIniForReading(const INILOCK& lock, const char* path, std::string& b
     bytes.clear();
     if (lock.File() == INVALID_HANDLE_VALUE)
         return 0;
-    if (lock.Writable()) {
-        if (DWORD error = CompleteLeftSaves(path, lock.File(), kept))
+    if (lock.Writable())
+        if (DWORD error = ClearLeftSaves(path, lock.File(), kept))
             return error;
-        RemoveLeftScratches(path);
-    }
     return ReadWhole(lock.File(), bytes);
 }
 
@@ -307,9 +317,8 @@ DWORD SaveIniValues(INILOCK& lock, const char* path, const char* section,
                     std::vector<std::string>& kept)
 {
     const HANDLE ini = lock.File();
-    if (DWORD error = CompleteLeftSaves(path, ini, kept))
+    if (DWORD error = ClearLeftSaves(path, ini, kept))
         return error;
-    RemoveLeftScratches(path);
     std::string before, after;
     DWORD error = ReadWhole(ini, before);
     INISCRATCH scratch;

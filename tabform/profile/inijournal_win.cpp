@@ -280,9 +280,10 @@ std::string DrawnPathBeside(const char* iniPath, const char* suffix)
     return std::string(iniPath) + TAG + digits + suffix;
 }
 
-std::vector<std::string> DrawnFilesBeside(const char* iniPath, const char* suffix)
+std::vector<std::vector<std::string>> DrawnFilesBeside(const char* iniPath,
+                                                       const std::vector<const char*>& suffixes)
 {
-    std::vector<std::string> paths;
+    std::vector<std::vector<std::string>> paths(suffixes.size());
     WIN32_FIND_DATAW found;
     const std::wstring pattern = WidePath((std::string(iniPath) + TAG + "*").c_str());
     HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
@@ -292,8 +293,9 @@ std::vector<std::string> DrawnFilesBeside(const char* iniPath, const char* suffi
         if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
             continue;
         const std::string name = Utf8Text(found.cFileName, lstrlenW(found.cFileName));
-        if (IsDrawnName(name, iniPath, suffix))
-            paths.push_back(FolderOf(iniPath) + name);
+        for (std::size_t i = 0; i < suffixes.size(); ++i)
+            if (IsDrawnName(name, iniPath, suffixes[i]))
+                paths[i].push_back(FolderOf(iniPath) + name);
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
     return paths;
@@ -410,13 +412,16 @@ void RevertJournal(HANDLE journal)
         DropJournal(journal);
 }
 
-DWORD CompleteLeftSaves(const char* iniPath, HANDLE ini, std::vector<std::string>& kept)
+DWORD CompleteLeftSaves(HANDLE ini, const std::vector<std::string>& copies,
+                        std::vector<std::string>& kept)
 {
+    // The file is identified only when a copy is there to match it: that
+    // costs Wine a request to its mount manager.
     JOURNALHEAD iniHead;
-    if (!Identify(ini, iniHead))
+    if (copies.empty() || !Identify(ini, iniHead))
         return 0;
     DWORD error = 0;
-    for (const std::string& copy : DrawnFilesBeside(iniPath, ""))
+    for (const std::string& copy : copies)
         if (!error)
             error = CompleteLeftSave(copy, ini, iniHead, kept);
     return error;

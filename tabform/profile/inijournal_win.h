@@ -37,21 +37,26 @@ void DropJournal(HANDLE journal);
 // was saved), or removes it when even that cannot be written, and closes it.
 void RevertJournal(HANDLE journal);
 
-// Completes or undoes what the repair copies beside `ini` tell of, where
-// the file holds a cut of that save; a copy cut short itself (the file was
-// not yet touched then) is removed.  A copy of this file that does not fit
+// Completes or undoes what the repair copies `copies` beside `ini` (those
+// DrawnFilesBeside finds with no suffix) tell of, where the file holds a
+// cut of that save; a copy cut short itself (the file was not yet touched
+// then) is removed.  A copy of this file that does not fit
 // what the file holds now is kept under the name the copy has with
 // ".not-applied" added, which goes into `kept`.  Other files of such names
 // stay as they are.  0, or the error of writing the file.
-DWORD CompleteLeftSaves(const char* iniPath, HANDLE ini, std::vector<std::string>& kept);
+DWORD CompleteLeftSaves(HANDLE ini, const std::vector<std::string>& copies,
+                        std::vector<std::string>& kept);
 
 // The path of a new file beside the INI at `iniPath`: its name, the tag,
 // 16 digits drawn for it and `suffix`.
 std::string DrawnPathBeside(const char* iniPath, const char* suffix);
 
-// The files beside the INI at `iniPath` named as DrawnPathBeside names them
-// with `suffix` (and no more), as paths; folders and links excluded.
-std::vector<std::string> DrawnFilesBeside(const char* iniPath, const char* suffix);
+// The files beside the INI at `iniPath` named as DrawnPathBeside names them,
+// as paths, one list for each of `suffixes`: those with that suffix and no
+// more.  Folders and links excluded.  One listing of the folder, which
+// costs Wine a fifth of a millisecond.
+std::vector<std::vector<std::string>> DrawnFilesBeside(const char* iniPath,
+                                                       const std::vector<const char*>& suffixes);
 
 // Removes the file `path` (UTF-8) when it is a file of its own in its
 // folder, never a file elsewhere that a link by that name leads to (Wine

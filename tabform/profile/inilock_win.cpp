@@ -1,5 +1,7 @@
 #include "tabform/profile/inilock_win.h"
 
+#include <winternl.h>
+
 #include <string>
 
 #include "tabform/text/widepath_win.h"
@@ -77,18 +79,27 @@ DWORD WaitForLock(HANDLE file)
     }
 }
 
+// The file's index on its volume; false when it cannot be had.  Asked of
+// the file itself: GetFileInformationByHandle also asks the volume's serial
+// number, which Wine fetches from its mount manager, a service in another
+// process, half a millisecond each time.
+bool FileIndex(HANDLE file, LARGE_INTEGER& index)
+{
+    IO_STATUS_BLOCK status;
+    const FILE_INFORMATION_CLASS internalInformation = static_cast<FILE_INFORMATION_CLASS>(6);
+    return ::NtQueryInformationFile(file, &status, &index, sizeof index, internalInformation) >= 0;
+}
+
 // True when `path` names the open file `file` (not one put in its place
-// by a rename since it was opened).
+// by a rename since it was opened).  The two were opened by one path, so
+// they lie on one volume and their indexes tell them apart.
 bool NamesFile(const std::wstring& path, HANDLE file)
 {
     HANDLE named = Open(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
     if (named == INVALID_HANDLE_VALUE)
         return false;
-    BY_HANDLE_FILE_INFORMATION a, b;
-    const bool same = ::GetFileInformationByHandle(named, &a)
-                      && ::GetFileInformationByHandle(file, &b)
-                      && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber
-                      && a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    LARGE_INTEGER a, b;
+    const bool same = FileIndex(named, a) && FileIndex(file, b) && a.QuadPart == b.QuadPart;
     ::CloseHandle(named);
     return same;
 }

@@ -28,7 +28,7 @@ for exe in "$folder"/bin/*.exe; do
     # Every DLL a program imports comes with Windows or stands beside it.
     for dll in $("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
         case $(echo "$dll" | tr 'A-Z' 'a-z') in
-        kernel32.dll | user32.dll | gdi32.dll | comdlg32.dll | advapi32.dll | msvcrt.dll) ;;
+        kernel32.dll | user32.dll | gdi32.dll | comdlg32.dll | advapi32.dll | msvcrt.dll | ntdll.dll) ;;
         *) [ -f "$folder/bin/$dll" ] || fail "$(basename "$exe") needs $dll, which is not in bin/" ;;
         esac
     done
