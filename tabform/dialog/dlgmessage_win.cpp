@@ -47,16 +47,11 @@ void ShowControl(HWND control, bool show)
     ::SetWindowLongA(control, GWL_STYLE, show ? style | WS_VISIBLE : style & ~WS_VISIBLE);
 }
 
-// `control` to be drawn again: at once, or its place in the dialog added
-// to `changed`, drawn when the page is done.
-void Repaint(HWND dialog, HWND control, HRGN changed)
+// The place of `control` in the dialog added to `changed`.
+void AddPlace(HWND dialog, HWND control, HRGN changed)
 {
     if (!control)
         return;
-    if (!changed) {
-        ::InvalidateRect(control, nullptr, TRUE);
-        return;
-    }
     RECT place;
     ::GetWindowRect(control, &place);
     ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
@@ -170,13 +165,15 @@ void MODALDLG::SelectTab(int16_t page)
         return;
     const int16_t old = currentTab;
     currentTab = page;
-    // On the screen the page's controls change without drawing, then what
-    // changed is drawn once: the two tab buttons and the places of the
-    // controls that came or went.
-    const bool shown = ::IsWindowVisible(dialogWindow) != FALSE;
-    HRGN changed = shown ? ::CreateRectRgn(0, 0, 0, 0) : nullptr;
-    for (HWND button : {TabButton(*this, dialogWindow, page), TabButton(*this, dialogWindow, old)})
-        Repaint(dialogWindow, button, changed);
+    // The page's controls change without drawing; on the screen what
+    // changed is then drawn once: the two tab buttons and the places of the
+    // controls that came or went.  A dialog not yet shown is drawn whole
+    // when it is.
+    HRGN changed = ::IsWindowVisible(dialogWindow) ? ::CreateRectRgn(0, 0, 0, 0) : nullptr;
+    if (changed)
+        for (HWND button :
+             {TabButton(*this, dialogWindow, page), TabButton(*this, dialogWindow, old)})
+            AddPlace(dialogWindow, button, changed);
     // Only the controls whose page comes or goes.
     for (int id : ItemIds()) {
         HWND control = controlWindows[id];
@@ -184,10 +181,11 @@ void MODALDLG::SelectTab(int16_t page)
         const bool visible = (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
         if (control && visible != show) {
             ShowControl(control, show);
-            Repaint(dialogWindow, control, changed);
+            if (changed)
+                AddPlace(dialogWindow, control, changed);
         }
     }
-    if (shown) {
+    if (changed) {
         ::RedrawWindow(dialogWindow, nullptr, changed,
                        RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
         ::DeleteObject(changed);
